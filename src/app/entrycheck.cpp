@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kLeaveChecked = "karvellLeaveChecked";
 constexpr const char* kStood = "karvellStood";  // the text that last passed the per-change check
 
-const QString kInvalid = QStringLiteral("Invalid Data Entry");
 constexpr const char* kBlankInNumber = "a number holds no blank.";
 
 bool holdingKeys() {
@@ -64,10 +63,11 @@ class LeaveCheck : public QObject {
         field->isReadOnly() || holdingKeys())
       return false;
     if (!isFinishedNumber(field->text())) {
+      const QString message = invalidEntry(field);
       // Emptied before the message shows: nothing refused stands meanwhile.
       field->clear();
       entryStands(field);
-      showEntryRefusal(kInvalid, field);
+      showEntryRefusal(message, field);
     }
     return false;
   }
@@ -101,11 +101,11 @@ bool check(QLineEdit* field, const std::optional<QString>& ownRefusal) {
   // A blank typed ends the number: named, since the field shows nothing
   // amiss once the blank is taken out.
   if (typed && blankTyped(field)) {
-    refuseEntry(field, QStringLiteral("%1 - %2: %3").arg(kInvalid, kit::fieldCaption(field), QLatin1String(kBlankInNumber)));
+    refuseEntry(field, kit::entryRefusal(field, QLatin1String(kBlankInNumber)));
     return false;
   }
   if (!isNumberBeingTyped(field->text())) {
-    refuseEntry(field, kInvalid);
+    refuseEntry(field, invalidEntry(field));
     return false;
   }
   if (ownRefusal) {
@@ -126,6 +126,8 @@ bool check(QLineEdit* field, const std::optional<QString>& ownRefusal) {
 }
 
 }  // namespace
+
+QString invalidEntry(const QLineEdit* field) { return kit::entryRefusal(field, entryReason(field->text())); }
 
 void checkNumberOnLeaving(QLineEdit* field) {
   if (field->property(kLeaveChecked).toBool()) return;

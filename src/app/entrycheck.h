@@ -4,7 +4,10 @@
 // it; a key that no number can follow from (a letter, a second point, "nan")
 // is refused at once: the field goes back to what it held before that key
 // ("5O" back to "5", "12.." back to "12.") and "Invalid Data Entry" shows in
-// the program's message box, which takes the keyboard until it is answered,
+// the program's message box, naming the field and its band ("Invalid Data
+// Entry - Outside Dia. Dh (0.1 <= value <= 10000 mm).", kit::entryRefusal),
+// with the reason where the text looks like a number ("1,5", a "−5" copied
+// from a document); the box takes the keyboard until it is answered,
 // so no key typed after the bad one lands in the field (the box swallows
 // them); answered, it gives the focus back to the field. When the field
 // loses focus the whole entry is checked: anything but an empty field or a
@@ -28,6 +31,14 @@ bool isNumericEntry(const QString& text);
 bool isNumberBeingTyped(const QString& text);
 // A finished entry: empty, or a finite decimal number. Qt Core only.
 bool isFinishedNumber(const QString& text);
+// Why a refused text is no number where it looks like one: a dash or minus
+// sign other than the keyboard's "-", a decimal comma, a digit other than
+// 0 to 9; empty for any other text. Qt Core only.
+QString entryReason(const QString& refused);
+
+// What the entry check says of the text the field holds, refused: "Invalid
+// Data Entry - <field> (<band>).", with entryReason's reason where it gives one.
+QString invalidEntry(const QLineEdit* field);
 
 // The per-change check (run on every change of a numeric field). Its first
 // run on a field also sets the field's focus-out check. Returns whether the

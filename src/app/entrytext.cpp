@@ -47,4 +47,23 @@ bool isNumberBeingTyped(const QString& text) {
   return !whole || isFiniteNumber(text);
 }
 
+QString entryReason(const QString& refused) {
+  for (const QChar c : refused) {
+    // A dash or minus sign of a document or another script (U+2212 as a
+    // report prints it, an en dash a word processor makes of "-"): it looks
+    // like the keyboard's minus, so the message says which it is.
+    if ((c.category() == QChar::Punctuation_Dash && c != QLatin1Char('-')) || c == QChar(0x2212))
+      return QStringLiteral("\"%1\" is not the keyboard's minus sign \"-\".").arg(c);
+    // "1,500" is one and a half in much of Europe and fifteen hundred in a
+    // report grouped by thousands: neither is taken, and the message says
+    // how the number is written.
+    if (c == QLatin1Char(','))
+      return QStringLiteral("a number holds no comma: its decimal point is \".\", and its thousands are not grouped.");
+    // A full-width or another script's digit looks like one of 0 to 9.
+    if (c.isDigit() && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+      return QStringLiteral("\"%1\" is not one of the keyboard's digits 0 to 9.").arg(c);
+  }
+  return {};
+}
+
 }  // namespace app

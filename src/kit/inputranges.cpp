@@ -923,6 +923,11 @@ QString bandText(const FieldRange& f, bool si) {
   return s;
 }
 
+QString bandText(const FieldRange& f) {
+  const QString si = bandText(f, true), eng = bandText(f, false);
+  return si == eng ? si : QStringLiteral("%1, or %2").arg(si, eng);
+}
+
 QString limitText(const FieldRange& f, bool si, bool upper) {
   const QString unit = unitWord(si ? f.si : f.eng);
   const QString n = limitNumber(bandIn(f, si), upper);
@@ -936,7 +941,7 @@ std::optional<QString> rangeRefusal(const FieldRange& f, const QString& text, bo
   bool ok = false;
   const double v = t.toDouble(&ok);  // "C" number format, no group separators
   if (!ok || !std::isfinite(v))
-    return QStringLiteral("Fatal Error - %1: \"%2\" is not a number.").arg(fieldName, t);
+    return QStringLiteral("Fatal Error - %1: \"%2\" is not a number (%3).").arg(fieldName, t, bandText(f, si));
   if (inRange(f, v, si)) return std::nullopt;
   const QString refusal = QStringLiteral("Fatal Error - %1: value out of range (%2).").arg(fieldName, bandText(f, si));
   const char* advice = v <= bandIn(f, si).lo ? f.adviceBelow : f.adviceAbove;
@@ -960,6 +965,12 @@ std::optional<QString> signRefusal(const FieldRange& f, const QString& text, boo
   if (bandIn(f, si).lo < 0) return std::nullopt;
   if (signedZero(text) && inBand(bandIn(f, si), 0)) return std::nullopt;
   return QStringLiteral("Invalid (-ve) Data Entry - %1 (%2).").arg(fieldName, bandText(f, si));
+}
+
+QString entryRefusal(const FieldRange& f, std::optional<bool> si, const QString& fieldName, const QString& reason) {
+  QString s = QStringLiteral("Invalid Data Entry - ") + fieldName;
+  if (f.checked()) s += QStringLiteral(" (%1)").arg(si ? bandText(f, *si) : bandText(f));
+  return s + (reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason);
 }
 
 std::optional<QString> signRefusal(const FieldRange& f, const QString& text, const QString& fieldName) {

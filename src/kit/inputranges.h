@@ -284,12 +284,28 @@ QString bandText(const FieldRange& f, bool si);
 // One limit of the band as bandText prints it, with the unit ("393.7 in.").
 QString limitText(const FieldRange& f, bool si, bool upper);
 
+// The band as a refusal states it where the unit system is not known: once
+// where both systems state it alike, else in each ("0.1 <= value <= 10000
+// mm, or 0.00393701 <= value <= 393.7 in.").
+QString bandText(const FieldRange& f);
+
 // The refusal of a typed text: empty text is left to the module's own
 // missing-data check; a text that is not a whole number, or a number outside
-// the band, gives the message naming the field ("Fatal Error - Joint Eff.
-// factor E: out of range, 0 < value <= 1."), with the field's advice for the
-// side of the band the value lies on.
+// the band, gives the message naming the field and its band ("Fatal Error -
+// Joint Eff. factor E: value out of range (0.45 <= value <= 1)."; "Fatal
+// Error - E: "6e" is not a number (0.45 <= value <= 1)."), with the field's
+// advice for the side of the band the value lies on.
 std::optional<QString> rangeRefusal(const FieldRange& f, const QString& text, bool si, const QString& fieldName);
+
+// The refusal of a text no number reads from, typed or pasted into a
+// numeric field (a letter, "1,5", "nan", a "−5" copied from a document, a
+// partial number left behind): "Invalid Data Entry - Outside Diameter PDo
+// (0 < value <= 40000 mm)." The band is in the unit system si where it is
+// known, else as bandText(f) states it; a reason, where one is given, follows
+// it ("...: a number holds no blank."). A field of no declared band is named
+// alone.
+QString entryRefusal(const FieldRange& f, std::optional<bool> si, const QString& fieldName,
+                     const QString& reason = {});
 
 // The refusal of a minus sign, typed as the first key of a number, where the
 // field's band holds no negative value: the message names the field and

@@ -37,6 +37,7 @@ qcalcelong::qcalcelong() : kit::Form(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(5652);  // a little wider than designed so that no caption is cut
   setHeightTwips(5124);
+  kit::declareUnitSystem(this, [this] { return si_; });
   const kit::Look res{.align = Qt::AlignRight | Qt::AlignVCenter, .back = 0xFFFFC0, .shape = QFrame::Panel,
                       .shadow = QFrame::Sunken};
   kit::build(this, {

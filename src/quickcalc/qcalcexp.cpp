@@ -39,6 +39,7 @@ qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(6120);
   setHeightTwips(6600);
+  kit::declareUnitSystem(this, [this] { return Optsi->value(); });
   const kit::Look res{.align = Qt::AlignRight | Qt::AlignVCenter, .back = kResultBack, .shape = QFrame::Panel,
                       .shadow = QFrame::Sunken};
   kit::build(this, {

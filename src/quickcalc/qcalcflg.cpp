@@ -54,6 +54,7 @@ qcalcflg::qcalcflg() : kit::Form(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(7800);
   setHeightTwips(5040);
+  kit::declareUnitSystem(this, [this] { return si(); });
   const kit::Look note{.wrap = true, .back = kPaleYellow};
   const kit::Look res{.align = Qt::AlignRight | Qt::AlignVCenter, .back = 0xFFFFC0, .shape = QFrame::Panel,
                       .shadow = QFrame::Sunken};

@@ -46,6 +46,7 @@ qcalcskirt::qcalcskirt() : kit::Form(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(5388);
   setHeightTwips(5100);
+  kit::declareUnitSystem(this, [this] { return !english_; });
   const kit::Look res{.align = Qt::AlignRight | Qt::AlignVCenter, .back = 0xFFFFC0, .shape = QFrame::Panel,
                       .shadow = QFrame::Sunken};
   kit::build(this, {

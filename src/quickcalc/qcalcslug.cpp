@@ -55,6 +55,7 @@ qcalcslug::qcalcslug() : kit::Form(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(5412);
   setHeightTwips(5124);
+  kit::declareUnitSystem(this, [this] { return !english_; });
   kit::build(this, {
       {"Picture1", Kind::Picture, "", 720, 0, 3855, kBendH, {.accessible = "Bend sketch"}, &Picture1},
       {"Frame2", Kind::Frame, "Input Data", 120, 1800, 2655, 2175, {}, &Frame2},

@@ -61,9 +61,41 @@ TEST(EntryText, PartialNumbersStandWhileTypedAndOnlyWholeOnesWhenFinished) {
   }
 }
 
+// Why a refused text is no number, where it looks like one: said after the
+// field's band, so that a number copied from a document or typed as a word
+// processor writes it is mended at once.
+TEST(EntryText, ReasonNamesWhatLooksLikeAPartOfANumber) {
+  const char16_t* const kComma = u"a number holds no comma: its decimal point is \".\", and its thousands are not grouped.";
+  const struct {
+    const char16_t* text;
+    const char16_t* reason;
+  } cases[] = {
+      {u"\u22125", u"\"\u2212\" is not the keyboard's minus sign \"-\"."},      // a report's minus sign
+      {u"1.5E\u22123", u"\"\u2212\" is not the keyboard's minus sign \"-\"."},
+      {u"\u20135", u"\"\u2013\" is not the keyboard's minus sign \"-\"."},       // a word processor's en dash
+      {u"\uFF0D5", u"\"\uFF0D\" is not the keyboard's minus sign \"-\"."},       // full-width
+      {u"1,5", kComma},
+      {u"1,500", kComma},
+      {u"1,500.5", kComma},
+      {u"\uFF11\uFF12", u"\"\uFF11\" is not one of the keyboard's digits 0 to 9."},
+      {u"1\u0665", u"\"\u0665\" is not one of the keyboard's digits 0 to 9."},    // Arabic-Indic five
+      // Nothing in these looks like a part of a number.
+      {u"nan", u""}, {u"inf", u""}, {u"0x10", u""}, {u"--5", u""}, {u"+", u""}, {u"12x", u""}, {u"1e", u""},
+      {u"1e999", u""},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf16(c.text);
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(app::entryReason(text).toStdString(), QString::fromUtf16(c.reason).toStdString());
+  }
+}
+
 struct Field {
   const char* window;
   const char* field;
+  // What a refusal of the field's text says, in English units, before its
+  // end: "." or a reason.
+  const char* refusal;
 };
 
 // A numeric field of a module window, as the main menu opens it in English
@@ -103,6 +135,10 @@ class TypedNumber : public testing::TestWithParam<Field> {
     return !r.checked() || kit::bandIn(r, true).lo < 0 || kit::bandIn(r, false).lo < 0;
   }
   static bool negative(const char* text) { return text[0] == '-'; }
+  static QString refused(const char* reason = nullptr) {
+    return QString::fromLatin1(GetParam().refusal) +
+           (reason ? QStringLiteral(": ") + QLatin1String(reason) : QStringLiteral("."));
+  }
   static QStringList messageTexts() {
     QStringList t;
     for (const auto& m : testkit::messages()) t << m.text;
@@ -133,7 +169,7 @@ TEST_P(TypedNumber, PartialEntryIsRefusedWhenFocusLeaves) {
     testkit::resetMessages();
     typeAndLeave(text);
     EXPECT_EQ(f->text(), QString());
-    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Invalid Data Entry")});
+    EXPECT_EQ(messageTexts(), QStringList{refused()});
   }
 }
 
@@ -144,7 +180,7 @@ TEST_P(TypedNumber, LetterIsRefusedAtItsKey) {
   QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(f, QStringLiteral("12x"));
   EXPECT_EQ(f->text(), QStringLiteral("12"));
-  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Invalid Data Entry")});
+  EXPECT_EQ(messageTexts(), QStringList{refused()});
   // Typed into the middle, the cursor stays where the refused key went.
   QTest::keyClick(f, Qt::Key_Home);
   QTest::keyClick(f, Qt::Key_Right);
@@ -175,12 +211,11 @@ TEST_P(TypedNumber, KeysAfterARefusedKeyNeverReachTheField) {
       {" 4", "", Answer::Escape},
   };
   keyrefusal::RealMessages real;
-  const QString blank = QStringLiteral("Invalid Data Entry - %1: a number holds no blank.").arg(kit::fieldCaption(f));
   for (const auto& c : cases) {
     if (negative(c.typed) && !takesNegative()) continue;
     const bool blankKey = QString::fromLatin1(c.typed).contains(QLatin1Char(' '));
     keyrefusal::expectKeysHeldAfterRefusal(f, QString::fromLatin1(c.typed), QString::fromLatin1(c.kept),
-                                           blankKey ? blank : QStringLiteral("Invalid Data Entry"), c.answer);
+                                           refused(blankKey ? "a number holds no blank." : nullptr), c.answer);
   }
 }
 
@@ -200,7 +235,7 @@ TEST_P(TypedNumber, MinusSignIsRefusedAtItsKeyWhereTheBandHoldsNoNegative) {
       << message.toStdString();
   keyrefusal::RealMessages real;
   keyrefusal::expectKeysHeldAfterRefusal(f, QStringLiteral("-12"), QString(), message, keyrefusal::Answer::Enter);
-  keyrefusal::expectKeysHeldAfterRefusal(f, QStringLiteral("3-"), QStringLiteral("3"), QStringLiteral("Invalid Data Entry"),
+  keyrefusal::expectKeysHeldAfterRefusal(f, QStringLiteral("3-"), QStringLiteral("3"), refused(),
                                          keyrefusal::Answer::Escape);
 }
 
@@ -228,7 +263,7 @@ TEST_P(TypedNumber, PartialEntryLeftBehindHoldsTheKeysUntilAnswered) {
   keyrefusal::moment();
   messagebox* m = keyrefusal::shownMessage();
   ASSERT_NE(m, nullptr);
-  EXPECT_EQ(m->message(), "Invalid Data Entry");
+  EXPECT_EQ(m->message(), refused());
   EXPECT_EQ(f->text(), QString());
   QWidget* next = w->focusWidget();
   keyrefusal::typeOn(f, QStringLiteral("31"));
@@ -241,9 +276,12 @@ TEST_P(TypedNumber, PartialEntryLeftBehindHoldsTheKeysUntilAnswered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ModuleWindows, TypedNumber,
-                         testing::Values(Field{"Refractory", "pdoin"}, Field{"Reducer", "LDoin"},
-                                         Field{"Pipeloop", "india"}, Field{"PSV", "Text5"},
-                                         Field{"pipedata", "pwgt"}, Field{"Pipeloop", "basetemp"}),
+                         testing::Values(Field{"Refractory", "pdoin", "Invalid Data Entry - Pipe Outside Diameter PDo (0.0393701 <= value <= 196.85 in.)"},
+                                         Field{"Reducer", "LDoin", "Invalid Data Entry - Large End Outside Diameter D (0.0393701 <= value <= 1181.1 in.)"},
+                                         Field{"Pipeloop", "india", "Invalid Data Entry - Outside Dia. (0.0393701 <= value <= 196.85 in.)"},
+                                         Field{"PSV", "Text5", "Invalid Data Entry - Relief Temperature T (-459.67 <= value <= 1652 deg F)"},
+                                         Field{"pipedata", "pwgt", "Invalid Data Entry - Pipe (0, or 56.1852 <= value <= 1248.55 lb/ft3)"},
+                                         Field{"Pipeloop", "basetemp", "Invalid Data Entry - Base temp. (-459.67 <= value <= 2012 deg F)"}),
                          [](const auto& i) { return std::string(i.param.window) + "_" + i.param.field; });
 
 }  // namespace

@@ -6,16 +6,19 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/formmain.h"
+#include "app/messagebox_form.h"
 #include "app/modulemanifest.h"
 #include "kit/ui/control.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/forms.h"
 #include "keyrefusal.h"
 #include "testkit.h"
+#include "windowwalk.h"
 
 namespace {
 
@@ -78,6 +81,18 @@ const Typed kSlopingLineSi = {{"pipedensin", "7850"}, {"corin", "1.5"},        {
                               {"cladthkin", "0.5"},   {"dimlin", "100"},       {"dimbin", "50"},
                               {"deflin", "2.5"},      {"slpdo", "168.3"},      {"slwt", "7.11"}};
 
+// The tee with its design temperature, a box whose band holds negative values.
+const Typed kTeeHot = [] {
+  Typed t = kTee;
+  t.emplace_back("tdin", "200");
+  return t;
+}();
+
+// The elongation quick calculator's golden cases.
+const Typed kElongSi = {{"Text1", "323.9"}, {"Text2", "9.53"}, {"Text3", "200000"}, {"Text4", "0.3"}, {"Text5", "100"}};
+const Typed kElongEng = {{"Text1", "47.992"}, {"Text2", "1.37795"}, {"Text3", "29.0076"}, {"Text4", "0.3"},
+                         {"Text5", "7251.9"}};
+
 const char* const kNegative = "Invalid (-ve) Data Entry";
 const char* const kAboveZero = "enter a value greater than 0.";
 
@@ -121,24 +136,43 @@ const Case kCases[] = {
     {"SlopingLineNoModulus", "spanchart", "si", {"Command3"}, kSlopingLineSi, "modin", "0", "Comexec", kAboveZero},
 };
 
-class NamedRefusal : public testing::TestWithParam<Case> {
+// A module window with a case of its module tests: opened as the main menu
+// opens it in the units given, set up by clicks on options and buttons and
+// by typed values; unloaded after the test.
+template <class Param>
+class ModuleCase : public testing::TestWithParam<Param> {
  protected:
   void TearDown() override {
     testkit::resetMessages();
     kit::Forms::unloadAll();
     testkit::flushDeletes();
   }
+  // `opened`: the window a click opened (a quick calculator from its menu),
+  // where the case is typed; nullptr: the window itself.
+  static kit::Form* open(const char* units, const char* window, const std::vector<const char*>& clicks,
+                         const Typed& fill, const char* opened = nullptr) {
+    app::mainMenu()->setUnits(QString::fromLatin1(units));
+    kit::Form* w = kit::Forms::load(QString::fromLatin1(window));
+    if (!w) return nullptr;
+    w->show();
+    testkit::activate(w);
+    for (const char* b : clicks) testkit::click(kit::control<QWidget>(w, b));
+    if (opened) {
+      w = kit::Forms::find(QString::fromLatin1(opened));
+      if (!w) return nullptr;
+      testkit::activate(w);
+    }
+    for (const auto& [n, v] : fill) testkit::type(kit::control<QLineEdit>(w, n), QString::fromLatin1(v));
+    return w;
+  }
 };
+
+class NamedRefusal : public ModuleCase<Case> {};
 
 TEST_P(NamedRefusal, MessageNamesTheFieldAndWhy) {
   const Case& c = GetParam();
-  app::mainMenu()->setUnits(QString::fromLatin1(c.units));
-  kit::Form* w = kit::Forms::load(QString::fromLatin1(c.window));
+  kit::Form* w = open(c.units, c.window, c.clicks, c.fill);
   ASSERT_NE(w, nullptr) << c.window;
-  w->show();
-  testkit::activate(w);
-  for (const char* b : c.clicks) testkit::click(kit::control<QWidget>(w, b));
-  for (const auto& [n, v] : c.fill) testkit::type(kit::control<QLineEdit>(w, n), QString::fromLatin1(v));
   // The case as filled is calculated: the refusal below is the bad value's.
   testkit::resetMessages();
   testkit::click(kit::control<QWidget>(w, c.execute));
@@ -161,6 +195,173 @@ TEST_P(NamedRefusal, MessageNamesTheFieldAndWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ModuleWindows, NamedRefusal, testing::ValuesIn(kCases),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A text no number reads from, typed key by key or pasted (Ctrl+V) over a
+// value in a numeric box: refused by a message naming the box and the band it
+// takes (the band Execute states for a value out of it, so in the unit
+// system the window is in), with the reason where the text looks like a
+// number. The box keeps its value; typed, it keeps what was typed before the
+// refused key; a partial number ("1e", ".") stands while typed and is
+// refused as the focus leaves, the box emptied.
+struct BadText {
+  const char16_t* text;
+  const char* reason;          // said after the band; nullptr: none
+  const char16_t* typedKept;   // what the box holds once typed key by key; nullptr: its value
+  bool typed = true;           // typed as well as pasted
+  bool partial = false;        // stands as typed or pasted; refused as the focus leaves
+};
+
+const char* const kNoComma = "a number holds no comma: its decimal point is \".\", and its thousands are not grouped.";
+const char* const kNotTheMinus = "\"\u2212\" is not the keyboard's minus sign \"-\".";
+
+const BadText kBadTexts[] = {
+    // A minus sign copied from a report or a word processor: refused, the
+    // box's band and the keyboard's minus named, in a box whose band holds
+    // negative values too.
+    {u"\u22125", kNotTheMinus, nullptr},
+    {u"\u20135", "\"\u2013\" is not the keyboard's minus sign \"-\".", nullptr},
+    {u"1,5", kNoComma, u"1"},
+    {u"1,500", kNoComma, u"1"},
+    {u"nan", nullptr, nullptr},
+    {u"inf", nullptr, nullptr},
+    {u"infinity", nullptr, nullptr},
+    {u"abc", nullptr, nullptr},
+    {u"12x", nullptr, u"12"},
+    {u"0x10", nullptr, u"0"},
+    {u"1e999", nullptr, u"1e99"},
+    // A plus sign as the first key; a lone one pasted.
+    {u"+", nullptr, nullptr},
+    {u"+-5", nullptr, nullptr},
+    // Pasted only: typed, its first minus sign meets the sign check of a
+    // box whose band holds no negative value.
+    {u"--5", nullptr, nullptr, false},
+    {u"\uFF15", "\"\uFF15\" is not one of the keyboard's digits 0 to 9.", nullptr},
+    // A non-breaking space, as a word processor groups thousands.
+    {u"1\u00A0000", "a number holds no blank.", u"1"},
+    {u"1e", nullptr, u"", true, true},
+    {u".", nullptr, u"", true, true},
+};
+
+struct Box {
+  const char* name;
+  const char* window;
+  const char* units;
+  std::vector<const char*> clicks;
+  const Typed* fill;
+  const char* field;
+  const char* execute;
+  const char* opened = nullptr;  // the window the clicks open, where the box is
+};
+
+void PrintTo(const Box& b, std::ostream* os) { *os << b.name; }
+
+const Box kBoxes[] = {
+    {"TeeDh", "teedesign", "si", {}, &kTee, "dhin", "Cmdcalc"},
+    {"TeeTh", "teedesign", "si", {}, &kTee, "tnhin", "Cmdcalc"},
+    {"TeeYh", "teedesign", "si", {}, &kTee, "yhin", "Cmdcalc"},
+    {"TeeEh", "teedesign", "si", {}, &kTee, "EHin", "Cmdcalc"},
+    {"TeeSh", "teedesign", "si", {}, &kTee, "SHin", "Cmdcalc"},
+    {"TeeTolh", "teedesign", "si", {}, &kTee, "tolhin", "Cmdcalc"},
+    {"TeeDb", "teedesign", "si", {}, &kTee, "dbin", "Cmdcalc"},
+    {"TeeTb", "teedesign", "si", {}, &kTee, "tnbin", "Cmdcalc"},
+    {"TeeP", "teedesign", "si", {}, &kTee, "pin", "Cmdcalc"},
+    {"TeeCa", "teedesign", "si", {}, &kTee, "cain", "Cmdcalc"},
+    {"TeeBeta", "teedesign", "si", {}, &kTee, "betain", "Cmdcalc"},
+    {"TeeW", "teedesign", "si", {}, &kTee, "win", "Cmdcalc"},
+    {"TeeTd", "teedesign", "si", {}, &kTeeHot, "tdin", "Cmdcalc"},
+    {"BlindS", "Varicomp", "eng", {"cmdblind"}, &kBlindEng, "shin", "Command7"},
+    {"ReducerLargeEnd", "Reducer", "eng", {}, &kReducerEng, "LDoin", "Commexec"},
+    {"ExternalDiameter", "vaccol1", "eng", {"Optstandard"}, &kExternalRingEng, "Text1", "Command1"},
+    {"SupportsPipe", "Supports", "eng", {}, &kSupportsEng, "pipedo", "Cmdcalc"},
+    {"TrunnionPipe", "ArtY5000", "si", {"Optell", "Optupset"}, &kTrunnionCase2, "pdoin", "Commexec"},
+    {"RefractoryLining", "Refractory", "si", {}, &kRefractorySi, "rwtin", "Commexec"},
+    {"ShoeWall", "Shoeheat", "eng", {"Option1"}, &kShoeS2, "Pipewt", "Command2"},
+    {"SlopingLineWall", "spanchart", "si", {"Command3"}, &kSlopingLineSi, "slwt", "Comexec"},
+    {"ElongationDiameter", "Varicalcs", "si", {"Command6"}, &kElongSi, "Text1", "Command1", "qcalcelong"},
+    {"ElongationPressure", "Varicalcs", "eng", {"Command6"}, &kElongEng, "Text5", "Command1", "qcalcelong"},
+};
+
+class RefusedText : public ModuleCase<Box> {
+ protected:
+  // The box in its window, holding the case's value.
+  void SetUp() override {
+    const Box& b = GetParam();
+    w = open(b.units, b.window, b.clicks, *b.fill, b.opened);
+    ASSERT_NE(w, nullptr) << b.window;
+    f = kit::control<QLineEdit>(w, b.field);
+    value = f->text();
+    ASSERT_FALSE(value.isEmpty());
+  }
+  kit::Form* w = nullptr;
+  QLineEdit* f = nullptr;
+  QString value;
+};
+
+TEST_P(RefusedText, NamesTheBoxAndItsBandAndTheBoxKeepsItsValue) {
+  // The band as Execute states it for a value past any band.
+  testkit::resetMessages();
+  testkit::paste(f, QStringLiteral("1e300"));
+  testkit::click(kit::control<QWidget>(w, GetParam().execute));
+  ASSERT_FALSE(testkit::messages().empty());
+  const QString executed = testkit::messages().front().text;
+  const QString head = QStringLiteral("Fatal Error - %1: value out of range (").arg(kit::fieldCaption(f));
+  ASSERT_TRUE(executed.startsWith(head)) << executed.toStdString();
+  const QString band = executed.mid(head.size(), executed.indexOf(QLatin1Char(')'), head.size()) - head.size());
+  const QString named = QStringLiteral("Invalid Data Entry - %1 (%2)").arg(kit::fieldCaption(f), band);
+  testkit::resetMessages();
+  testkit::type(f, value);
+  ASSERT_TRUE(testkit::messages().empty());
+
+  keyrefusal::RealMessages real;
+  for (const BadText& t : kBadTexts) {
+    const QString text = QString::fromUtf16(t.text);
+    const QString message = named + (t.reason ? QStringLiteral(": ") + QString::fromUtf8(t.reason) : QStringLiteral("."));
+    for (const bool typed : {true, false}) {
+      if (typed && !t.typed) continue;
+      SCOPED_TRACE((typed ? "typed " : "pasted ") + text.toStdString());
+      QTest::mouseClick(f, Qt::LeftButton, {}, f->rect().center());
+      ASSERT_TRUE(f->hasFocus());
+      if (typed) testkit::type(f, text);
+      else testkit::paste(f, text);
+      keyrefusal::moment();
+      if (t.partial) {
+        EXPECT_EQ(keyrefusal::shownMessage(), nullptr);
+        EXPECT_EQ(f->text(), text);
+        QTest::keyClick(f, Qt::Key_Tab);
+        keyrefusal::moment();
+      }
+      messagebox* m = keyrefusal::shownMessage();
+      ASSERT_NE(m, nullptr) << "refused by no message: \"" << f->text().toStdString() << '"';
+      EXPECT_EQ(m->message().toStdString(), message.toStdString());
+      const QString kept = t.partial ? QString() : typed && t.typedKept ? QString::fromUtf16(t.typedKept) : value;
+      EXPECT_EQ(f->text().toStdString(), kept.toStdString());
+      keyrefusal::answer(keyrefusal::Answer::Enter);
+      EXPECT_EQ(keyrefusal::shownMessage(), nullptr);
+      EXPECT_TRUE(f->hasFocus());
+      testkit::type(f, value);
+      EXPECT_EQ(keyrefusal::shownMessage(), nullptr);
+      EXPECT_EQ(f->text(), value);
+    }
+  }
+  // Emptied, by Delete or by pasting nothing over the value, the box stands
+  // as a person retyping it leaves it, the focus leaving it too: an empty
+  // box is the module's missing-data check's at Execute.
+  for (const bool typed : {true, false}) {
+    SCOPED_TRACE(typed ? "typed empty" : "pasted empty");
+    QTest::mouseClick(f, Qt::LeftButton, {}, f->rect().center());
+    if (typed) testkit::type(f, QString());
+    else testkit::paste(f, QString());
+    QTest::keyClick(f, Qt::Key_Tab);
+    keyrefusal::moment();
+    EXPECT_EQ(keyrefusal::shownMessage(), nullptr);
+    EXPECT_EQ(f->text(), QString());
+    testkit::type(f, value);
+    EXPECT_EQ(f->text(), value);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ModuleWindows, RefusedText, testing::ValuesIn(kBoxes),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Whether a field's band holds no negative value in either unit system.
@@ -235,6 +436,58 @@ TEST(MinusSignKey, RefusedNamingTheFieldInEveryWindow) {
     }
   }
   EXPECT_GT(typedInto, 0);
+}
+
+// Every field a user can type into, in every module window: a letter typed
+// after its text is refused naming the field and its band, the field keeping
+// its text; or it stands, where the field takes no check as typed (EN 1591's
+// AB and mu(X), the pump factors, the loop solver's boxes). Where the window
+// has its own units options, each is chosen in turn with a click and the band
+// is stated in the units chosen; elsewhere in one unit system, never both.
+TEST(LetterKey, RefusedNamingTheFieldAndItsBandInEveryWindow) {
+  int refused = 0;
+  const auto letterIn = [&refused](kit::Form* w, std::optional<bool> si) {
+    for (QLineEdit* f : w->findChildren<QLineEdit*>()) {
+      const kit::FieldRange range = kit::fieldRange(f);
+      if (!f->isVisible() || !f->isEnabled() || f->isReadOnly() || !range.checked()) continue;
+      SCOPED_TRACE(f->objectName().toStdString());
+      QTest::mouseClick(f, Qt::LeftButton);
+      if (!f->hasFocus()) continue;  // behind another window: no key reaches it
+      testkit::resetMessages();
+      const QString held = f->text();
+      QTest::keyClick(f, Qt::Key_End);
+      QTest::keyClick(f, Qt::Key_X);
+      if (testkit::messages().empty()) {
+        EXPECT_EQ(f->text(), held + QLatin1Char('x'));
+        QTest::keyClick(f, Qt::Key_Backspace);
+        continue;
+      }
+      ++refused;
+      const QString m = testkit::messages().back().text;
+      const auto named = [&](bool inSi) {
+        return QStringLiteral("Invalid Data Entry - %1 (%2).").arg(kit::fieldCaption(f), kit::bandText(range, inSi));
+      };
+      if (si) EXPECT_EQ(m.toStdString(), named(*si).toStdString());
+      else EXPECT_TRUE(m == named(true) || m == named(false)) << m.toStdString();
+      EXPECT_EQ(f->text(), held);
+      testkit::resetMessages();
+    }
+  };
+  testkit::walkModuleWindows([&](kit::Form* w) {
+    testkit::activate(w);
+    bool optioned = false;
+    for (const auto& [option, si] : {std::pair{"Optsi", true}, std::pair{"Opteng", false}}) {
+      auto* o = w->findChild<QWidget*>(QString::fromLatin1(option));
+      if (!o || !o->isVisible() || !o->isEnabled()) continue;
+      SCOPED_TRACE(option);
+      optioned = true;
+      testkit::click(o);
+      testkit::resetMessages();
+      letterIn(w, si);
+    }
+    if (!optioned) letterIn(w, std::nullopt);
+  });
+  EXPECT_GT(refused, 0);
 }
 
 // The refusal of a minus sign shows in the program's own message, which

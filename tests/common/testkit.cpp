@@ -332,7 +332,13 @@ void type(QLineEdit* field, const QString& text) {
   if (!reachable(field, "field")) return;
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
-  else QTest::keyClicks(field, text);
+  // A character past Latin-1 (a minus sign U+2212, a full-width digit, as
+  // a keyboard layout or an input method gives it) comes as a key with its
+  // text: QTest::keyClicks sends Latin-1 only.
+  for (const QChar c : text) {
+    if (c.unicode() <= 0xFF) QTest::keyClick(field, char(c.unicode()));
+    else QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
 }
 
 void paste(QLineEdit* field, const QString& text) {

@@ -1,6 +1,7 @@
 // The range table: every row's band refused just outside and taken just
 // inside, typed in an SI and in an English unit; the field-level check through
 // the builder's declared range.
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -142,11 +143,13 @@ TEST(InputRanges, CodeBoundsAndMessagesInTheFieldsUnit) {
       // An expansion coefficient per deg C typed in units of 1e-6.
       {{Quantity::ExpansionCoefficient}, true, "1.2e-5", ""},
       {{Quantity::ExpansionCoefficient}, true, "12", "Fatal Error - E: value out of range (0 <= value <= 0.001)."},
-      // Partial entries and letters are not numbers; empty is left to the
-      // module's missing-data check.
-      {{Quantity::Efficiency}, true, "6e", "Fatal Error - E: \"6e\" is not a number."},
-      {{Quantity::Efficiency}, true, "-", "Fatal Error - E: \"-\" is not a number."},
-      {{Quantity::Efficiency}, true, "nan", "Fatal Error - E: \"nan\" is not a number."},
+      // Partial entries and letters are not numbers, said with the band the
+      // field takes; empty is left to the module's missing-data check.
+      {{Quantity::Efficiency}, true, "6e", "Fatal Error - E: \"6e\" is not a number (0.45 <= value <= 1)."},
+      {{Quantity::Efficiency}, true, "-", "Fatal Error - E: \"-\" is not a number (0.45 <= value <= 1)."},
+      {{Quantity::Efficiency}, true, "nan", "Fatal Error - E: \"nan\" is not a number (0.45 <= value <= 1)."},
+      {{Quantity::PipeDiameter, Unit::Mm, Unit::In}, false, "1,5",
+       "Fatal Error - E: \"1,5\" is not a number (0.0393701 <= value <= 196.85 in.)."},
       {{Quantity::Efficiency}, true, "", ""},
       // A band of the field's own replaces its kind's.
       {{Quantity::Angle, Unit::Deg, Unit::Deg, {0, 90, false, true}}, true, "90",
@@ -166,6 +169,42 @@ TEST(InputRanges, CodeBoundsAndMessagesInTheFieldsUnit) {
     SCOPED_TRACE(c.text);
     const auto m = kit::rangeRefusal(c.f, QString::fromLatin1(c.text), c.si, QStringLiteral("E"));
     EXPECT_EQ(m.value_or(QString()).toStdString(), c.message);
+  }
+}
+
+// A text no number reads from, refused as it is typed or pasted, is named
+// with the field's band in the unit system the window is in, the reason after
+// it where one is given; where the unit system is not known, a band the two
+// systems state alike is stated once, any other in both.
+TEST(InputRanges, EntryRefusalNamesTheFieldAndItsBand) {
+  struct Case {
+    FieldRange f;
+    std::optional<bool> si;
+    const char* reason;
+    const char* message;
+  };
+  const FieldRange diameter{Quantity::PipeDiameter, Unit::Mm, Unit::In};
+  const Case cases[] = {
+      {diameter, true, "", "Invalid Data Entry - E (1 <= value <= 5000 mm)."},
+      {diameter, false, "", "Invalid Data Entry - E (0.0393701 <= value <= 196.85 in.)."},
+      {diameter, std::nullopt, "",
+       "Invalid Data Entry - E (1 <= value <= 5000 mm, or 0.0393701 <= value <= 196.85 in.)."},
+      {{Quantity::Efficiency}, std::nullopt, "", "Invalid Data Entry - E (0.45 <= value <= 1)."},
+      {{Quantity::Pressure, Unit::Bar, Unit::Psi}, true, "a number holds no blank.",
+       "Invalid Data Entry - E (-1.01325 <= value <= 10000 bar): a number holds no blank."},
+      {{Quantity::MaterialDensity, Unit::KgM3, Unit::LbFt3}, true, "",
+       "Invalid Data Entry - E (0, or 900 <= value <= 20000 kg/m3)."},
+      // A band of the field's own, in its one unit.
+      {{Quantity::Angle, Unit::Deg, Unit::Deg, {0, 90, false, true}}, false, "",
+       "Invalid Data Entry - E (0 <= value < 90 deg)."},
+      // A field of no declared band is named alone.
+      {{}, true, "", "Invalid Data Entry - E."},
+      {{}, true, "a number holds no blank.", "Invalid Data Entry - E: a number holds no blank."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(kit::entryRefusal(c.f, c.si, QStringLiteral("E"), QString::fromLatin1(c.reason)).toStdString(),
+              c.message);
   }
 }
 
@@ -461,6 +500,32 @@ TEST(InputRanges, WindowCheckNamesTheFirstShowingFieldByItsPrompt) {
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->field, e);
   EXPECT_EQ(r->message.toStdString(), "Fatal Error - Joint Eff. factor E: value out of range (0.45 <= value <= 1).");
+}
+
+// A refusal made as a key is typed states the band in the unit system the
+// window declares, read as the refusal is made (its units option may have
+// changed since), for a field in a frame of the window as well.
+TEST(InputRanges, EntryRefusalFollowsTheUnitSystemTheWindowDeclares) {
+  QWidget w;
+  QGroupBox* frame = nullptr;
+  QLineEdit *s = nullptr, *e = nullptr;
+  kit::build(&w, {
+      {"Frame1", kit::Kind::Frame, "Data", 0, 0, 3000, 1500, {}, &frame},
+      {"Texts", kit::Kind::Field, "", 1600, 800, 600, 300,
+       {.in = "Frame1", .accessible = "Allowable S", .range = {Quantity::Stress, Unit::MPa, Unit::Psi_S}}, &s},
+      {"Texte", kit::Kind::Field, "", 1600, 1600, 600, 300,
+       {.accessible = "Joint Eff. factor E", .range = {Quantity::Efficiency}}, &e},
+  });
+  EXPECT_EQ(kit::unitSystemOf(s), std::nullopt);
+  EXPECT_EQ(kit::entryRefusal(s).toStdString(),
+            "Invalid Data Entry - Allowable S (1 <= value <= 1300 MPa, or 145.038 <= value <= 188549 psi).");
+  bool si = true;
+  kit::declareUnitSystem(&w, [&si] { return si; });
+  EXPECT_EQ(kit::entryRefusal(s).toStdString(), "Invalid Data Entry - Allowable S (1 <= value <= 1300 MPa).");
+  si = false;
+  EXPECT_EQ(kit::entryRefusal(s, QStringLiteral("a number holds no blank.")).toStdString(),
+            "Invalid Data Entry - Allowable S (145.038 <= value <= 188549 psi): a number holds no blank.");
+  EXPECT_EQ(kit::entryRefusal(e).toStdString(), "Invalid Data Entry - Joint Eff. factor E (0.45 <= value <= 1).");
 }
 
 // A conflict of two fields (a wall of half its diameter) and a field's own

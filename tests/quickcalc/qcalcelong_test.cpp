@@ -169,7 +169,7 @@ TEST_F(ElongWindow, RefusalKeepsResultsAndShowsTheCriticalBox) {
   EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
   EXPECT_EQ(w->Label18->text(), "0.0");  // cleared by the edit, not by the refusal
   testkit::type(w->Text1, "12a");
-  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
+  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry - Outside Diameter Do (1 <= value <= 5000 mm).");
   EXPECT_EQ(w->Text1->text(), "12");
 }
 

@@ -297,7 +297,7 @@ TEST_F(QcalcexpWindow, LettersAreRefusedAtTheirKey) {
   open("eng");
   testkit::type(w->destemp, QStringLiteral("12a"));
   ASSERT_FALSE(texts().empty());
-  EXPECT_EQ(texts().back(), "Invalid Data Entry");
+  EXPECT_EQ(texts().back(), "Invalid Data Entry - DesignTemperature (-459.67 <= value <= 3632 deg F).");
   EXPECT_EQ(w->destemp->text(), "12");
 }
 

@@ -102,7 +102,7 @@ TEST(FlangeMomentsWindow, FromTheMenuTypedGoldenAndRefusalWithPictures) {
   EXPECT_EQ(w->Label18->text(), " 2.68035 e+4");
   testkit::savePng(w, "qcalcflg_eng");
   testkit::type(w->Text2, "12a");
-  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
+  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry - Area of one bolt Ab(1) (0.0620002 <= value <= 31 in2).");
   EXPECT_EQ(w->Label16->text(), "0.0");
   // The menu's units change re-captions and clears it.
   testkit::click(menu->Optsi);

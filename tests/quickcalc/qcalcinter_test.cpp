@@ -84,7 +84,8 @@ TEST_F(InterWindow, ExampleTypedGivesTheResultAndAnEditClearsItWithPictures) {
 TEST_F(InterWindow, LettersRefusedAndHugeValuesEndInAMessage) {
   testkit::type(w->Text3, "12a");
   ASSERT_FALSE(testkit::messages().empty());
-  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
+  EXPECT_EQ(testkit::messages().back().text,
+            "Invalid Data Entry - Interpolate between: second argument (-1e+15 <= value <= 1e+15).");
   EXPECT_EQ(w->Text3->text(), "12");
   testkit::resetMessages();
   // 1e308 typed out in digits ("1e" alone is refused while typing).

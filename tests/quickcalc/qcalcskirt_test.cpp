@@ -174,7 +174,7 @@ TEST_F(SkirtWindow, RefusalsThroughTheWindow) {
   EXPECT_EQ(testkit::messages()[0].text, "Input error detected - Insulation 'K' value not defined.");
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
   testkit::type(w->thk, "12a");
-  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
+  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry - Wall thk. t (3 <= value <= 200 mm).");
   EXPECT_EQ(w->thk->text(), "12");
   // An ambient beyond its band is named, not the top temperature it exceeds.
   struct Band {

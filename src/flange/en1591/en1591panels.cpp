@@ -294,11 +294,18 @@ void EN15912body::sortstddims() {
   if (!standard) {
     if (reading_) return;
     const double thl = num(Textl) + num(Textlh) + num(Textef) + num(Textrf);
-    // Lengths near the top of the number range overflow: the entry message, no "inf".
+    // Lengths near the top of the number range overflow: the entry message,
+    // no "inf", naming the length past its band that takes the sum there.
     if (std::isfinite(thl)) {
       thlval->setText(num(thl));
     } else {
-      app::showMessage(QStringLiteral("Invalid Data Entry"));
+      QLineEdit* past = Textl;
+      for (QLineEdit* f : {Textl, Textlh, Textef, Textrf})
+        if (kit::checkFieldRange(f, true)) {
+          past = f;
+          break;
+        }
+      app::showMessage(kit::entryRefusal(past));
       thlval->clear();
     }
     return;

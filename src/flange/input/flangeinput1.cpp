@@ -21,6 +21,7 @@
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
@@ -162,6 +163,7 @@ void Flangeinput1::refuseExecute() {
 
 Flangeinput1::Flangeinput1() : kit::Form(QString::fromLatin1(kName)) {
   buildWindow();
+  kit::declareUnitSystem(this, [this] { return chosen(QStringLiteral("Optsi")); });
   kit::showTextStart(this);
   kit::showFittedNumbers(this);
   kit::fitCaptions(this);

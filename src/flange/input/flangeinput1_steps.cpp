@@ -230,7 +230,7 @@ void Flangeinput1::cellChanged(QLineEdit* e, char kind) {
   if (!numericEntry(e->text())) {
     // The cell goes back to what stood before the key; that change runs this
     // again on a text that stands.
-    app::refuseEntry(e, QStringLiteral("Invalid Data Entry"));
+    app::refuseEntry(e, app::invalidEntry(e));
     return;
   }
   app::entryStands(e);

@@ -47,6 +47,7 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
   flangeui::useWindowFont(this);
   setWindowTitle("Matching Blind Design");
   setFixedSize(kit::twipsToPixelsX(8280), kit::twipsToPixelsY(6228));
+  kit::declareUnitSystem(this, [this] { return case_.si; });
   QGroupBox *ca = nullptr, *f1 = nullptr, *f2 = nullptr;
   QPushButton *execute = nullptr, *back = nullptr;
   kit::build(this, {

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 #include "kit/ui/lasttyped.h"
 #include "kit/ui/msgbox.h"
@@ -10,6 +11,38 @@ namespace kit {
 
 namespace {
 constexpr const char* kProperty = "kitFieldRange";
+
+// A window's declared unit system, owned by the window and found by its name.
+constexpr const char* kUnitSystem = "kitUnitSystem";
+class UnitSystem : public QObject {
+ public:
+  UnitSystem(QWidget* window, std::function<bool()> si) : QObject(window), si_(std::move(si)) {
+    setObjectName(QLatin1String(kUnitSystem));
+  }
+  bool si() const { return si_(); }
+
+ private:
+  std::function<bool()> si_;
+};
+
+const UnitSystem* declaredOn(const QWidget* w) {
+  return dynamic_cast<const UnitSystem*>(w->findChild<QObject*>(QLatin1String(kUnitSystem), Qt::FindDirectChildrenOnly));
+}
+}  // namespace
+
+void declareUnitSystem(QWidget* window, std::function<bool()> si) {
+  Q_ASSERT_X(!declaredOn(window), "kit::declareUnitSystem", "a window declares its unit system once");
+  new UnitSystem(window, std::move(si));
+}
+
+std::optional<bool> unitSystemOf(const QWidget* field) {
+  for (const QWidget* w = field; w; w = w->parentWidget())
+    if (const UnitSystem* u = declaredOn(w)) return u->si();
+  return std::nullopt;
+}
+
+QString entryRefusal(const QLineEdit* field, const QString& reason) {
+  return entryRefusal(fieldRange(field), unitSystemOf(field), fieldCaption(field), reason);
 }
 
 void setFieldRange(QLineEdit* field, const FieldRange& range) {

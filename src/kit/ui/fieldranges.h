@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "kit/inputranges.h"
@@ -27,6 +28,18 @@ FieldRange fieldRange(const QLineEdit* field);
 // The field as a message names it: its prompt (accessible name) without the
 // trailing colon, else its defined name.
 QString fieldCaption(const QLineEdit* field);
+
+// The unit system a window's fields are typed in, as its Execute reads it
+// (true: SI): a refusal made as a key is typed states a field's band in it.
+// A window declares it once, as it is made; one whose fields state their
+// bands alike in both systems need not.
+void declareUnitSystem(QWidget* window, std::function<bool()> si);
+// The unit system the nearest window round the field declared, if any did.
+std::optional<bool> unitSystemOf(const QWidget* field);
+
+// The refusal of a text no number reads from in the field (kit::entryRefusal),
+// its band in the unit system its window declared.
+QString entryRefusal(const QLineEdit* field, const QString& reason = {});
 
 struct FieldRefusal {
   QString message;

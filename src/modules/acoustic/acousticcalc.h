@@ -66,7 +66,6 @@ inline constexpr const char* kAboveAbsoluteZero =
 inline constexpr const char* kP2AboveVacuum =
     "the downstream gas needs a pressure above full vacuum (-1 bar G).";
 inline constexpr const char* kKcAboveOne = "Cp/Cv of a gas is greater than 1.";
-inline constexpr const char* kInvalidEntry = "Invalid Data Entry";
 // Inputs that pass the checks but overflow the formulas (1e308 and the like).
 inline constexpr const char* kOutOfRange = "Fatal Error - Input data out of range";
 

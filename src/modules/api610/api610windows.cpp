@@ -108,6 +108,7 @@ Eqptloads::Eqptloads() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(8550);
   buildControls();
   connectHandlers();
+  kit::declareUnitSystem(this, [this] { return Optsi->value(); });
   // A load typed longer than its box is read from its first digit, never
   // from its tail, once it is not being edited; its local copy is set
   // smaller or widened, never cut.

@@ -22,7 +22,6 @@ namespace branch {
 
 inline constexpr const char* kTitle = "Karvell Help";
 inline constexpr const char* kFatal = "Fatal Error -  Essential input data is missing or invalid.";
-inline constexpr const char* kInvalidEntry = "Invalid Data Entry";
 inline constexpr const char* kRingSmall =
     "Ring outside diameter measured along the header wall is smaller than the branch (diameter) length "
     "(db/(sin beta)).";

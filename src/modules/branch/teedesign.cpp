@@ -88,6 +88,7 @@ teedesign::teedesign() : kit::Form(QString::fromLatin1(kName)) {
   buildControls();
   connectHandlers();
   declareRanges();
+  kit::declareUnitSystem(this, [this] { return !Opteng->value(); });
 }
 
 void teedesign::declareRanges() {

@@ -142,6 +142,7 @@ clampconnin::clampconnin() : kit::Form(QString::fromLatin1(kName)) {
   buildControls();
   buildSketches();
   connectHandlers();
+  kit::declareUnitSystem(this, [this] { return si(); });
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kit::colourOf(kGreyBack));

@@ -99,6 +99,7 @@ Varicomp::Varicomp() : kit::Form(QString::fromLatin1(kName)) {
   buildControls();
   connectHandlers();
   declareRanges();
+  kit::declareUnitSystem(this, [this] { return Optsi->value(); });
 }
 
 void Varicomp::declareRanges() {

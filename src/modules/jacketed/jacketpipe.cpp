@@ -107,6 +107,7 @@ jacketpipe::jacketpipe() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(8675);
   buildControls();
   connectHandlers();
+  kit::declareUnitSystem(this, [this] { return Optsi->isChecked(); });
 }
 
 void jacketpipe::buildControls() {

@@ -50,6 +50,7 @@ Refractory::Refractory() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(8136);
   buildControls();
   connectHandlers();
+  kit::declareUnitSystem(this, [this] { return si_; });
 }
 
 void Refractory::buildControls() {

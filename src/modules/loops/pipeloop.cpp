@@ -103,6 +103,7 @@ Pipeloop::Pipeloop() : kit::Form(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
   buildControls();
   connectHandlers();
+  kit::declareUnitSystem(this, [this] { return si(); });
 }
 
 void Pipeloop::buildControls() {

@@ -130,6 +130,7 @@ PSV::PSV() : kit::Form(QString::fromLatin1(kName)) {
   buildControls();
   connectHandlers();
   declareRanges();
+  kit::declareUnitSystem(this, [this] { return si(); });
 }
 
 void PSV::declareRanges() {

@@ -23,7 +23,6 @@ inline constexpr const char* kTitle = "Karvell Help";
 inline constexpr const char* kFatal = "Fatal Error -  Essential input data is missing or invalid.";
 // A result wider than its box in the unit system shown: refused, never cut.
 inline constexpr const char* kTooWide = "Fatal Error - Input values give results too large to show.";
-inline constexpr const char* kInvalidEntry = "Invalid Data Entry";
 inline constexpr const char* kNotMade = "JUNCTION CHECKS NOT MADE - COEFFICIENTS MISSING";
 inline constexpr const char* kFailed = "ONE OR MORE GEOMETRY OR STRESS LIMITS EXCEEDED";
 inline constexpr const char* kComplied = "GEOMETRY AND STRESS LIMITS COMPLIED WITH.";

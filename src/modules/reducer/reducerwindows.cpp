@@ -132,6 +132,7 @@ Reducer::Reducer() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(8925);
   buildControls();
   connectHandlers();
+  kit::declareUnitSystem(this, [this] { return Optsi->value(); });
 }
 
 void Reducer::buildControls() {

@@ -26,7 +26,6 @@ inline constexpr const char* kFatal = "Fatal Error -  Essential input data is mi
 inline constexpr const char* kPrintQuestion = "Results will be routed directly to your printer";
 // The same question where no printer takes the report: it goes to a PDF file.
 inline constexpr const char* kPdfQuestion = "Results will be saved as a PDF file";
-inline constexpr const char* kInvalidEntry = "Invalid Data Entry";
 
 // The module's pi, as the span rules round it.
 inline constexpr double kPi = 3.1415927;

@@ -131,6 +131,7 @@ spanchart::spanchart() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(8184);
   buildControls();
   connectHandlers();
+  kit::declareUnitSystem(this, [this] { return si(); });
 }
 
 void spanchart::buildControls() {

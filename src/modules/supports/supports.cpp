@@ -100,6 +100,7 @@ Supports::Supports() : kit::Form(QString::fromLatin1(kName)) {
   buildResults();
   connectHandlers();
   loadRanges();
+  kit::declareUnitSystem(this, [this] { return Optsi->value(); });
 }
 
 // The trunnion loads are magnitudes (the check takes 0 or more): their bands

@@ -104,6 +104,7 @@ ArtY5000::ArtY5000() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(9192);
   buildControls();
   connectHandlers();
+  kit::declareUnitSystem(this, [this] { return Optsi->isChecked(); });
 }
 
 void ArtY5000::buildControls() {

@@ -119,6 +119,7 @@ compressor::compressor() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(8550);
   buildControls();
   connectHandlers();
+  kit::declareUnitSystem(this, [this] { return Optsi->value(); });
 }
 
 void compressor::buildControls() {

@@ -76,6 +76,7 @@ wallthkin::wallthkin() : kit::Form(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
   buildControls();
   connectHandlers();
+  kit::declareUnitSystem(this, [this] { return Optsi->value(); });
 }
 
 void wallthkin::buildControls() {

@@ -91,6 +91,7 @@ pipedata::pipedata() : kit::Form(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
   buildControls();
   connectHandlers();
+  kit::declareUnitSystem(this, [this] { return Optsi->isChecked(); });
 }
 
 void pipedata::buildControls() {

@@ -59,6 +59,7 @@ Sifcalc::Sifcalc() : kit::Form(QString::fromLatin1(kName)) {
   setWidthTwips(10224);
   setHeightTwips(8340);
   build();
+  kit::declareUnitSystem(this, [this] { return owner_ && owner_->Optsi->isChecked(); });
 }
 
 void Sifcalc::build() {

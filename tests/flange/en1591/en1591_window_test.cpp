@@ -269,7 +269,8 @@ TEST_F(En1591Window, HugeLengthsGiveNoOverflowOnScreen) {
   testkit::resetMessages();
   paste(body->Texte1, "1");
   finiteEverywhere("user");
-  EXPECT_EQ(lastMessage(), kInvalid);
+  // Named by the first length past its band that takes the sum there.
+  EXPECT_EQ(lastMessage(), "Invalid Data Entry - Parallel length L (0, or 5 <= value <= 1500 mm).");
 }
 
 // The gasket panel's own options: ring section with standard dimensions,
@@ -358,17 +359,21 @@ struct EntryCase {
   const char* field;
   const char* typed;
   const char* shown;
-  bool message;
+  const char* message;  // the entry check's refusal, naming the field and its band; nullptr: none
 };
 
 TEST_F(En1591Window, TypedEntriesAreCheckedAsTheyChange) {
   const EntryCase cases[] = {
-      {"EN15912loads", "Textp1", "12a", "12", true},       {"EN15912loads", "Textp1", "-", "12", false},  // no negative pressure: refused at its key, named
-      {"EN15912loads", "Textp1", ".", ".", false},       {"EN15912loads", "Textaf1", "-25", "-25", false},
-      {"EN15912loads", "bigN", "5", "5", false},         {"EN15912setup", "Textambt", "12", "12", false},
-      {"EN15912setup", "Textcfac", "5b", "5", true},
-      {"EN15912body", "Textd4", "1e308", "1e308", false}, {"EN15912body", "Texte1", "7x", "7", true},
-      {"EN15912body", "Textca", "", "", false},
+      {"EN15912loads", "Textp1", "12a", "12", "Invalid Data Entry - Design pressure P1 (0 <= value <= 1000 bar)."},
+      {"EN15912loads", "Textp1", "-", "12", nullptr},  // no negative pressure: refused at its key, named
+      {"EN15912loads", "Textp1", ".", ".", nullptr},
+      {"EN15912loads", "Textaf1", "-25", "-25", nullptr},
+      {"EN15912loads", "bigN", "5", "5", nullptr},
+      {"EN15912setup", "Textambt", "12", "12", nullptr},
+      {"EN15912setup", "Textcfac", "5b", "5", "Invalid Data Entry - Bolt deformation C (1 <= value <= 1.5)."},
+      {"EN15912body", "Textd4", "1e308", "1e308", nullptr},
+      {"EN15912body", "Texte1", "7x", "7", "Invalid Data Entry - Hub small end thk. e1 (1 <= value <= 600 mm)."},
+      {"EN15912body", "Textca", "", "", nullptr},
   };
   for (const auto& c : cases) {
     testkit::resetMessages();
@@ -376,7 +381,9 @@ TEST_F(En1591Window, TypedEntriesAreCheckedAsTheyChange) {
     ASSERT_NE(f, nullptr) << c.field;
     type(f, QString::fromLatin1(c.typed));
     EXPECT_EQ(f->text(), c.shown) << c.field << " " << c.typed;
-    EXPECT_EQ(!testkit::messages().empty() && lastMessage() == kInvalid, c.message) << c.field << " " << c.typed;
+    const bool refused = !testkit::messages().empty() && lastMessage().startsWith(kInvalid);
+    EXPECT_EQ(refused, c.message != nullptr) << c.field << " " << c.typed;
+    if (refused && c.message) EXPECT_EQ(lastMessage().toStdString(), c.message);
   }
 }
 

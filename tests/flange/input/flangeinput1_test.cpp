@@ -320,7 +320,7 @@ TEST_F(FlangeWindow, RefusedKeyLeavesWhatWasTypedBeforeItWithTheMessage) {
   testkit::resetMessages();
   testkit::type(cell("Texth"), QStringLiteral("12a"));
   EXPECT_EQ(text("Texth"), "12");
-  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
+  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry - h (0 <= value <= 78.7401 in.)."});
   // THL follows the cell as it stands.
   EXPECT_NEAR(text("Textthl").toDouble(), w->cellVal("Textl") + 12 + w->cellVal("Textt") + w->cellVal("Textrf"),
               1e-9);
@@ -336,15 +336,16 @@ TEST_F(FlangeWindow, KeysAfterARefusedKeyNeverReachTheCell) {
   const struct {
     const char *cell, *typed, *kept;
     Answer answer;
+    const char* message;  // naming the cell and its band
   } cases[] = {
-      {"Texth", "5O8", "5", Answer::Enter},
-      {"Texth", "12..5", "12.", Answer::Escape},
-      {"Textl", "6ex2", "6e", Answer::Enter},
-      {"Textl", "e5", "", Answer::OkClick},
+      {"Texth", "5O8", "5", Answer::Enter, "Invalid Data Entry - h (0 <= value <= 78.7401 in.)."},
+      {"Texth", "12..5", "12.", Answer::Escape, "Invalid Data Entry - h (0 <= value <= 78.7401 in.)."},
+      {"Textl", "6ex2", "6e", Answer::Enter, "Invalid Data Entry - L (0 <= value <= 78.7401 in.)."},
+      {"Textl", "e5", "", Answer::OkClick, "Invalid Data Entry - L (0 <= value <= 78.7401 in.)."},
   };
   for (const auto& c : cases)
     keyrefusal::expectKeysHeldAfterRefusal(cell(c.cell), QString::fromLatin1(c.typed), QString::fromLatin1(c.kept),
-                                           QStringLiteral("Invalid Data Entry"), c.answer);
+                                           QString::fromLatin1(c.message), c.answer);
   // Completed after the message, each cell's number is read whole: L 4 and
   // h 12.4 in THL.
   EXPECT_EQ(text("Textl"), "4");
@@ -367,11 +368,11 @@ TEST_F(FlangeWindow, OutOfRangeNumberTypedIsRefused) {
   QGuiApplication::clipboard()->setText(QStringLiteral("1e999"));
   QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(e->text(), "");
-  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
+  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry - h (0 <= value <= 78.7401 in.)."});
   testkit::resetMessages();
   QTest::keyClicks(e, QStringLiteral("1e999"));
   EXPECT_EQ(e->text(), "1e99");
-  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
+  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry - h (0 <= value <= 78.7401 in.)."});
 }
 
 // A number typed key by key into a cell stands through its partial states
@@ -382,7 +383,7 @@ TEST_F(FlangeWindow, NumberTypedKeyByKeyIsCheckedWholeOnLeaving) {
   const struct {
     const char* typed;
     const char* left;  // the cell's text once the focus has moved on
-    bool refused;      // "Invalid Data Entry" said
+    bool refused;      // "Invalid Data Entry" said, naming the cell and its band
   } cases[] = {
       {"6e2", "6e2", false},     {"1.5E-3", "1.5E-3", false}, {"-2.5e+1", "-2.5e+1", false},
       {"0.25", "0.25", false},   {"6e", "", true},            {"1.5E-", "", true},
@@ -402,7 +403,7 @@ TEST_F(FlangeWindow, NumberTypedKeyByKeyIsCheckedWholeOnLeaving) {
     EXPECT_FALSE(e->hasFocus());
     EXPECT_EQ(e->text(), QString::fromLatin1(c.left));
     EXPECT_EQ(texts().size(), c.refused ? 1u : 0u);
-    if (c.refused && !texts().empty()) EXPECT_EQ(texts()[0], "Invalid Data Entry");
+    if (c.refused && !texts().empty()) EXPECT_EQ(texts()[0], "Invalid Data Entry - h (0 <= value <= 78.7401 in.).");
   }
   // THL follows the whole number typed, not one of its partial states (6).
   testkit::resetMessages();
@@ -511,7 +512,7 @@ TEST_F(FlangeWindow, EntryJustAfterAFillIsStillChecked) {
   testkit::resetMessages();
   const QString before = text("Textb");
   put("Textb", QStringLiteral("abc"));
-  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
+  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry - B (0 <= value <= 393.7 in.)."});
   EXPECT_EQ(text("Textb"), before);
   // The fill flag still keeps the other cells as they were.
   EXPECT_NEAR(w->cellVal("Textg1"), 0.642, 1e-12);

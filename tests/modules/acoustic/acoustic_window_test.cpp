@@ -549,7 +549,7 @@ TEST_F(AcousticWindow, LettersAreRefusedAtTheirKey) {
   testkit::resetMessages();
   type("W", "12a");
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text, "Invalid Data Entry");
+  EXPECT_EQ(testkit::messages()[0].text, "Invalid Data Entry - Flowrate (kg /s) W (1e-06 <= value <= 2000 kg/s).");
   EXPECT_EQ(text("W"), "12");
   EXPECT_FALSE(shown("Comrec"));
   EXPECT_TRUE(w->marks().points.isEmpty());

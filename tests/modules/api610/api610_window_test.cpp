@@ -52,7 +52,7 @@ TEST_F(PumpWindow, GoldenA2ThroughTheWindow) {
   // An entry after the run: the next refused Execute shows no old verdict.
   const QString fxsuc = kit::control<QLineEdit>(w, "fxsuc")->text();
   type("fxsuc", "abc");
-  EXPECT_EQ(texts().back(), "Invalid Data Entry");
+  EXPECT_EQ(texts().back(), "Invalid Data Entry - Suction Nozzle Force X (-22482014 <= value <= 22482014 lbf).");
   EXPECT_EQ(kit::control<QLineEdit>(w, "fxsuc")->text(), fxsuc);
   type("sucnb", "");
   testkit::resetMessages();

@@ -227,9 +227,9 @@ TEST_F(TeeWindow, InputCaptionsFitAndDoNotOverlapPictures) {
   }
 }
 
-// Letters refuse at once; partial entries stay. A minus sign stands in the
-// design temperature and is refused at its key, naming the field, in a
-// diameter.
+// Letters refuse at once, naming the field and its band; partial entries
+// stay. A minus sign stands in the design temperature and is refused at its
+// key, naming the field, in a diameter.
 TEST_F(TeeWindow, EntryCheck) {
   open("si");
   for (const char* t : {"-", ".", "-."}) {
@@ -240,7 +240,7 @@ TEST_F(TeeWindow, EntryCheck) {
   type("tdin", "abc");
   EXPECT_EQ(text("tdin"), "-.");
   ASSERT_FALSE(texts().empty());
-  EXPECT_EQ(texts().back(), "Invalid Data Entry");
+  EXPECT_EQ(texts().back(), "Invalid Data Entry - Design Temperature Td (-273.15 <= value <= 2000 deg C).");
   type("dhin", "219.1");
   type("dhin", "-5");
   EXPECT_EQ(texts().back(), "Invalid (-ve) Data Entry - Outside Dia. Dh (0 < value).");

@@ -549,7 +549,7 @@ TEST_F(ClampWindow, LettersAreRefusedAtTheirKeyAndExecuteComesOn) {
   testkit::type(w->hubt, QStringLiteral("."));
   EXPECT_FALSE(w->Command1->isEnabled());
   testkit::type(w->hubt, QStringLiteral("x"));
-  EXPECT_EQ(messageTexts(), QStringList{"Invalid Data Entry"});
+  EXPECT_EQ(messageTexts(), QStringList{"Invalid Data Entry - T (0 <= value <= 196.85 in.)."});
   EXPECT_EQ(w->hubt->text(), ".");
   EXPECT_TRUE(w->Command1->isEnabled());
 }

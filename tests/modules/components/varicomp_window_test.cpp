@@ -428,7 +428,7 @@ TEST_F(VaricompWindow, LettersSayInvalidAndLeaveTheField) {
   const QString before = text("dhin");
   type("dhin", "abc");
   ASSERT_FALSE(testkit::messages().empty());
-  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
+  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry - Pipe Outside Dia. D (1 <= value <= 50000 mm).");
   EXPECT_EQ(text("dhin"), before);
   EXPECT_FALSE(enabled("Command6"));
 }

@@ -188,7 +188,7 @@ TEST_F(En5199, BadInputGivesItsMessageAndNoResults) {
   const QString eh = text("Eh");
   type("Eh", "abc");
   ASSERT_FALSE(texts().empty());
-  EXPECT_EQ(texts()[0], "Invalid Data Entry");
+  EXPECT_EQ(texts()[0], "Invalid Data Entry - Hot E Mod. (45000 <= value <= 450000 MPa).");
   EXPECT_EQ(text("Eh"), eh);
 }
 

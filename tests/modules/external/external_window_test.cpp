@@ -375,12 +375,12 @@ TEST_F(ExternalWindow, UserSectionWithoutWallOrAreaIsRefused) {
 TEST_F(ExternalWindow, LettersAreRefusedAtTheirKey) {
   open("eng");
   type("Text1", "12x");
-  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
+  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry - Outside Diameter Do (0.0393701 <= value <= 590.551 in.)."});
   EXPECT_EQ(text("Text1"), "12");
   testkit::resetMessages();
   const QString text3 = text("Text3");
   paste("Text3", "nan");
-  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
+  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry - Wall Thickness t (0.00393701 <= value <= 7.87401 in.)."});
   EXPECT_EQ(text("Text3"), text3);
   // Partial entries pass while typing.
   testkit::resetMessages();

@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"modulus_of_stage_not_run", true, "emodjin", "203000000", 1, ""},
         RangeCase{"rate_slipped_exponent", true, "exratecin", "1.2e-2", 2,
                   "Fatal Error - Expansion Core: value out of range (-0.001 <= value <= 0.001)."},
-        RangeCase{"rate_not_a_number", true, "exratejin", "6e", 3, "Fatal Error - Expansion Jacket: \"6e\" is not a number."},
+        RangeCase{"rate_not_a_number", true, "exratejin", "6e", 3, "Fatal Error - Expansion Jacket: \"6e\" is not a number (-0.001 <= value <= 0.001)."},
         RangeCase{"poisson_above_half", true, "Poisin", "0.6", 3,
                   "Fatal Error - Poisson's Ratio: value out of range (0.2 <= value <= 0.5)."},
         RangeCase{"english_below_absolute_zero", false, "ambtempin", "-500", 2,
@@ -293,7 +293,7 @@ TEST_F(JacketWindow, EqualTemperaturesShowNoAxialLoad) {
 TEST_F(JacketWindow, FieldsCheckEntriesTemperatureVoidsItsRateAndAnyChangeVoidsTheResults) {
   open("si");
   enter(field("ithkin"), "5x");
-  EXPECT_EQ(messageTexts(), QStringList{"Invalid Data Entry"});
+  EXPECT_EQ(messageTexts(), QStringList{"Invalid Data Entry - Nom. Thickness Insulation (0, or 1 <= value <= 600 mm)."});
   EXPECT_EQ(field("ithkin")->text(), "5");
   EXPECT_EQ(field("jdoin")->text(), "0");
   testkit::resetMessages();

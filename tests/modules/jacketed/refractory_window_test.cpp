@@ -214,8 +214,10 @@ TEST_F(RefractoryWindow, EntryCheckRefusesLettersAndLetsPartialNumbersStand) {
     else
       type(w->pwtin, QString::fromLatin1(c.typed));
     EXPECT_EQ(w->pwtin->text(), c.stands);
-    // A refused text says so once, the moment its bad character is typed.
-    EXPECT_EQ(messageTexts(), c.refused ? QStringList{"Invalid Data Entry"} : QStringList{});
+    // A refused text says so once, the moment its bad character is typed,
+    // naming the field and its band.
+    EXPECT_EQ(messageTexts(), c.refused ? QStringList{"Invalid Data Entry - Pipe Wall Thickness Pwt (0.1 <= value <= 200 mm)."}
+                                        : QStringList{});
   }
 }
 

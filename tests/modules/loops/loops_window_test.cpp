@@ -354,14 +354,15 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
     bool paste = false;  // pasted whole (Ctrl+V) instead of typed key by key
   };
   const Case cases[] = {
-      {"india", "abc", "Invalid Data Entry", nullptr},
-      // The allowable stresses and f refuse what is not a number at once.
-      {"scin", "abc", "Invalid Data Entry", nullptr},
-      {"SHin", "abc", "Invalid Data Entry", nullptr},
-      {"fcin", "abc", "Invalid Data Entry", nullptr},
-      {"scin", "nan", "Invalid Data Entry", nullptr, true},
-      {"SHin", "nan", "Invalid Data Entry", nullptr, true},
-      {"fcin", "nan", "Invalid Data Entry", nullptr, true},
+      {"india", "abc", "Invalid Data Entry - Outside Dia. (0.0393701 <= value <= 196.85 in.).", nullptr},
+      // The allowable stresses and f refuse what is not a number at once,
+      // naming the box and its band.
+      {"scin", "abc", "Invalid Data Entry - Allow. Stress, Cold (145.038 <= value <= 55114.4 psi).", nullptr},
+      {"SHin", "abc", "Invalid Data Entry - Allow. Stress, Hot (145.038 <= value <= 55114.4 psi).", nullptr},
+      {"fcin", "abc", "Invalid Data Entry - f (0.15 <= value <= 1.2).", nullptr},
+      {"scin", "nan", "Invalid Data Entry - Allow. Stress, Cold (145.038 <= value <= 55114.4 psi).", nullptr, true},
+      {"SHin", "nan", "Invalid Data Entry - Allow. Stress, Hot (145.038 <= value <= 55114.4 psi).", nullptr, true},
+      {"fcin", "nan", "Invalid Data Entry - f (0.15 <= value <= 1.2).", nullptr, true},
       // Values beyond any pipe: refused naming the box and the band it
       // takes, the cursor in it (Sc gave SA 1.25E+308 and nothing
       // overstressed; the OD a bend radius "less than 1D"; the density no

@@ -746,7 +746,7 @@ TEST_F(PsvWindow, LettersRefusedAtTheirKey) {
   open(true);
   QTest::keyClicks(w->Text3, "1x");
   ASSERT_FALSE(testkit::messages().empty());
-  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
+  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry - Set Pressure P (0.001 <= value <= 7000 bar).");
   EXPECT_EQ(w->Text3->text(), "1");
   testkit::resetMessages();
   // The partial numbers stand in a signed field (a temperature).
@@ -820,7 +820,7 @@ TEST_F(PsvWindow, NothingRunsBehindInvalidDataEntry) {
     QTest::keyClicks(w->Text3, "x");
     messagebox* refusal = keyrefusal::shownMessage();
     ASSERT_NE(refusal, nullptr);
-    EXPECT_EQ(refusal->message(), "Invalid Data Entry");
+    EXPECT_EQ(refusal->message(), "Invalid Data Entry - Set Pressure P (0.001 <= value <= 7000 bar).");
     EXPECT_TRUE(kit::HandlerWait::open());
     c.press(w);
     QTest::qWait(300);

@@ -77,7 +77,8 @@ TEST_F(ReducerWindow, PartialEntriesPassLettersAreRefusedAtTheirKey) {
   type("LDoin", "12a");
   EXPECT_EQ(text("LDoin"), "12");
   ASSERT_FALSE(testkit::messages().empty());
-  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
+  EXPECT_EQ(testkit::messages().back().text,
+            "Invalid Data Entry - Large End Outside Diameter D (0.0393701 <= value <= 1181.1 in.).");
 }
 
 TEST_F(ReducerWindow, GoldenR1FromTypedInputsToShownCaptionsPictures) {
@@ -199,7 +200,7 @@ TEST_P(ReducerWindowRefusal, MessageFocusAndBlankResults) {
 INSTANTIATE_TEST_SUITE_P(Table, ReducerWindowRefusal,
                          testing::Values(WindowRefusal{"empty_D", "LDoin", "", "LDoin"},
                                          WindowRefusal{"point_only", "Lwtin", ".", "Lwtin",
-                                                       "Fatal Error - Large End Wall Thickness TL: \".\" is not a number."},
+                                                       "Fatal Error - Large End Wall Thickness TL: \".\" is not a number (0.1 <= value <= 1000 mm)."},
                                          WindowRefusal{"zero_wall", "Lwtin", "0", "Lwtin",
                                                        "Fatal Error - Large End Wall Thickness TL: value out of range (0.1 <= value <= 1000 mm)."},
                                          WindowRefusal{"nu_half", "Poisin", "0.5", "Poisin",

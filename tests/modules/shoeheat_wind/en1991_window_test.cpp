@@ -147,7 +147,8 @@ TEST_F(WindWindow, RefusedInputsNameTheFirstFailingFieldInCheckOrder) {
         if (QLatin1String(bad) == QLatin1String("0")) continue;  // taken: see SeaLevelAndShore
         want = QLatin1String(bad) == QLatin1String("-3")
                    ? QStringLiteral("Fatal Error - %1: enter a value of 0 or more.").arg(caption)
-                   : QStringLiteral("Fatal Error - %1: \"%2\" is not a number.").arg(caption, QLatin1String(bad));
+                   : QStringLiteral("Fatal Error - %1: \"%2\" is not a number (%3).")
+                         .arg(caption, QLatin1String(bad), kit::bandText(kit::fieldRange(field(f.name)), true));
       }
       const QString keep = field(f.name)->text();
       // Where the band holds no negative value the minus sign is refused at
@@ -243,7 +244,8 @@ TEST_F(WindWindow, LettersAreRefusedAsTyped) {
     if (c.messages)
       EXPECT_EQ(msgs()[0].text, c.typed[0] == '-' ? QStringLiteral("Invalid (-ve) Data Entry - Basic wind speed (Ref. "
                                                                    "Fig. NA-1) (10 <= value <= 80 m/s).")
-                                                  : QStringLiteral("Invalid Data Entry"));
+                                                  : QStringLiteral("Invalid Data Entry - Basic wind speed (Ref. "
+                                                                   "Fig. NA-1) (10 <= value <= 80 m/s)."));
   }
   // An exponent cannot be typed key by key ("1e" is refused on its way), but
   // it can be pasted: a finite one stands, one beyond double range does not.

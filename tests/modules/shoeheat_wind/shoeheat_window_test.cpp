@@ -287,7 +287,7 @@ TEST_F(ShoeWindow, ExecuteRightAfterOpeningAndLettersAsTyped) {
   testkit::resetMessages();
   type("Pltk", "2x");
   ASSERT_EQ(msgs().size(), 1u);
-  EXPECT_EQ(msgs()[0].text, "Invalid Data Entry");
+  EXPECT_EQ(msgs()[0].text, "Invalid Data Entry - Plate Thermal Conductivity (2.8895 <= value <= 236.939).");
   EXPECT_EQ(field("Pltk")->text(), "2");
 }
 

@@ -101,7 +101,7 @@ TEST_F(SpanWindow, NominalSizesFillDiameters) {
   open("eng");
   click("Command2");
   type("Pin2", "x");
-  EXPECT_EQ(texts().back(), "Invalid Data Entry");
+  EXPECT_EQ(texts().back(), "Invalid Data Entry - Row 2 Nom. Pipe (0, or 0.0393701 <= value <= 196.85 in.).");
   // A size refused as typed leaves its row's diameter empty, not "0".
   EXPECT_EQ(text("Pin2"), "");
   EXPECT_EQ(text("Din2"), "");

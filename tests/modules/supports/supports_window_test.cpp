@@ -11,6 +11,7 @@
 #include "modules/supports/stackcalc.h"
 
 #include "kit/ui/accessible.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/forms.h"
 #include "pressduringwait.h"
 #include "sliptable.h"
@@ -353,7 +354,10 @@ TEST_P(TrunnionEntry, EndsInAMessageOrAResult) {
   const bool letters = QString::fromLatin1(e.typed).contains(QLatin1Char('x'));
   if (letters) {
     ASSERT_FALSE(texts().empty());
-    EXPECT_EQ(texts()[0], "Invalid Data Entry");
+    // Named with the band the box takes.
+    const QString named = QStringLiteral("Invalid Data Entry - %1 (").arg(kit::fieldCaption(box(e.box)));
+    EXPECT_TRUE(texts()[0].startsWith(named) && texts()[0].endsWith(QLatin1String(").")))
+        << texts()[0].toStdString();
     EXPECT_EQ(text(e.box), QString::fromLatin1(e.typed).section(QLatin1Char('x'), 0, 0));
   }
   testkit::resetMessages();
@@ -609,7 +613,7 @@ TEST_F(SupportWindow, PartialEntriesPassAndLettersAreRefusedAtTheirKey) {
   type("pipedo", QStringLiteral("12"));
   QTest::keyClicks(box("pipedo"), QStringLiteral("a"));
   ASSERT_EQ(texts().size(), 1u);
-  EXPECT_EQ(texts()[0], "Invalid Data Entry");
+  EXPECT_EQ(texts()[0], "Invalid Data Entry - Parent Pipe Outside dia. Dp (1 <= value <= 5000 mm).");
   EXPECT_EQ(text("pipedo"), "12");
   type("pipedo", QStringLiteral("1e3"));
   EXPECT_EQ(text("pipedo"), "1e3");

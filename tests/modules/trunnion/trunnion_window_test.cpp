@@ -148,7 +148,7 @@ TEST_F(TrunnionWindow, EntryCheckRefusesTheSignWhereTheBandHoldsNone) {
     const char* kept;
     const char* message;  // "" for none
   };
-  const char* const invalid = "Invalid Data Entry";
+  const char* const invalid = "Invalid Data Entry - Internal Corrosion ca (0 <= value <= 25 mm).";
   const Row rows[] = {
       {"si", "cain", "+", false, "3", invalid},
       {"si", "cain", "12a", false, "12", invalid},
@@ -198,7 +198,8 @@ TEST_F(TrunnionWindow, KeysAfterARefusedSignNeverReachTheField) {
       QStringLiteral("Invalid (-ve) Data Entry - Outside Diameter PDo (1 <= value <= 5000 mm)."),
       keyrefusal::Answer::Enter);
   keyrefusal::expectKeysHeldAfterRefusal(w->tpin, QStringLiteral("9x2"), QStringLiteral("9"),
-                                         QStringLiteral("Invalid Data Entry"), keyrefusal::Answer::OkClick);
+                                         QStringLiteral("Invalid Data Entry - Nominal Wall tP (0.1 <= value <= 200 mm)."),
+                                         keyrefusal::Answer::OkClick);
 }
 
 // The sign's refusal as the user reads it: the whole message in the box.

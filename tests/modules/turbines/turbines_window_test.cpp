@@ -349,7 +349,7 @@ TEST_F(TurbineWindow, BadInputGetsItsMessageAndNoResults) {
   // "12a" in a force field: message, the letter refused.
   testkit::resetMessages();
   type("noz1fx", "12a");
-  EXPECT_EQ(texts().back(), "Invalid Data Entry");
+  EXPECT_EQ(texts().back(), "Invalid Data Entry - Nozzle 1 Force X (-22482014 <= value <= 22482014 lbf).");
   EXPECT_EQ(field("noz1fx")->text(), "12");
   // Clear: no shaft, no count.
   click("Cmdclear");

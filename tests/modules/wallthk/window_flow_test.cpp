@@ -548,7 +548,7 @@ TEST_F(WallWindow, EntryCheckRefusesALetterAtItsKey) {
   testkit::resetMessages();
   type("presin", "12a");
   ASSERT_EQ(texts().size(), 1u);
-  EXPECT_EQ(texts()[0], "Invalid Data Entry");
+  EXPECT_EQ(texts()[0], "Invalid Data Entry - Internal Pressure P (0 <= value <= 145038 psi).");
   EXPECT_EQ(text("presin"), "12");
   testkit::resetMessages();
   type("presin", "5e");

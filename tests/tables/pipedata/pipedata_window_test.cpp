@@ -248,7 +248,7 @@ TEST_F(PipeDataWindow, NotFiniteNumberPastedIsRefused) {
     SCOPED_TRACE(bad);
     testkit::resetMessages();
     pasteInto(w->pwgt, QString::fromLatin1(bad));
-    EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
+    EXPECT_EQ(texts(), QStringList{"Invalid Data Entry - Pipe (0, or 900 <= value <= 20000 kg/m3)."});
     EXPECT_EQ(w->pwgt->text(), "");
   }
   testkit::resetMessages();
@@ -404,7 +404,7 @@ TEST_F(PipeDataWindow, WeightsBeyondTheDoubleRangeAreRefusedWithPictures) {
 TEST_F(PipeDataWindow, NumericEntryCheck) {
   auto* w = open("si");
   testkit::type(w->pwgt, QStringLiteral("12a"));
-  EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
+  EXPECT_EQ(texts(), QStringList{"Invalid Data Entry - Pipe (0, or 900 <= value <= 20000 kg/m3)."});
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
   EXPECT_EQ(w->pwgt->text(), "12");
   testkit::resetMessages();
@@ -428,7 +428,7 @@ TEST_F(PipeDataWindow, RefusedKeyKeepsTheBoxAndShowsTheProgramsDialog) {
   auto* d = kit::Forms::find<messagebox>();
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->isVisible());
-  EXPECT_EQ(d->message(), "Invalid Data Entry");
+  EXPECT_EQ(d->message(), "Invalid Data Entry - Pipe (0, or 56.1852 <= value <= 1248.55 lb/ft3).");
   EXPECT_EQ(w->pwgt->text(), "12");
   testkit::pressKey(d, Qt::Key_Return);
   EXPECT_FALSE(d->isVisible());

@@ -526,12 +526,12 @@ TEST_F(SifWindow, NumericEntryCheck) {
   EXPECT_EQ(s->b313h->text(), "");  // any change blanks the results
   testkit::resetMessages();
   s->Ymod->setText(QStringLiteral("a"));
-  EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
+  EXPECT_EQ(texts(), QStringList{"Invalid Data Entry - E mod. (45 <= value <= 450 GPa)."});
   EXPECT_EQ(s->Ymod->text(), before);
   s->Ymod->setText(QStringLiteral("20"));
   s->Ymod->setText(QStringLiteral("20-"));
   EXPECT_EQ(s->Ymod->text(), "20");
-  EXPECT_EQ(texts(), (QStringList{"Invalid Data Entry", "Invalid Data Entry"}));
+  EXPECT_EQ(texts(), (QStringList{"Invalid Data Entry - E mod. (45 <= value <= 450 GPa).", "Invalid Data Entry - E mod. (45 <= value <= 450 GPa)."}));
   testkit::resetMessages();
   s->Ymod->setText(QStringLiteral("-"));
   EXPECT_EQ(s->Ymod->text(), "20");
@@ -544,7 +544,7 @@ TEST_F(SifWindow, NumericEntryCheck) {
     s->Ymod->setFocus();
     QGuiApplication::clipboard()->setText(QString::fromLatin1(bad));
     QTest::keyClick(s->Ymod, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
+    EXPECT_EQ(texts(), QStringList{"Invalid Data Entry - E mod. (45 <= value <= 450 GPa)."});
     EXPECT_EQ(s->Ymod->text(), "");
   }
 }
@@ -571,7 +571,7 @@ TEST_F(SifWindow, RefusedKeyKeepsTheFieldAndTheProgramsDialogHoldsTheKeys) {
   testkit::type(s->Ymod, QStringLiteral("200"));
   EXPECT_EQ(s->Ymod->text(), "200");
   testkit::type(s->pad3, QStringLiteral("x"));
-  EXPECT_EQ(d->message(), "Invalid Data Entry");
+  EXPECT_EQ(d->message(), "Invalid Data Entry - Reinf fab'd pad thk. Tp (0, or 1 <= value <= 500 mm).");
   EXPECT_TRUE(d->isVisible());
   testkit::pressKey(d, Qt::Key_Escape);
   EXPECT_FALSE(d->isVisible());
