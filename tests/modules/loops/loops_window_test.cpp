@@ -563,7 +563,7 @@ TEST_F(LoopWindow, SolverWindowTakesTheRunsUnroundedSifsAndFriction) {
   EXPECT_EQ(again, run);
 }
 
-// The six-elbow loop of hand/six_elbow_mixed_signs.py as the user ran
+// The six-elbow loop of hand/six_elbow_mixed_signs.py as an engineer runs
 // it: the developer code typed in the general help window, the loop executed
 // (the guided run's growth alone, over SA at elbows 1, 3, 4 and 6), then the
 // anchors' movements typed in the developer view ("L   2") and executed. The

@@ -50,7 +50,7 @@ def resolve(M, t, n):
     return np.dot(M, n), np.dot(M, np.cross(t, n)), np.dot(M, t)
 
 
-def the_issue_vector():
+def the_independent_vector():
     """The moment at elbow 1's middle as the frame model gives it (in.lbf)."""
     Mx, My, Mz = 74052, -61856, 44274
     r2 = math.sqrt(0.5)
@@ -111,7 +111,7 @@ def show(title, moment):
 def main():
     D, t, R, Z, ii, io, Eh = pipe()
     print('ii %.4f io %.4f Z %.5f in3, SA %.0f MPa' % (ii, io, Z, SA))
-    the_issue_vector()
+    the_independent_vector()
     moment, x = chord(*GUIDED)
     show('chord model, the guided run\'s growth alone (the ordinary window)', moment)
     for label, (dA, dB) in (('moved', MOVED), ('y and z reversed', REVERSED)):
