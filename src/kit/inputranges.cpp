@@ -800,6 +800,15 @@ constexpr UnitRow kUnits[] = {
     {Unit::Kg, Dimension::Mass, 1, 0, "kg"},
     {Unit::Lb, Dimension::Mass, kLb, 0, "lb"},
     {Unit::MPerS, Dimension::Velocity, 1, 0, "m/s"},
+    {Unit::FtPerS, Dimension::Velocity, units::kMmPerFt / 1000, 0, "ft/s"},
+    {Unit::WPerMK, Dimension::None, 1, 0, "W/m.K"},
+    {Unit::BtuPerHrFtF, Dimension::None, 1, 0, "Btu/hr.ft.deg F"},
+    {Unit::WPerM2K, Dimension::None, 1, 0, "W/m2.K"},
+    {Unit::BtuPerHrFt2F, Dimension::None, 1, 0, "Btu/hr.ft2.deg F"},
+    {Unit::Mm4, Dimension::None, 1, 0, "mm4"},
+    {Unit::In4, Dimension::None, 1, 0, "in4"},
+    {Unit::NPerMm, Dimension::None, 1, 0, "N/mm"},
+    {Unit::LbfPerIn, Dimension::None, 1, 0, "lbf/in."},
 };
 // clang-format on
 

@@ -37,6 +37,11 @@ enum class Unit : unsigned char {
   Deg,
   Kg, Lb,
   MPerS,                             // a velocity (wind speed), m/s
+  FtPerS,                            // a velocity, ft/s
+  // Units of bands a field holds of its own (named in its refusal, never
+  // converted): thermal conductivity, heat transfer coefficient, second
+  // moment of area, load per length of circumference.
+  WPerMK, BtuPerHrFtF, WPerM2K, BtuPerHrFt2F, Mm4, In4, NPerMm, LbfPerIn,
 };
 
 // The kinds of input. Bands are held in the dimension's base unit.

@@ -38,7 +38,8 @@ namespace {
 // it (140 m/s for 14) or in mm/s is refused; 100 m/s, a slug carried at a
 // blowdown line's gas velocity, is taken.
 kit::FieldRange velocityRange(bool si) {
-  return {.own = {0, si ? 100.0 : 100.0 * kit::units::kFtPerM, true, false}};
+  const Unit u = si ? Unit::MPerS : Unit::FtPerS;
+  return {.si = u, .eng = u, .own = {0, si ? 100.0 : 100.0 * kit::units::kFtPerM, true, false}};
 }
 // A bend turns the flow by more than 0 and at most 180 deg (a return bend).
 const kit::FieldRange kBendAngle{.si = Unit::Deg, .eng = Unit::Deg, .own = {0, 180, true, false}};

@@ -307,7 +307,7 @@ TEST(InputRanges, EveryPrintedLimitTypedBackIsTakenInEveryUnit) {
   const QRegularExpression shape(QStringLiteral("^(?:0, or )?(\\S+) (<=?) value (<=?) (\\S+)"));
   for (const kit::RangeRow& row : kit::rangeTable()) {
     if (row.quantity == Quantity::None || row.quantity == Quantity::Text) continue;
-    for (int u = 0; u <= static_cast<int>(Unit::MPerS); ++u) {
+    for (int u = 0; u <= static_cast<int>(Unit::LbfPerIn); ++u) {
       const Unit unit = static_cast<Unit>(u);
       if (kit::dimensionOf(unit) != row.dimension) continue;
       const FieldRange f{row.quantity, unit, unit};

@@ -167,7 +167,7 @@ TEST_F(SlugWindow, EnglishStandardAndRefusalsWithPictures) {
   EXPECT_EQ(testkit::messages()[0].text, "Input error detected - Density <= 0");
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
   testkit::type(w->Text4, "12a");
-  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry - Velocity V (0 < value <= 328.083).");
+  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry - Velocity V (0 < value <= 328.083 ft/s).");
   EXPECT_EQ(w->Text4->text(), "12");
   // A units push restores the defaults.
   testkit::click(menu->Optsi);

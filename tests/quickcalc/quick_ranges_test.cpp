@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"slug_return_bend", "si", "Command3", "qcalcslug", with(kSlugSi, {{"Text6", "180"}}), "", "",
                   "Label16"},
         RangeCase{"slug_velocity_slipped", "si", "Command3", "qcalcslug", with(kSlugSi, {{"Text4", "10000"}}),
-                  "Fatal Error - Velocity V: value out of range (0 < value <= 100).", "Text4", "Label16"},
+                  "Fatal Error - Velocity V: value out of range (0 < value <= 100 m/s).", "Text4", "Label16"},
         RangeCase{"slug_density_slipped", "si", "Command3", "qcalcslug", with(kSlugSi, {{"Text5", "1000000"}}),
                   "Fatal Error - Density \u03C1: value out of range (50 <= value <= 14000 kg/m3).", "Text5", "Label16"},
         RangeCase{"slug_english_diameter_1e308", "eng", "Command3", "qcalcslug", with(kSlugEng, {{"Text2", "1e308"}}),

@@ -156,7 +156,7 @@ void Varicomp::declareRanges() {
   set({largea, smalla}, ringArea);
   // Plausibility: a ring's second moment of area up to 10 m4 (2.4e7 in4);
   // no stiffener of a piping reducer comes near.
-  kit::FieldRange inertia;
+  kit::FieldRange inertia{.si = U::Mm4, .eng = U::In4};
   inertia.own = band(0, si ? 1.0e13 : 2.4e7, false);
   set({largei, smalli}, inertia);
   // Appendix 1-5's axial load per length of circumference, pressure
@@ -164,7 +164,7 @@ void Varicomp::declareRanges() {
   // weight and seismic moment (0.3 g) of the largest columns and reactors,
   // 2,000 to 3,000 t on 5 to 10 m, come to about 6 kN/mm at their base
   // (W / (pi D) + 4 M / (pi D^2)), less at a cone higher up.
-  kit::FieldRange load;
+  kit::FieldRange load{.si = U::NPerMm, .eng = U::LbfPerIn};
   load.own = si ? kit::Band{-8.0e3, 8.0e3, false, false} : kit::Band{-4.57e4, 4.57e4, false, false};
   set({axforces}, load);
   // bangin holds the reducer's large-end axial load, else the mitre angle.

@@ -134,7 +134,8 @@ void vaccol1::declareRanges(Units u) {
   // A ring's own moment of inertia: up to 1e11 mm4 (240,000 in.4), a section
   // far past any pipe stiffener; plausibility.
   const double mm4PerIn4 = std::pow(kit::units::kMmPerIn, 4);
-  kit::setFieldRange(useri, {.own = {0, eng ? 1e11 / mm4PerIn4 : 1e11, false, false}});
+  const U i4 = eng ? U::In4 : U::Mm4;
+  kit::setFieldRange(useri, {.si = i4, .eng = i4, .own = {0, eng ? 1e11 / mm4PerIn4 : 1e11, false, false}});
   // Fig. G reads A up to 0.1 (UG-28(c)(2) Step 1 takes 0.10 above it).
   kit::setFieldRange(Text9, {.own = {0, 0.1, true, false}});
   // Factor B is read in psi from the material chart in every unit system.

@@ -102,14 +102,15 @@ void Shoeheat::declareRanges(bool si) {
   // (10 to 15) through stainless (16) and carbon steels (36 to 54) to
   // aluminium (205 to 237) and copper (401). Carbon steel typed a tenth
   // (4.3) or ten times over (433) is refused.
-  kit::setFieldRange(Pltk, {.own = {si ? 5 : 5 * 0.5779, si ? 410 : 410 * 0.5779, false, false}});
+  const U k = si ? U::WPerMK : U::BtuPerHrFtF, h = si ? U::WPerM2K : U::BtuPerHrFt2F;
+  kit::setFieldRange(Pltk, {Q::None, k, k, {si ? 5 : 5 * 0.5779, si ? 410 : 410 * 0.5779, false, false}});
   // The coefficient in the insulation: 1 to 3 W/m2.K (Help), 0 where the
   // insulation passes no heat; 2.8 typed ten times over (28) is refused.
-  kit::setFieldRange(plth1, {.own = {0, si ? 20 : 20 * 0.1761, false, false}});
+  kit::setFieldRange(plth1, {Q::None, h, h, {0, si ? 20 : 20 * 0.1761, false, false}});
   // In air: still air under a plate facing down (below 1 W/m2.K) to forced
   // convection in a gale (a few hundred); no convection in air passes
   // 1000 W/m2.K.
-  kit::setFieldRange(pltho, {.own = {0, si ? 1000 : 1000 * 0.1761, false, false}});
+  kit::setFieldRange(pltho, {Q::None, h, h, {0, si ? 1000 : 1000 * 0.1761, false, false}});
   for (QLineEdit* f : {titl1, titl2}) kit::setFieldRange(f, {Q::Text});
 }
 

@@ -287,7 +287,7 @@ TEST_F(ShoeWindow, ExecuteRightAfterOpeningAndLettersAsTyped) {
   testkit::resetMessages();
   type("Pltk", "2x");
   ASSERT_EQ(msgs().size(), 1u);
-  EXPECT_EQ(msgs()[0].text, "Invalid Data Entry - Plate Thermal Conductivity (2.8895 <= value <= 236.939).");
+  EXPECT_EQ(msgs()[0].text, "Invalid Data Entry - Plate Thermal Conductivity (2.8895 <= value <= 236.939 Btu/hr.ft.deg F).");
   EXPECT_EQ(field("Pltk")->text(), "2");
 }
 
@@ -562,14 +562,14 @@ TEST_F(ShoeWindow, OutOfBandInputsAreRefusedNamingTheField) {
   const Case cases[] = {
       // 25 Btu/(hr.ft.degF) typed as 2500: no metal conducts so well.
       {false, "Pltk", "2500",
-       "Fatal Error - Plate Thermal Conductivity: value out of range (2.8895 <= value <= 236.939)."},
-      {true, "pltho", "5000", "Fatal Error - Convection coefficient, in air: value out of range (0 <= value <= 1000)."},
+       "Fatal Error - Plate Thermal Conductivity: value out of range (2.8895 <= value <= 236.939 Btu/hr.ft.deg F)."},
+      {true, "pltho", "5000", "Fatal Error - Convection coefficient, in air: value out of range (0 <= value <= 1000 W/m2.K)."},
       {false, "Pipetemp", "4000",
        "Fatal Error - Pipe Wall Temperature: value out of range (-459.67 <= value <= 2012 deg F)."},
       // Values that overflow the calculation are refused by their band
       // before it runs, never answered as missing data.
       {false, "Shoelen", "1e308", "Fatal Error - Shoe Length: value out of range (1.96851 <= value <= 59.0551 in.)."},
-      {true, "Pltk", "1e308", "Fatal Error - Plate Thermal Conductivity: value out of range (5 <= value <= 410)."},
+      {true, "Pltk", "1e308", "Fatal Error - Plate Thermal Conductivity: value out of range (5 <= value <= 410 W/m.K)."},
       {false, "Ambtemp", "1e308", "Fatal Error - Ambient Temperature: value out of range (-130 <= value <= 176 deg F)."},
       // The pipe's wall and diameter by bands of pipe (the wall's was 1 km,
       // 39370 in.), a wall or diameter no pipe has refused by name.
