@@ -10,8 +10,15 @@
 # tests of what a window manager does: activating, Alt+F4, the close box),
 # and the tests start once it manages the screen.
 #
-# Needs (apt-get install): xvfb xdotool, and openbox x11-utils for the window
-# manager; exits 77 (ctest: skipped) when any is missing.
+# With KARVELL_XVFB_LISTENER=before or =after the tests run in a D-Bus
+# session of their own with the accessibility bus, Qt's bridge on, and a
+# stand-in for a screen reader (scripts/listen_keys.py) registered for events
+# and keys: before the test program starts, or started by the tests once the
+# program runs (KARVELL_KEY_LISTENER names it to them).
+#
+# Needs (apt-get install): xvfb xdotool, openbox x11-utils for the window
+# manager, dbus-daemon at-spi2-core python3-pyatspi for the listener; exits
+# 77 (ctest: skipped) when any is missing.
 # Usage: scripts/on-xvfb.sh <test binary> <gtest filter> [display]
 #   (a gtest filter of "-": any program, run without arguments)
 set -euo pipefail
@@ -23,6 +30,14 @@ for tool in Xvfb xdotool ${wm:+"$wm" xprop}; do
     { echo "missing $tool: apt-get install xvfb xdotool${wm:+ $wm x11-utils}" >&2; exit 77; }
 done
 [ -x "$bin" ] || { echo "build $bin first" >&2; exit 2; }
+listener=${KARVELL_XVFB_LISTENER:-}
+if [ -n "$listener" ]; then
+  for tool in dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null ||
+      { echo "missing $tool: apt-get install dbus-daemon at-spi2-core" >&2; exit 77; }
+  done
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing pyatspi: apt-get install python3-pyatspi" >&2; exit 77; }
+fi
 
 log=$(mktemp)
 xvfb=
@@ -92,4 +107,28 @@ fi
 # A filter of "-": a program of its own, run as it is (scripts/atspi-quit-check.sh).
 args=(--gtest_filter="$filter")
 [ "$filter" = - ] && args=()
-DISPLAY=$display QT_QPA_PLATFORM=xcb KARVELL_LISTEN_SECONDS=0 "$bin" "${args[@]}"
+if [ -z "$listener" ]; then
+  DISPLAY=$display QT_QPA_PLATFORM=xcb KARVELL_LISTEN_SECONDS=0 "$bin" "${args[@]}"
+  exit
+fi
+# The session's bus, the accessibility bus answering, the listener
+# registered where it comes first; what the session started ends with it.
+keys=$(mktemp -d)
+cleanup_keys() { rm -rf "$keys"; cleanup; }
+trap cleanup_keys EXIT
+DISPLAY=$display QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 KARVELL_LISTEN_SECONDS=0 \
+KARVELL_KEY_LISTENER="$(cd "$(dirname "$0")" && pwd)/listen_keys.py" KARVELL_KEY_LISTENER_DIR=$keys \
+KARVELL_KEY_LISTENER_WHEN=$listener dbus-run-session -- bash -c '
+  trap "kill \$(jobs -p) 2>/dev/null" EXIT
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  for _ in $(seq 600); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  if [ "$KARVELL_KEY_LISTENER_WHEN" = before ]; then
+    /usr/bin/python3 -B "$KARVELL_KEY_LISTENER" "$KARVELL_KEY_LISTENER_DIR/keys.log" "$KARVELL_KEY_LISTENER_DIR/ready" "*" &
+    for _ in $(seq 600); do [ -e "$KARVELL_KEY_LISTENER_DIR/ready" ] && break; sleep 0.1; done
+    [ -e "$KARVELL_KEY_LISTENER_DIR/ready" ] || { echo "on-xvfb: the listener never registered" >&2; exit 1; }
+  fi
+  "$@"
+' on-xvfb "$bin" "${args[@]}" 2> >(grep -v "^dbus-daemon\[" >&2)

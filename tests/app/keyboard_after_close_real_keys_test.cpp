@@ -89,6 +89,7 @@ class KeyboardAfterClose : public flangeui_test::DesignWindow {
  protected:
   void SetUp() override {
     if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    if (const QString why = testkit::keyListenerAsAsked(); !why.isEmpty()) FAIL() << why.toStdString();
     kit::setMsgBoxHandler({});
   }
   void TearDown() override {

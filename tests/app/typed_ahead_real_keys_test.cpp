@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
@@ -142,6 +143,7 @@ class TypedAhead : public testing::Test {
  protected:
   void SetUp() override {
     if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    if (const QString why = testkit::keyListenerAsAsked(); !why.isEmpty()) FAIL() << why.toStdString();
   }
   void TearDown() override { testkit::resetMessages(); }
 
@@ -157,6 +159,33 @@ class TypedAhead : public testing::Test {
 
   void numberTypedAsEachModuleOpens();
   void keysFromAnOnScreenKeyboardGoBeforeAClick();
+  void digitsTypedAsAKeysRefusalIsAnswered();
+
+  // PSV, its Molecular Weight M reading "18", the cursor after it, the
+  // window active and readable.
+  QLineEdit* psvWithM18(kit::Form* psv) {
+    psv->show();
+    if (!testkit::underWindowManager()) EXPECT_TRUE(QTest::qWaitForWindowExposed(psv, kDeadlineMs));
+    testkit::activate(psv);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(psv, kDeadlineMs));
+    auto* m = kit::control<QLineEdit>(psv, "Text6");
+    m->setText(QStringLiteral("18"));
+    m->setFocus();
+    m->deselect();
+    m->end(false);
+    EXPECT_TRUE(testkit::waitUntilReadable(psv));
+    return m;
+  }
+
+  // Every key typed so far has gone where it goes: "5" typed now, after
+  // them, reaches `field` (keys leave in order), and is taken off again.
+  void keysBeforeHaveGone(QLineEdit* field) {
+    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("5")}));
+    testkit::deliverWhatTheServerSent();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->text().endsWith(QLatin1Char('5')); }, kDeadlineMs))
+        << field->text().toStdString();
+    field->setText(field->text().chopped(1));
+  }
 
   QTimer poll_;
 };
@@ -527,6 +556,184 @@ TEST_F(TypedAhead, RealUnderWmANumberTypedBeforeACloseBeganStaysWhole) {
     EXPECT_EQ(m->text(), QString::fromLatin1(c.m));
   }
   kit::Forms::unload(w);
+  testkit::flushDeletes();
+}
+
+// PSV's Molecular Weight M "18", "x" typed: "Invalid Data Entry - Molecular
+// Weight M (2 <= value <= 1000)." Answered by Return, Escape, Space or a
+// click on its OK, "4" and "4" typed 0, 10 or 30 ms after the answer (and
+// after each other): M reads "1844", each digit typed once, none lost,
+// whether a screen reader listens for keys or not (the listener's runs:
+// scripts/on-xvfb.sh with KARVELL_XVFB_LISTENER), and the reader is told of
+// both digits.
+void TypedAhead::digitsTypedAsAKeysRefusalIsAnswered() {
+  kit::setMsgBoxHandler({});
+  kit::Form* psv = app::loadMenuWindow(QStringLiteral("PSV"), QStringLiteral("PSV"));
+  ASSERT_NE(psv, nullptr);
+  for (const char* answer : {"Return", "Escape", "space", "pointer"}) {
+    for (int ms : {0, 10, 30}) {
+      SCOPED_TRACE(std::string(answer) + ", the digits " + std::to_string(ms) + " ms after");
+      QLineEdit* m = psvWithM18(psv);
+      const int heardBefore = int(testkit::keysTheListenerHeard().size());
+      QString refused;
+      QProcess* typing = nullptr;
+      poll_.setInterval(10);
+      QObject::connect(&poll_, &QTimer::timeout, &poll_, [&] {
+        QWidget* q = QApplication::activeWindow();
+        if (typing || testkit::questionUp().isEmpty() || !q || q == psv) return;
+        refused = testkit::questionUp();
+        if (!testkit::waitUntilReadable(q)) ADD_FAILURE() << "the refusal never became readable";
+        QStringList keys;
+        if (QLatin1String(answer) == QLatin1String("pointer")) {
+          QAbstractButton* ok = nullptr;
+          for (auto* b : q->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QLatin1String("OK")) ok = b;
+          if (!ok) return ADD_FAILURE() << "the refusal has no OK";
+          const QPoint at = ok->mapToGlobal(ok->rect().center());
+          keys << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
+               << words({"click", "1", "sleep"}) << QString::number(ms / 1000.0) << QStringLiteral("key")
+               << QStringLiteral("--delay") << QString::number(ms) << words({"4", "4"});
+        } else {
+          keys << QStringLiteral("key") << QStringLiteral("--delay") << QString::number(ms)
+               << QString::fromLatin1(answer) << words({"4", "4"});
+        }
+        typing = testkit::startXdotool(keys, &poll_);
+      });
+      poll_.start();
+      testkit::startXdotool({QStringLiteral("key"), QStringLiteral("x")}, &poll_);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return typing && testkit::questionUp().isEmpty(); }, kDeadlineMs));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return typing->state() == QProcess::NotRunning; }, kDeadlineMs));
+      stopAnswering();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(psv, kDeadlineMs));
+      keysBeforeHaveGone(m);
+      EXPECT_TRUE(refused.startsWith(QStringLiteral("Invalid Data Entry - Molecular Weight M")))
+          << refused.toStdString();
+      EXPECT_EQ(m->text(), QStringLiteral("1844"));
+      EXPECT_TRUE(testkit::questionUp().isEmpty());
+      if (testkit::keyListenerAsked()) {
+        const QStringList heard = testkit::keysTheListenerHeard().mid(heardBefore);
+        EXPECT_GE(heard.count(QStringLiteral("press\t4")), 2) << heard.join(QLatin1Char(' ')).toStdString();
+      }
+    }
+  }
+  kit::Forms::unload(psv);
+  testkit::flushDeletes();
+}
+
+TEST_F(TypedAhead, RealUnderWmDigitsTypedAsAKeysRefusalIsAnsweredAreTypedOnce) {
+  NEEDS_A_WINDOW_MANAGER();
+  digitsTypedAsAKeysRefusalIsAnswered();
+}
+
+TEST_F(TypedAhead, RealTypedWithNoWindowManagerDigitsTypedAsAKeysRefusalIsAnsweredAreTypedOnce) {
+  digitsTypedAsAKeysRefusalIsAnswered();
+}
+
+// A key the screen reader takes for its own command (the stand-in takes the
+// keypad's "*") goes no further: no refusal of "*" in PSV's M, and the "4"
+// typed after it follows in the field. Only where a reader listens.
+TEST_F(TypedAhead, RealTypedAKeyTheScreenReaderTakesTypesNothing) {
+  if (!testkit::keyListenerAsked()) GTEST_SKIP() << "needs a screen reader's stand-in (KARVELL_XVFB_LISTENER)";
+  kit::setMsgBoxHandler({});
+  kit::Form* psv = app::loadMenuWindow(QStringLiteral("PSV"), QStringLiteral("PSV"));
+  ASSERT_NE(psv, nullptr);
+  QLineEdit* m = psvWithM18(psv);
+  bool refused = false;
+  poll_.setInterval(5);
+  QObject::connect(&poll_, &QTimer::timeout, &poll_, [&] { refused = refused || !testkit::questionUp().isEmpty(); });
+  poll_.start();
+  ASSERT_TRUE(testkit::xdotool(words({"key", "--delay", "0", "KP_Multiply", "4"})));
+  testkit::deliverWhatTheServerSent();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m->text() != QStringLiteral("18") || refused; }, kDeadlineMs));
+  stopAnswering();
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(m->text(), QStringLiteral("184"));
+  EXPECT_TRUE(testkit::keysTheListenerHeard().contains(QStringLiteral("press\t*")));
+  if (!testkit::questionUp().isEmpty()) testkit::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+  kit::Forms::unload(psv);
+  testkit::flushDeletes();
+}
+
+// The program busy (stopped for half a second): "4" and "4" tapped on an
+// on-screen keyboard into PSV's M "18" meanwhile, then a click on the Main
+// Menu's title bar, or on PSV's close box. Each key is judged by where the
+// pointer was as it was typed (on the keyboard), not where it is once the
+// program reads it (on the program's frame): the digits are the on-screen
+// keyboard's, typed into M whichever window has the keyboard once the
+// program runs again; the close takes nothing back and the quit question,
+// cancelled, leaves "1844".
+TEST_F(TypedAhead, RealUnderWmKeysTappedOnAnOnScreenKeyboardWhileTheProgramIsBusyGoWhereTyped) {
+  NEEDS_A_WINDOW_MANAGER();
+  kit::setMsgBoxHandler({});
+  formmain* menu = app::mainMenu();
+  kit::Form* psv = app::loadMenuWindow(QStringLiteral("PSV"), QStringLiteral("PSV"));
+  ASSERT_NE(psv, nullptr);
+  const QString question = QString::fromLatin1(app::kQuitQuestion);
+  for (const bool closeBoxAfter : {false, true}) {
+    SCOPED_TRACE(closeBoxAfter ? "then PSV's close box" : "then the Main Menu's title bar");
+    // The Main Menu at the top left, PSV beside it leaving its title bar
+    // free, the keyboard under both.
+    menu->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, kDeadlineMs));
+    menu->move(0, 0);
+    QLineEdit* m = psvWithM18(psv);
+    const QRect screen = psv->screen()->geometry();
+    psv->move(screen.right() - psv->frameGeometry().width(), 260);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->frameGeometry().topLeft() == QPoint(0, 0) &&
+                                             psv->frameGeometry().top() == 260; }, kDeadlineMs));
+    const QRect frame = psv->frameGeometry();
+    const QRect place(QPoint(20, std::max(frame.bottom(), menu->frameGeometry().bottom()) + 20), QSize(240, 100));
+    ASSERT_TRUE(screen.contains(place)) << "no room under the windows for the keyboard";
+    OnScreenKeyboard keyboard(place);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keyboard.shows(); }, kDeadlineMs));
+    testkit::activate(psv);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(psv, kDeadlineMs));
+    const QPoint tap = keyboard.middle();
+    const QRect menuFrame = menu->frameGeometry();
+    const QPoint title(menuFrame.left() + 40, menuFrame.top() + (menu->geometry().top() - menuFrame.top()) / 2);
+    ASSERT_FALSE(frame.contains(title)) << "PSV covers the Main Menu's title bar";
+    const QPoint after = closeBoxAfter ? closeBox(psv) : title;
+    QString asked;
+    bool answered = false;
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, &poll_, [&] {
+      QWidget* q = QApplication::activeWindow();
+      if (answered || testkit::questionUp().isEmpty() || !q || q == psv) return;
+      asked = testkit::questionUp();
+      if (!testkit::waitUntilReadable(q)) ADD_FAILURE() << "the quit question never became readable";
+      answered = true;
+      testkit::startXdotool({QStringLiteral("key"), QStringLiteral("Escape")}, &poll_);
+    });
+    poll_.start();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString script =
+        QStringLiteral(
+            "kill -STOP %1; xdotool mousemove %2 %3 mousedown 1 sleep 0.04 key 4 mouseup 1 sleep 0.1 "
+            "mousedown 1 sleep 0.04 key 4 mouseup 1 sleep 0.3 mousemove %4 %5 click 1; sleep 0.1; kill -CONT %1")
+            .arg(pid)
+            .arg(tap.x())
+            .arg(tap.y())
+            .arg(after.x())
+            .arg(after.y());
+    QProcess busy;
+    busy.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
+    ASSERT_TRUE(busy.waitForFinished(kDeadlineMs));
+    ASSERT_EQ(busy.exitCode(), 0);
+    testkit::deliverWhatTheServerSent();
+    if (closeBoxAfter)
+      ASSERT_TRUE(QTest::qWaitFor([&] { return answered && testkit::questionUp().isEmpty(); }, kDeadlineMs));
+    // Both digits have come: none lost (a key held in error would wait
+    // here for ever).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->text().size() >= 4; }, kDeadlineMs)) << m->text().toStdString();
+    if (closeBoxAfter) keysBeforeHaveGone(m);
+    stopAnswering();
+    keyboard.drain();
+    EXPECT_EQ(m->text(), QStringLiteral("1844"));
+    EXPECT_EQ(asked, closeBoxAfter ? question : QString());
+    EXPECT_TRUE(psv->isVisible());
+    if (!closeBoxAfter) EXPECT_TRUE(QTest::qWaitForWindowActive(menu, kDeadlineMs));
+  }
+  kit::Forms::unload(psv);
   testkit::flushDeletes();
 }
 

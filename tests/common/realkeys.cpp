@@ -1,7 +1,9 @@
 #include "realkeys.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -155,6 +157,34 @@ QStringList rolledOver(const QString& opener, const QString& next, int overlapMs
   if (overlapMs > 0) words << QStringLiteral("sleep") << QString::number(overlapMs / 1000.0);
   words << (pointer ? QStringList{QStringLiteral("mouseup"), QStringLiteral("1")} : keyWord("keyup", opener));
   return words << keyWord("keyup", next);
+}
+
+bool keyListenerAsked() { return !qEnvironmentVariableIsEmpty("KARVELL_KEY_LISTENER_WHEN"); }
+
+QString keyListenerAsAsked() {
+  if (!keyListenerAsked()) return {};
+  const QString dir = qEnvironmentVariable("KARVELL_KEY_LISTENER_DIR");
+  static QProcess* started = nullptr;
+  if (qEnvironmentVariable("KARVELL_KEY_LISTENER_WHEN") == QLatin1String("after") && !started) {
+    // Once the program runs, its bridge on and its windows up.
+    started = new QProcess(qApp);
+    started->start(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral("-B"), qEnvironmentVariable("KARVELL_KEY_LISTENER"), dir + QStringLiteral("/keys.log"),
+                    dir + QStringLiteral("/ready"), QStringLiteral("*")});
+  }
+  // Qt makes its bridge as the program's first window shows, or when asked
+  // whether it is active: the tests may not have shown one yet.
+  QAccessible::isActive();
+  if (!QTest::qWaitFor([] { return kit::screenReaderListensForKeys(); }, kDeadlineMs))
+    return QStringLiteral("the screen reader's stand-in never came to listen for keys (Qt's accessibility %1)")
+        .arg(QAccessible::isActive() ? QStringLiteral("active") : QStringLiteral("not active"));
+  return {};
+}
+
+QStringList keysTheListenerHeard() {
+  QFile log(qEnvironmentVariable("KARVELL_KEY_LISTENER_DIR") + QStringLiteral("/keys.log"));
+  if (!log.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 bool underWindowManager() {

@@ -87,6 +87,18 @@ QStringList rolledOver(const QString& opener, const QString& next, int overlapMs
 // KARVELL_XVFB_WM): it activates windows, takes Alt+F4 and draws close boxes.
 bool underWindowManager();
 
+// The run asks for a stand-in for a screen reader listening for keys
+// (scripts/on-xvfb.sh with KARVELL_XVFB_LISTENER): it listens, registered
+// before the program started, or started now (once) where it registers
+// after; and Qt's bridge would take the program's keys. Empty where none
+// is asked for or it came; else why it never came.
+QString keyListenerAsAsked();
+// A stand-in for a screen reader listens (asked for by the run).
+bool keyListenerAsked();
+// The keys the stand-in was told of so far, a line each ("press\t4",
+// "release\tReturn"); it takes "*" (the keypad's multiply) for itself.
+QStringList keysTheListenerHeard();
+
 // Counts the auto-repeats of a key (xdotool's name) the window system
 // delivers to `window`, before any rule of the program takes them away.
 class RepeatsAt {

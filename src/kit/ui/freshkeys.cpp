@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHash>
@@ -28,6 +32,11 @@
 // window system's are, its key code and all (replay). No public call does
 // either; used there alone.
 #include <private/qguiapplication_p.h>
+// The application's event filters, private to Qt: the rule keeps its own
+// first of them, and tells whether Qt's accessibility bridge has put its
+// own among them, as it does once a screen reader listens (beFirst,
+// bridgeListensForKeys). No public call tells either.
+#include <private/qobject_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
 #include <xcb/xcb.h>
 
@@ -92,6 +101,20 @@ bool isModifier(int key) {
     default:
       return false;
   }
+}
+
+// Qt's accessibility bridge takes every key of the window system's once a
+// screen reader has registered for any event (its application event filter
+// is then in place), asks the registry's key listeners of it and gives on a
+// copy, stamped 0, as they answer. The rule offers the keys itself instead
+// (offerToListeners), as each leaves.
+bool bridgeListensForKeys() {
+  QObjectPrivate* app = QObjectPrivate::get(QCoreApplication::instance());
+  if (!app->extraData) return false;
+  return std::any_of(app->extraData->eventFilters.cbegin(), app->extraData->eventFilters.cend(),
+                     [](const QPointer<QObject>& f) {
+                       return f && qstrcmp(f->metaObject()->className(), "QSpiApplicationAdaptor") == 0;
+                     });
 }
 
 bool isKeyEvent(QEvent::Type t) {
@@ -180,56 +203,126 @@ Qt::MouseButtons unseenButtons(const QKeyEvent* k) {
   return down & ~QGuiApplication::mouseButtons();
 }
 
-// The window a window manager's frame round the X window `w` is (the child
-// of the root window that holds `w`), or `w` itself where no window manager
-// took it into a frame; none where the server cannot tell.
-xcb_window_t frameOf(xcb_connection_t* c, xcb_window_t w, xcb_window_t root) {
-  // A frame nests a window a few levels deep at most.
-  for (int level = 0; level < 8; ++level) {
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
-    if (!tree) return XCB_NONE;
-    const xcb_window_t parent = tree->parent;
-    free(tree);
-    if (parent == root) return w;
-    if (parent == XCB_NONE) return XCB_NONE;
-    w = parent;
+// The windows an X server finds at `at` (on the screen), from the root
+// window's child there down to the deepest, each the one above all others
+// at that place.
+std::vector<xcb_window_t> windowsAt(xcb_connection_t* c, xcb_window_t root, QPoint at) {
+  std::vector<xcb_window_t> path;
+  xcb_window_t w = root;
+  // A window manager nests a window a few levels deep at most.
+  for (int level = 0; level < 12; ++level) {
+    xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, root, w, int16_t(at.x()), int16_t(at.y())), nullptr);
+    const xcb_window_t child = t ? t->child : xcb_window_t(XCB_NONE);
+    free(t);
+    if (child == XCB_NONE) break;
+    path.push_back(child);
+    w = child;
   }
-  return XCB_NONE;
+  return path;
 }
 
-// The pointer is over one of the program's windows or the frame a window
-// manager put round it (its title bar, its close box), and not over another
-// program's window (an on-screen keyboard, a typing tool), whatever lies
-// beneath that. An X server tells which of the root window's children holds
-// the pointer (a frame, or an unframed window), above all others there;
-// elsewhere the pointer's place is held against each window's frame.
-bool pointerOnTheProgram() {
+// The windows holding the X window `w`, from its parent up to the root
+// window's child.
+std::vector<xcb_window_t> holdersOf(xcb_connection_t* c, xcb_window_t w, xcb_window_t root) {
+  std::vector<xcb_window_t> up;
+  for (int level = 0; level < 12; ++level) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+    const xcb_window_t parent = tree ? tree->parent : xcb_window_t(XCB_NONE);
+    free(tree);
+    if (parent == XCB_NONE || parent == root) break;
+    up.push_back(parent);
+    w = parent;
+  }
+  return up;
+}
+
+// `w` is another program's window, or holds one, `depth` levels down: a
+// window a window manager manages carries WM_STATE.
+bool holdsAnotherClient(xcb_connection_t* c, xcb_window_t w, const std::vector<xcb_window_t>& ours, int depth) {
+  static const xcb_atom_t wmState = [c] {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, 8, "WM_STATE"), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_NONE);
+    free(r);
+    return a;
+  }();
+  if (std::find(ours.begin(), ours.end(), w) != ours.end()) return false;
+  if (wmState != XCB_NONE) {
+    xcb_get_property_reply_t* p =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmState, XCB_ATOM_ANY, 0, 0), nullptr);
+    const bool managed = p && p->type != XCB_NONE;
+    free(p);
+    if (managed) return true;
+  }
+  if (depth == 0) return false;
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+  if (!tree) return false;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  const std::vector<xcb_window_t> below(children, children + xcb_query_tree_children_length(tree));
+  free(tree);
+  return std::any_of(below.begin(), below.end(),
+                     [&](xcb_window_t child) { return holdsAnotherClient(c, child, ours, depth - 1); });
+}
+
+// The place `at` (on the screen) is on one of the program's windows or on
+// the frame a window manager put round one (its title bar, its close box),
+// not on another program's window (an on-screen keyboard, a typing tool),
+// whatever lies beneath that. An X server tells which window lies there
+// above all others; a frame is the deepest window holding one of the
+// program's that the place is in, and counts only where it holds no other
+// program's window: a window manager that keeps every frame in one
+// full-screen root window of its own makes that root no frame. Elsewhere
+// the place is held against each window's frame.
+bool onTheProgram(QPoint at) {
   std::vector<QWindow*> windows;
   for (QWindow* w : QGuiApplication::topLevelWindows())
     if (w->isVisible() && w->handle()) windows.push_back(w);
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 && x11->connection()) {
-    xcb_connection_t* c = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
-    if (r) {
-      const xcb_window_t under = r->same_screen ? r->child : xcb_window_t(XCB_NONE);
-      free(r);
-      return under != XCB_NONE && std::any_of(windows.begin(), windows.end(), [&](QWindow* w) {
-               return frameOf(c, xcb_window_t(w->winId()), root) == under;
-             });
-    }
+  if (!x11 || !x11->connection())
+    return std::any_of(windows.begin(), windows.end(), [at](QWindow* w) { return w->frameGeometry().contains(at); });
+  xcb_connection_t* c = x11->connection();
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  std::vector<xcb_window_t> ours;
+  for (QWindow* w : QGuiApplication::allWindows())
+    if (w->handle()) ours.push_back(xcb_window_t(w->winId()));
+  const std::vector<xcb_window_t> path = windowsAt(c, root, at);
+  if (std::any_of(path.begin(), path.end(),
+                  [&](xcb_window_t w) { return std::find(ours.begin(), ours.end(), w) != ours.end(); }))
+    return true;
+  std::vector<xcb_window_t> holders;
+  for (QWindow* w : windows)
+    for (xcb_window_t h : holdersOf(c, xcb_window_t(w->winId()), root)) holders.push_back(h);
+  for (std::size_t i = path.size(); i-- > 0;) {
+    if (std::find(holders.begin(), holders.end(), path[i]) == holders.end()) continue;
+    // The frame's own part the place is in (a title bar, a close box), or
+    // the frame itself.
+    return !holdsAnotherClient(c, i + 1 < path.size() ? path[i + 1] : path[i], ours, 4);
   }
-  const QPoint at = QCursor::pos();
-  return std::any_of(windows.begin(), windows.end(), [at](QWindow* w) { return w->frameGeometry().contains(at); });
+  return false;
+}
+
+// Where the pointer is now, on the screen: for a key no X server stamped.
+QPoint pointerNow() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return QCursor::pos();
+  xcb_connection_t* c = x11->connection();
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+  const QPoint at = r ? QPoint(r->root_x, r->root_y) : QCursor::pos();
+  free(r);
+  return at;
 }
 
 // A key pressed with a pointer button down that the program has not seen
-// pressed, the pointer on the program's own window or its frame: pressed
-// while the pointer holds the close box, or as a window manager passes on a
-// press late. One pressed while the pointer holds another program's window
-// (an on-screen keyboard sends its keys so) is that program's, typed now.
-bool pointerHeldOnOwnFrame(const QKeyEvent* k) { return unseenButtons(k) && pointerOnTheProgram(); }
+// pressed, the pointer on the program's own window or its frame as the key
+// was typed (`typedAt`, the X server's word; where none is known, the
+// pointer now): pressed while the pointer holds the close box, or as a
+// window manager passes on a press late. One pressed while the pointer
+// holds another program's window (an on-screen keyboard sends its keys so)
+// is that program's, typed now.
+bool pointerHeldOnOwnFrame(const QKeyEvent* k, std::optional<QPoint> typedAt) {
+  return unseenButtons(k) && onTheProgram(typedAt ? *typedAt : pointerNow());
+}
 
 // The pointer holds a button down now that the program has not seen pressed,
 // by an X server's word (one round trip); false where none tells.
@@ -322,6 +415,15 @@ struct HeldKey {
   // The pointer's input as the window system gave it (type: its kind, a
   // press, a release, a move, a wheel), where this is no key.
   std::shared_ptr<QWindowSystemInterfacePrivate::WindowSystemEvent> pointer;
+  // Typed while the keyboard passed on (a window opened or closed, a button
+  // pressed and not yet let go): it goes to the window that takes the
+  // keyboard. Else it goes to the window it was typed into, unless the
+  // keyboard passes on before it leaves (handOvers: the hand-overs begun
+  // before it was held).
+  bool passesOn = false;
+  quint64 handOvers = 0;
+  // Offered to the screen reader's key listeners already (offerToListeners).
+  bool offered = false;
 };
 
 // Keys as a message names them: a run of characters as typed ("71"), another
@@ -379,6 +481,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // Every event of the window system's queue comes here before Qt takes it
   // in: a click that comes after keys held is held behind them.
   bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* e) override {
+    if (e->type == QWindowSystemInterfacePrivate::Key &&
+        static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(e)->keyType != QEvent::ShortcutOverride)
+      beFirst();
     if (!holdPointer(e)) QGuiApplicationPrivate::processWindowSystemEvent(e);
     return true;
   }
@@ -406,12 +511,34 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       // The window system's keys reach the program's window first; what the
       // window passes on to its controls is the same event, judged here.
       auto* k = static_cast<QKeyEvent*>(e);
-      const HeldKey* replayed = isReplayed(k) ? replaying_ : nullptr;
-      // What comes after the replayed key's own event is the window system's.
-      if (replayed && t != QEvent::ShortcutOverride) replaying_ = nullptr;
-      if (!replayed && hold(window, k)) {
-        e->accept();
-        return true;
+      // The key given on after the screen reader's listeners let it go, and
+      // the check for a shortcut Qt makes of it on its way to the control:
+      // the same key, judged here once.
+      const bool back = passing_ && k == passing_;
+      if (!back && passing_ && t == QEvent::ShortcutOverride && k->key() == passing_->key() &&
+          k->timestamp() == passing_->timestamp()) {
+        shortcut_ = Verdict::Pass;
+        return false;
+      }
+      const HeldKey* replayed =
+          back ? (passingReplayed_ ? &*passingReplayed_ : nullptr) : isReplayed(k) ? replaying_ : nullptr;
+      if (!back) {
+        // What comes after the replayed key's own event is the window system's.
+        if (replayed && t != QEvent::ShortcutOverride) replaying_ = nullptr;
+        if (!replayed && hold(window, k)) {
+          e->accept();
+          return true;
+        }
+        // Where a screen reader listens for keys, the key leaves through its
+        // listeners, and never as the window system's event, which Qt's
+        // bridge would take and copy.
+        if (t != QEvent::ShortcutOverride && e->spontaneous() && bridgeListensForKeys()) {
+          Offer o{heldKeyOf(window, k), replayed ? std::optional<HeldKey>(*replayed) : std::nullopt};
+          if (replayed && replayed->offered) deliver(window, o);
+          else offerToListeners(std::move(o));
+          e->accept();
+          return true;
+        }
       }
       if (t != QEvent::ShortcutOverride) inputCame();
       if (t == QEvent::KeyRelease && !k->isAutoRepeat() && pressHold_.on && !pressHold_.release && pressHold_.key &&
@@ -471,8 +598,17 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
           return false;
         }
         // Sent straight to a control, not through a window: the program's
-        // own key, which passes.
+        // own key, which passes. Qt's bridge, where a screen reader
+        // listens, would take it and give a copy on later: it goes on now.
         shortcut_ = t == QEvent::ShortcutOverride ? std::optional(Verdict::Pass) : std::nullopt;
+        if (t != QEvent::ShortcutOverride && e->spontaneous() && bridgeListensForKeys()) {
+          QKeyEvent now(t, k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(),
+                        k->text(), k->isAutoRepeat(), ushort(k->count()));
+          now.setTimestamp(k->timestamp());
+          QCoreApplication::sendEvent(o, &now);
+          e->setAccepted(now.isAccepted());
+          return true;
+        }
         return false;
       }
       default:
@@ -661,6 +797,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
 
   void beginHandOver(QWindow* from, QWindow* to, quint64 after, quint64 upTo) {
     handOver_ = HandOver{true, from, to, after, upTo};
+    ++handOvers_;
     handOverBound_.start();
     // A click that opens or closes a window: the keys rolled over its press
     // go with the hand-over.
@@ -671,9 +808,12 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     using Queue = QWindowSystemInterfacePrivate;
     while (Queue::WindowSystemEvent* e = Queue::peekWindowSystemEvent(Queue::Key)) {
       const auto* k = static_cast<const Queue::KeyEvent*>(e);
-      held_.push_back(HeldKey{k->window, k->keyType, k->key, k->modifiers, k->nativeScanCode, k->nativeVirtualKey,
-                              k->nativeModifiers, k->unicode, k->repeat, k->repeatCount, quint64(k->timestamp),
-                              programTime(), closes_, false});
+      HeldKey h{k->window, k->keyType, k->key, k->modifiers, k->nativeScanCode, k->nativeVirtualKey,
+                k->nativeModifiers, k->unicode, k->repeat, k->repeatCount, quint64(k->timestamp),
+                programTime(), closes_, false};
+      h.passesOn = true;
+      h.handOvers = handOvers_;
+      held_.push_back(std::move(h));
       Queue::removeWindowSystemEvent(e);  // deletes it
     }
   }
@@ -855,14 +995,32 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // of the frame with no close: the keys go on first, typed.
   bool holdPointer(QWindowSystemInterfacePrivate::WindowSystemEvent* e) {
     using Queue = QWindowSystemInterfacePrivate;
+    // A close the window system asks for while a key before it is offered
+    // to the screen reader's listeners, or behind a click held, waits too:
+    // the keys typed before it stay typed.
+    if (e->type == Queue::Close) {
+      if (!offer_ && !pointerQueued()) return false;
+      auto* close = static_cast<Queue::CloseEvent*>(e);
+      HeldKey h;
+      h.to = close->window;
+      h.type = QEvent::Close;
+      h.reached = programTime();
+      h.closes = closes_;
+      h.handOvers = handOvers_;
+      h.pointer = std::make_shared<Queue::CloseEvent>(*close);
+      held_.push_back(std::move(h));
+      return true;
+    }
     if (e->type != Queue::Mouse && e->type != Queue::Wheel) return false;
     auto* input = static_cast<Queue::UserEvent*>(e);
     QEvent::Type type = QEvent::Wheel;
     if (e->type == Queue::Mouse) type = static_cast<Queue::MouseEvent*>(e)->buttonType;
     if (!pointerQueued()) {
       if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::Wheel) return false;
-      const auto firstKey = std::find_if(held_.begin(), held_.end(), [](const HeldKey& h) { return !h.pointer; });
-      if (firstKey == held_.end()) return false;
+      const auto held = std::find_if(held_.begin(), held_.end(), [](const HeldKey& h) { return !h.pointer; });
+      // The key offered to the screen reader's listeners is the first.
+      const HeldKey* firstKey = offer_ ? &offer_->key : held != held_.end() ? &*held : nullptr;
+      if (!firstKey) return false;
       if (firstKey->stamp != 0 && input->timestamp != 0 && !laterBy(input->timestamp, firstKey->stamp, 0))
         return false;
       if (pointerHold_.on && !pointerHold_.press) endPointerHold();
@@ -877,6 +1035,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     h.reached = programTime();
     h.closes = closes_;
     h.pointer = std::move(copy);
+    h.handOvers = handOvers_;
     held_.push_back(std::move(h));
     if (!handOver_.on && !pointerHold_.on && !pressing()) queueReplay();
     return true;
@@ -893,7 +1052,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     const bool typing = k->type() != QEvent::KeyRelease && !isModifier(k->key());
     // Behind a click held the key waits anyway: the click's own button is
     // down there, unseen yet.
-    const bool withPointer = typing && !pointerQueued() && pointerHeldOnOwnFrame(k);
+    const bool withPointer = typing && !pointerQueued() && pointerHeldOnOwnFrame(k, typedAt(k));
     if (typing && pointerHold_.on && !pointerHold_.press && !withPointer) {
       // The pointer was let go elsewhere: the keys held for it go on.
       endPointerHold();
@@ -902,7 +1061,10 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       else beginPointerHold();
     }
     const bool rolled = pointerHold_.on || (!handOver_.on && pressing());
-    if (held_.empty()) {
+    // A key offered to the screen reader's listeners is ahead: every key
+    // waits behind it, a modifier too.
+    const bool behindOffer = offer_.has_value();
+    if (held_.empty() && !behindOffer) {
       if (!handOver_.on && !rolled) return false;
       if (handOver_.on && !withPointer &&
           (handOver_.to ? window == handOver_.to : window != handOver_.from && window->isVisible() && !closerRuns()))
@@ -911,7 +1073,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       // Keys held for a press over now: they go on, this one behind them.
       queueReplay();
     }
-    if (isModifier(k->key()) && held_.empty()) return false;
+    if (isModifier(k->key()) && held_.empty() && !behindOffer) return false;
     // A press comes first as Qt's check for a shortcut, taken here (no
     // shortcut fires); a window a dialog blocks gets no more of it.
     if (k->type() == QEvent::KeyPress && !held_.empty() && held_.back().fromOverride &&
@@ -920,12 +1082,114 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       held_.back().fromOverride = false;
       return true;
     }
-    HeldKey h{window, k->type() == QEvent::ShortcutOverride ? QEvent::KeyPress : k->type(), k->key(), k->modifiers(),
-              k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(), k->text(), k->isAutoRepeat(),
-              ushort(k->count()), k->timestamp(), programTime(), closes_,
-              k->type() == QEvent::ShortcutOverride, rolled, withPointer};
+    HeldKey h = heldKeyOf(window, k);
+    // Behind a key offered to the listeners it counts as typed after that
+    // key, and after the close that key makes, as one rolled over a press.
+    h.rolled = rolled || behindOffer;
+    h.withPointer = withPointer;
+    h.passesOn = handOver_.on || (!pointerHold_.on && pressing());
+    h.handOvers = handOvers_;
     held_.push_back(std::move(h));
     return true;
+  }
+
+  HeldKey heldKeyOf(QWindow* window, const QKeyEvent* k) const {
+    return HeldKey{window, k->type() == QEvent::ShortcutOverride ? QEvent::KeyPress : k->type(), k->key(),
+                   k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(), k->text(),
+                   k->isAutoRepeat(), ushort(k->count()), k->timestamp(), programTime(), closes_,
+                   k->type() == QEvent::ShortcutOverride};
+  }
+
+  // A key offered to the screen reader's key listeners, as it leaves; and
+  // how it was held before, where it was.
+  struct Offer {
+    HeldKey key;
+    std::optional<HeldKey> replayed;
+  };
+
+  // Offers the key to the key listeners of the accessibility registry, as
+  // Qt's bridge does (NotifyListenersSync, answered within 100 ms, else
+  // taken as not taken), stamped with the X server's time. Everything typed
+  // or clicked after it waits until the answer: a key a listener takes (a
+  // screen reader's own command) goes no further; any other goes on to its
+  // window (giveOn).
+  void offerToListeners(Offer o) {
+    o.key.offered = true;
+    const HeldKey& k = o.key;
+    // The names AT-SPI gives the keys that type no text.
+    static const QHash<int, QString> named = {
+        {Qt::Key_Tab, QStringLiteral("Tab")},          {Qt::Key_Backtab, QStringLiteral("Backtab")},
+        {Qt::Key_Control, QStringLiteral("Control_L")}, {Qt::Key_Return, QStringLiteral("Return")},
+        {Qt::Key_Enter, QStringLiteral("Return")},      {Qt::Key_Backspace, QStringLiteral("BackSpace")},
+        {Qt::Key_Delete, QStringLiteral("Delete")},     {Qt::Key_Escape, QStringLiteral("Escape")},
+        {Qt::Key_Space, QStringLiteral("space")},       {Qt::Key_CapsLock, QStringLiteral("Caps_Lock")},
+        {Qt::Key_NumLock, QStringLiteral("Num_Lock")},  {Qt::Key_Insert, QStringLiteral("Insert")},
+        {Qt::Key_Left, QStringLiteral("Left")},         {Qt::Key_Right, QStringLiteral("Right")},
+        {Qt::Key_Up, QStringLiteral("Up")},             {Qt::Key_Down, QStringLiteral("Down")},
+        {Qt::Key_PageUp, QStringLiteral("Page_Up")},    {Qt::Key_PageDown, QStringLiteral("Page_Down")},
+        {Qt::Key_Home, QStringLiteral("Home")},         {Qt::Key_End, QStringLiteral("End")},
+    };
+    QString text = named.value(k.key, k.text);
+    const bool keypad = k.modifiers & Qt::KeypadModifier;
+    if (keypad && k.key >= Qt::Key_Home && k.key <= Qt::Key_PageDown) text.prepend(QStringLiteral("KP_"));
+    if (keypad && k.key == Qt::Key_Clear) text = QStringLiteral("KP_Begin");
+    // AT-SPI's modifier bits: Shift 0, Shift Lock 1, Control 2, Alt 3, Meta 4.
+    int modifiers = 0;
+    if ((k.modifiers & Qt::ShiftModifier) && k.key != Qt::Key_Shift) modifiers |= 1 << 0;
+    if (k.nativeModifiers & XCB_MOD_MASK_LOCK) modifiers |= 1 << 1;
+    if ((k.modifiers & Qt::ControlModifier) && k.key != Qt::Key_Control) modifiers |= 1 << 2;
+    if ((k.modifiers & Qt::AltModifier) && k.key != Qt::Key_Alt) modifiers |= 1 << 3;
+    if ((k.modifiers & Qt::MetaModifier) && k.key != Qt::Key_Meta) modifiers |= 1 << 4;
+    QDBusArgument event;
+    event.beginStructure();
+    event << uint(k.type == QEvent::KeyPress ? 0 : 1) << int(k.virtualKey) << int(k.scanCode) << modifiers
+          << int(quint32(k.stamp)) << text << !text.isEmpty();
+    event.endStructure();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"),
+        QStringLiteral("org.a11y.atspi.DeviceEventController"), QStringLiteral("NotifyListenersSync"));
+    call << QVariant::fromValue(event);
+    const quint64 id = ++offers_;
+    offer_ = std::move(o);
+    auto* answer = new QDBusPendingCallWatcher(QDBusConnection(QStringLiteral("a11y")).asyncCall(call, 100), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer, id] {
+      answer->deleteLater();
+      if (!offer_ || offers_ != id) return;
+      const bool taken = !answer->isError() && answer->reply().arguments().value(0).toBool();
+      Offer o = std::move(*offer_);
+      offer_.reset();
+      if (!taken) giveOn(o);
+      queueReplay();
+    });
+  }
+
+  // The key offered goes on to the window it came to, judged there now, as
+  // if the window system gave it now: through its window to the control
+  // with the keyboard there. Where that window has closed meanwhile, or the
+  // keyboard passes on from it, the key goes first of the keys held, to the
+  // window that takes the keyboard.
+  void giveOn(Offer& o) {
+    QWindow* to = o.key.to;
+    if (!to || !to->isVisible() || blockedByModal(to) ||
+        (handOver_.on && !(handOver_.to ? to == handOver_.to : to != handOver_.from && !closerRuns()))) {
+      o.key.passesOn = true;
+      held_.insert(held_.begin(), std::move(o.key));
+      return;
+    }
+    deliver(to, o);
+  }
+
+  // The key offered, through `to` to its control with the keyboard, judged
+  // there as the key it is.
+  void deliver(QWindow* to, Offer& o) {
+    QKeyEvent event(o.key.type, o.key.key, o.key.modifiers, o.key.scanCode, o.key.virtualKey, o.key.nativeModifiers,
+                    o.key.text, o.key.autoRepeat, o.key.count);
+    event.setTimestamp(o.key.stamp);
+    const QKeyEvent* outer = std::exchange(passing_, &event);
+    std::optional<HeldKey> outerReplayed = std::exchange(passingReplayed_, std::move(o.replayed));
+    QCoreApplication::sendEvent(to, &event);
+    passing_ = outer;
+    passingReplayed_ = std::move(outerReplayed);
   }
 
   // The key event is the one the rule gives a window now.
@@ -943,7 +1207,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // over again: the rest wait for the next.
   void replay() {
     replayQueued_ = false;
-    while (!handOver_.on && !pointerHold_.on && !held_.empty()) {
+    while (!handOver_.on && !pointerHold_.on && !offer_ && !held_.empty()) {
       if (pressing()) {
         // A key given back pressed a button down: its release goes first,
         // the keys rolled over the press once what the click runs has run.
@@ -965,15 +1229,19 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       }
       HeldKey key = std::move(held_.front());
       held_.erase(held_.begin());
+      if (key.pointer && key.type == QEvent::Close) {
+        if (key.to) QGuiApplicationPrivate::processWindowSystemEvent(key.pointer.get());
+        continue;
+      }
       if (key.pointer) {
         // Given to the window it came to, where that still is.
         const auto* input = static_cast<const QWindowSystemInterfacePrivate::UserEvent*>(key.pointer.get());
         if (input->window || input->nullWindow()) QGuiApplicationPrivate::processWindowSystemEvent(key.pointer.get());
         continue;
       }
-      QWindow* to = QGuiApplication::focusWindow();
-      if (!to && key.to && key.to->isVisible()) to = key.to;
+      QWindow* to = replayedTo(key);
       if (!to) continue;
+      beFirst();
       replaying_ = &key;
       QWindowSystemInterfacePrivate::KeyEvent event(to, ulong(key.stamp), key.type, key.key, key.modifiers,
                                                     key.scanCode, key.virtualKey, key.nativeModifiers, key.text,
@@ -981,6 +1249,32 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       QGuiApplicationPrivate::processWindowSystemEvent(&event);
       replaying_ = nullptr;
     }
+  }
+
+  // The window a key held goes to: the one it was typed into (the X server
+  // gave it there: the window that had the keyboard as it was typed), to
+  // the control with the keyboard there, whichever window has the keyboard
+  // now; one typed while the keyboard passed on, or held as it began to,
+  // goes to the window that took the keyboard. Where the window typed into
+  // has closed, or a dialog now blocks it, the key goes where the keyboard
+  // went.
+  QWindow* replayedTo(const HeldKey& key) const {
+    QWindow* focus = QGuiApplication::focusWindow();
+    const bool own = key.to && key.to->isVisible() && !blockedByModal(key.to);
+    if (own && !key.passesOn && key.handOvers == handOvers_) return key.to;
+    if (focus) return focus;
+    return own ? key.to.data() : nullptr;
+  }
+
+  // The rule sees every key of the window system's before any other filter
+  // of the application: Qt's accessibility bridge puts its own in front of
+  // the others each time a screen reader registers.
+  void beFirst() {
+    QObjectPrivate* app = QObjectPrivate::get(QCoreApplication::instance());
+    if (app->extraData && !app->extraData->eventFilters.isEmpty() &&
+        app->extraData->eventFilters.constFirst().data() == this)
+      return;
+    QCoreApplication::instance()->installEventFilter(this);
   }
 
   // A key the X server sends to a window a dialog blocks (keys typed after
@@ -994,6 +1288,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     auto* ev = static_cast<xcb_generic_event_t*>(message);
     const uint8_t kind = ev->response_type & 0x7f;
     if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    if (!(ev->response_type & 0x80) && kind == XCB_KEY_PRESS) stamped(static_cast<const xcb_key_press_event_t*>(message));
     if (ev->response_type & 0x80) {
       // One of ours back, or another client's: as it comes.
       if (resent_ > 0 && --resent_ == 0 && !rawHeld_.empty() && !handOver_.on) resendWindowSystemKeys();
@@ -1005,6 +1300,25 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     std::memcpy(raw.data(), message, raw.size());
     rawHeld_.push_back(raw);
     return true;
+  }
+
+  // Each key the X server made, as it made it: its time, its key code and
+  // where the pointer was, kept for the keys the program has yet to judge
+  // (the last few dozen: a second's typing, and more).
+  struct XKeyStamp {
+    quint32 time = 0;
+    quint32 code = 0;
+    QPoint at;
+  };
+  void stamped(const xcb_key_press_event_t* key) {
+    if (stamps_.size() >= 64) stamps_.erase(stamps_.begin());
+    stamps_.push_back(XKeyStamp{key->time, key->detail, QPoint(key->root_x, key->root_y)});
+  }
+  // Where the pointer was as `k` was typed, by the X server's word.
+  std::optional<QPoint> typedAt(const QKeyEvent* k) const {
+    for (auto s = stamps_.rbegin(); s != stamps_.rend(); ++s)
+      if (s->time == quint32(k->timestamp()) && s->code == k->nativeScanCode()) return s->at;
+    return std::nullopt;
   }
 
   static bool lostToQt(xcb_window_t to) {
@@ -1119,6 +1433,12 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   std::vector<quint64> handled_;   // of them, those whose handling runs
   std::vector<std::array<char, 32>> rawHeld_;  // the X server's keys taken while the keyboard passes on
   int resent_ = 0;                             // of them, sent again and not yet back
+  std::vector<XKeyStamp> stamps_;
+  std::optional<Offer> offer_;                 // the key the screen reader's listeners are asked about
+  quint64 offers_ = 0;                         // keys offered so far
+  const QKeyEvent* passing_ = nullptr;         // the key offered, given on now (giveOn)
+  std::optional<HeldKey> passingReplayed_;     // how it was held before, where it was
+  quint64 handOvers_ = 0;                      // hand-overs begun so far
 };
 
 FreshKeysRule*& rule() {
@@ -1157,5 +1477,7 @@ quint64 windowSystemTime() {
 }
 
 void setWindowSystemClock(std::function<quint64()> clock) { testClock() = std::move(clock); }
+
+bool screenReaderListensForKeys() { return bridgeListensForKeys(); }
 
 }  // namespace kit

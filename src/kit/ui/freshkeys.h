@@ -91,6 +91,10 @@ quint64 windowSystemTime();
 // empty function puts the platform's own back.
 void setWindowSystemClock(std::function<quint64()> clock);
 
+// A screen reader listens for the program's keys (Qt's accessibility bridge
+// would take them): each key is offered to it as it leaves the rule.
+bool screenReaderListensForKeys();
+
 // How long after a window is on the screen a key pressed there counts: a
 // person's fastest reaction to something seen takes about 200 ms, so a key
 // pressed sooner was on its way before the window could be read.

@@ -1,0 +1,40 @@
+#!/usr/bin/python3
+"""A stand-in for a screen reader's hold on the keys: registers for the
+events a reader listens to (which makes Qt's bridge take the program's keys)
+and for every key stroke, synchronously, as Orca does; writes each key it is
+told of, a line each ("press\t4"), and takes for itself the keys named
+(their AT-SPI name, "*" for the keypad's multiply), as Orca takes its own
+commands. Run inside the D-Bus session of the program it listens to:
+
+    listen_keys.py LOG READY [KEY...]
+
+READY is a file made once the listener has registered. Ends on SIGTERM.
+"""
+import signal
+import sys
+
+import pyatspi
+
+
+def main():
+    log = open(sys.argv[1], "a", buffering=1)
+    taken = set(sys.argv[3:])
+
+    def heard(event):
+        pass
+
+    def key(event):
+        kind = "press" if event.type == pyatspi.KEY_PRESSED_EVENT else "release"
+        log.write("%s\t%s\n" % (kind, event.event_string))
+        return event.event_string in taken
+
+    pyatspi.Registry.registerEventListener(heard, "object:", "window:", "focus:")
+    # Unmodified, with Shift, Shift Lock or both: the keys the tests type.
+    pyatspi.Registry.registerKeystrokeListener(key, mask=[0, 1, 2, 3], synchronous=True, preemptive=True)
+    open(sys.argv[2], "w").close()
+    signal.signal(signal.SIGTERM, lambda *_: pyatspi.Registry.stop())
+    pyatspi.Registry.start()
+
+
+if __name__ == "__main__":
+    main()
