@@ -175,7 +175,8 @@ QString keyListenerAsAsked() {
   // Qt makes its bridge as the program's first window shows, or when asked
   // whether it is active: the tests may not have shown one yet.
   QAccessible::isActive();
-  if (!QTest::qWaitFor([] { return kit::screenReaderListensForKeys(); }, kDeadlineMs))
+  if (!QTest::qWaitFor([&] { return kit::screenReaderListensForKeys() && QFile::exists(dir + QStringLiteral("/ready")); },
+                       kDeadlineMs))
     return QStringLiteral("the screen reader's stand-in never came to listen for keys (Qt's accessibility %1)")
         .arg(QAccessible::isActive() ? QStringLiteral("active") : QStringLiteral("not active"));
   return {};

@@ -34,7 +34,7 @@
 #include <private/qguiapplication_p.h>
 // The application's event filters, private to Qt: the rule keeps its own
 // first of them, and tells whether Qt's accessibility bridge has put its
-// own among them, as it does once a screen reader listens (beFirst,
+// own among them, as it does once a screen reader listens (bridgeBehindRule,
 // bridgeListensForKeys). No public call tells either.
 #include <private/qobject_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
@@ -108,13 +108,14 @@ bool isModifier(int key) {
 // is then in place), asks the registry's key listeners of it and gives on a
 // copy, stamped 0, as they answer. The rule offers the keys itself instead
 // (offerToListeners), as each leaves.
+bool isBridgeFilter(const QPointer<QObject>& f) {
+  return f && qstrcmp(f->metaObject()->className(), "QSpiApplicationAdaptor") == 0;
+}
+
 bool bridgeListensForKeys() {
   QObjectPrivate* app = QObjectPrivate::get(QCoreApplication::instance());
   if (!app->extraData) return false;
-  return std::any_of(app->extraData->eventFilters.cbegin(), app->extraData->eventFilters.cend(),
-                     [](const QPointer<QObject>& f) {
-                       return f && qstrcmp(f->metaObject()->className(), "QSpiApplicationAdaptor") == 0;
-                     });
+  return std::any_of(app->extraData->eventFilters.cbegin(), app->extraData->eventFilters.cend(), isBridgeFilter);
 }
 
 bool isKeyEvent(QEvent::Type t) {
@@ -483,7 +484,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* e) override {
     if (e->type == QWindowSystemInterfacePrivate::Key &&
         static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(e)->keyType != QEvent::ShortcutOverride)
-      beFirst();
+      bridgeBehindRule();
     if (!holdPointer(e)) QGuiApplicationPrivate::processWindowSystemEvent(e);
     return true;
   }
@@ -1241,7 +1242,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       }
       QWindow* to = replayedTo(key);
       if (!to) continue;
-      beFirst();
+      bridgeBehindRule();
       replaying_ = &key;
       QWindowSystemInterfacePrivate::KeyEvent event(to, ulong(key.stamp), key.type, key.key, key.modifiers,
                                                     key.scanCode, key.virtualKey, key.nativeModifiers, key.text,
@@ -1266,14 +1267,15 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     return own ? key.to.data() : nullptr;
   }
 
-  // The rule sees every key of the window system's before any other filter
-  // of the application: Qt's accessibility bridge puts its own in front of
-  // the others each time a screen reader registers.
-  void beFirst() {
+  // Where Qt's accessibility bridge takes keys (a screen reader listens),
+  // the rule's filter goes in front of every other filter of the
+  // application before each key of the window system's: the bridge puts
+  // its own in front each time a reader registers for more. With no bridge
+  // the filters keep the order they were installed in.
+  void bridgeBehindRule() {
     QObjectPrivate* app = QObjectPrivate::get(QCoreApplication::instance());
-    if (app->extraData && !app->extraData->eventFilters.isEmpty() &&
-        app->extraData->eventFilters.constFirst().data() == this)
-      return;
+    if (!app->extraData || !bridgeListensForKeys()) return;
+    if (!app->extraData->eventFilters.isEmpty() && app->extraData->eventFilters.constFirst().data() == this) return;
     QCoreApplication::instance()->installEventFilter(this);
   }
 

@@ -2,6 +2,14 @@
 // Keys a person pressed before a question showed, and keys still held as a
 // window closes. One rule, installed once on the application, holds for every
 // window of the program:
+// - Every key of the window system's reaches the rule once, before Qt's
+//   accessibility bridge, with the X server's stamp (its time, where the
+//   pointer was and the buttons down then, the window that had the
+//   keyboard); it leaves once, in order, to the control with the keyboard
+//   in that window, or is held or dropped as below. Where a screen reader
+//   listens for keys, each key is offered to its listeners as it leaves
+//   (one they take goes no further; what follows waits for the answer), so
+//   the bridge never makes a second, unstamped copy of a key.
 // - A question, warning or dialog (every QDialog, the kit's message boxes and
 //   Qt's own, every modal window, every message window, every kit::Form with
 //   dialog buttons) takes only the keys pressed after it was on the screen
@@ -32,7 +40,8 @@
 //   as the close comes. A key pressed after the Alt types nothing; one
 //   pressed while the pointer held the close box (on an X server, a pointer
 //   button down in the key's state that the program never saw pressed, the
-//   pointer on the program's window or its frame) is held, and the close
+//   pointer, where the key's stamp puts it, on the program's window or its
+//   frame) is held, and the close
 //   takes it back before the window asks whether to close: the quit
 //   question names it and the field it was typed into (takeCloseNote). Such
 //   a key pressed as the window manager passes on a press of the program's
