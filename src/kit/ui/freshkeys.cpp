@@ -1257,14 +1257,12 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // the control with the keyboard there, whichever window has the keyboard
   // now; one typed while the keyboard passed on, or held as it began to,
   // goes to the window that took the keyboard. Where the window typed into
-  // has closed, or a dialog now blocks it, the key goes where the keyboard
-  // went.
+  // has closed, the key goes where the keyboard went.
   QWindow* replayedTo(const HeldKey& key) const {
-    QWindow* focus = QGuiApplication::focusWindow();
-    const bool own = key.to && key.to->isVisible() && !blockedByModal(key.to);
-    if (own && !key.passesOn && key.handOvers == handOvers_) return key.to;
-    if (focus) return focus;
-    return own ? key.to.data() : nullptr;
+    const bool shows = key.to && key.to->isVisible();
+    if (shows && !key.passesOn && key.handOvers == handOvers_) return key.to;
+    if (QWindow* focus = QGuiApplication::focusWindow()) return focus;
+    return shows ? key.to.data() : nullptr;
   }
 
   // Where Qt's accessibility bridge takes keys (a screen reader listens),
