@@ -5,7 +5,10 @@
 #include <QPushButton>
 
 #include "app/messagebox.h"
+#include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/units.h"
+#include "kit/ui/control.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
@@ -224,7 +227,21 @@ void Loopin3::Hardcopy_Click() {
   loops::printReport(this, p);
 }
 
-void Loopin3::takeRun(const loops::SolverResult& r) {
+void Loopin3::takeRun(const loops::SolverResult& r, const std::optional<loops::SolverInput>& developer) {
+  developer_ = developer;
+  setWindowTitle(developer ? QStringLiteral("Expansion Loop Results - developer view run")
+                           : QStringLiteral("Expansion Loop Results"));
+  if (developer) {
+    // The end displacements solved, in the display units (mm, or in. to
+    // four decimals).
+    const char* const names[6] = {"dxa", "dya", "dza", "dxb", "dyb", "dzb"};
+    for (int i = 0; i < 6; ++i) {
+      const double mm = i < 3 ? developer->dA[i] : developer->dB[i - 3];
+      kit::control<QLabel>(this, names[i])
+          ->setText(developer->si ? kit::generalText(mm) : kit::Format(mm / kit::units::kMmPerIn, "0.0000"));
+    }
+    for (QLabel* l : {expguide, expelbow}) l->clear();
+  }
   // clearinput blanked the elbow captions: they read within SA until written.
   for (auto it = over_.begin(); it != over_.end(); ++it)
     if (it.key() != QLatin1String("strA") && it.key() != QLatin1String("strB")) it.value() = false;

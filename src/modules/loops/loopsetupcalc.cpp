@@ -221,9 +221,10 @@ SetupResult setup(const LoopEntry& e) {
     if (out.Af > 0) out.Af *= kMmPerIn * kMmPerIn;
   }
   s.set(kPipeloop, "pmodulus", gen(out.Z));
-  out.h = R * t / std::pow((D - t) / 2, 2);
-  out.sifi = 0.9 / std::pow(out.h, 2.0 / 3.0);
-  out.sifo = 0.75 / std::pow(out.h, 2.0 / 3.0);
+  const Section section = sectionOf(D, t, R);
+  out.h = section.h;
+  out.sifi = section.sifi;
+  out.sifo = section.sifo;
   s.set(kPipeloop, "sifi", fmt(out.sifi, "#.0000"));
   s.set(kPipeloop, "sifo", fmt(out.sifo, "#.0000"));
 
