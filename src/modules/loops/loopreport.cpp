@@ -39,16 +39,16 @@ void developerInputs(kit::Canvas& c, double s, const SolverInput& in, Pipeloop* 
   const QString sp = QStringLiteral(" ");
   printLine(c, 2800, s, {{10, QStringLiteral("PROPERTIES (solver window):")}});
   printLine(c, 3300, s, {{10, QStringLiteral("Ec (10^6 psi)")}, {30, number(in.ec)},
-                         {50, QStringLiteral("Exp rate (mm/m)")}, {70, number(in.exrin)}});
+                         {60, QStringLiteral("Exp rate (mm/m)")}, {82, number(in.exrin)}});
   printLine(c, 3600, s, {{10, QStringLiteral("Eh (10^6 psi)")}, {30, number(in.eh)},
-                         {50, QStringLiteral("Mom rel end A ?")},
-                         {70, in.checkmom ? QStringLiteral("yes") : QStringLiteral("no")}});
-  printLine(c, 3900, s, {{10, QStringLiteral("Diameter (in)")}, {30, number(in.dia)}, {50, L("Label16")},
-                         {70, T("scin") + sp + L("Label36")}});
-  printLine(c, 4200, s, {{10, QStringLiteral("Wall thk (in)")}, {30, number(in.wall)}, {50, L("Label35")},
-                         {70, T("SHin") + sp + L("Label38")}});
+                         {60, QStringLiteral("Mom rel end A ?")},
+                         {82, in.checkmom ? QStringLiteral("yes") : QStringLiteral("no")}});
+  printLine(c, 3900, s, {{10, QStringLiteral("Diameter (in)")}, {30, number(in.dia)}, {60, L("Label16")},
+                         {82, T("scin") + sp + L("Label36")}});
+  printLine(c, 4200, s, {{10, QStringLiteral("Wall thk (in)")}, {30, number(in.wall)}, {60, L("Label35")},
+                         {82, T("SHin") + sp + L("Label38")}});
   printLine(c, 4500, s, {{10, QStringLiteral("Bend rad (in)")}, {30, number(in.bendrad)},
-                         {50, QStringLiteral("Fat. Factor 'f'")}, {70, T("fcin")}});
+                         {60, QStringLiteral("Fat. Factor 'f'")}, {82, T("fcin")}});
   if (in.shape != Shape::Z)
     printLine(c, 4800, s, {{10, QStringLiteral("Weight and friction: the pipe loop window's (the solver window has "
                                                "neither).")}});

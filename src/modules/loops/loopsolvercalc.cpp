@@ -738,6 +738,9 @@ QString lineFaultOf(const SolverInput& in, QString& focus) {
           .arg(n)
           .arg(name)
           .arg(count);
+    // A leg typed past the last: the cursor in the box that has its length.
+    for (int k = 2; k >= 0 && n > count; --k)
+      if (in.leg[n - 1][k] != 0) focus = QStringLiteral("%1in%2").arg(QChar('x' + k)).arg(n);
     if (n > count && !zero)
       return QStringLiteral("Leg %1 lies past the last leg of the %2 (leg %3): its stress pass has no point on it.")
           .arg(n)

@@ -468,7 +468,7 @@ TEST(LoopSolver, LinesThatAreNotTheShapesAreRefusedNamingTheBox) {
       {"zero last leg", Shape::Set45, [](SolverInput& in) { in.leg[6] = {0, 0, 0}; },
        "Leg 7 has no length: the 45 set-over loop runs through legs 1 to 7, each with a length.", "xin7"},
       {"a leg past the last", Shape::Z, [](SolverInput& in) { in.leg[3] = {0, 0, 2}; },
-       "Leg 4 lies past the last leg of the Z- Offset (leg 3): its stress pass has no point on it.", "xin4"},
+       "Leg 4 lies past the last leg of the Z- Offset (leg 3): its stress pass has no point on it.", "zin4"},
       {"a bend radius at node 7", Shape::SixEll, [](SolverInput& in) { in.nodeRad[6] = 12; },
        "Node 7 ends the line of the 6 Ell. Loop: no elbow stands there (bend radius 0).", "bendrad7"},
       {"a bend radius past the last node", Shape::Flat, [](SolverInput& in) { in.nodeRad[5] = 12; },

@@ -9,7 +9,8 @@ expansion 0.0048, R 304.8 mm, b/c/d/e 2.4/9.1/4.7/6 m, a 50 m pushing each
 end in by 240 mm), run again in the solver window with
   1. its wall set to 0.15748 in. (4.0 mm): the section solved, Z and the
      Appendix D SIFs ii = 0.9 / h^2/3, io = 0.75 / h^2/3 (h = t R / r2^2),
-     all of the 4.0 mm wall;
+     all of the 4.0 mm wall; the same with its diameter (6.625 in.) or its
+     bend radius (9 in.) changed instead;
   2. Eh set to 0.8 Ec and the ends moved +-115 mm: the loads are those of
      Eh, the displacement stress range is taken at the reference modulus
      Ec (B31.3 319.3.2), i.e. the loads of a solution with E = Ec;
@@ -92,6 +93,9 @@ def main():
     for t, label in ((8.18 / MM, 'wall 8.18 mm (the input window\'s)'), (0.15748, 'wall 0.15748 in. (4.0 mm)')):
         show('chord, ' + label, chord(LEGS, D, t, R, E_MSI, E_MSI, 4.8, (240, 0, 0), (-240, 0, 0)))
     show('frame, wall 0.15748 in.', frame(LEGS, D, 0.15748, R, E_MSI, 4.8, (240, 0, 0), (-240, 0, 0)))
+    # its diameter 6.625 in., or its bend radius 9 in., the wall 8.18 mm
+    show('chord, diameter 6.625 in.', chord(LEGS, 6.625, 8.18 / MM, R, E_MSI, E_MSI, 4.8, (240, 0, 0), (-240, 0, 0)))
+    show('chord, bend radius 9 in.', chord(LEGS, D, 8.18 / MM, 9.0, E_MSI, E_MSI, 4.8, (240, 0, 0), (-240, 0, 0)))
     # 2. Eh = 0.8 Ec, ends +-115 mm
     t = 8.18 / MM
     Ec, Eh = 29.442714, 23.554171
