@@ -172,6 +172,14 @@ class LoopWindow : public testing::Test {
              {"expansion", "0.0048"}, {"infric", "0"}, {"inrad", "304.8"}, {"indima", "50"}, {"indimb", "2.4"},
              {"indimc", "9.1"}, {"indimd", "4.7"}, {"indime", "6"}, {"pwgt", "7850"}, {"fwgt", "1000"}});
   }
+  // A metric Z offset, a 6, b 4, c 6 m (SA 207 MPa).
+  void typeZOffsetMetric() {
+    choose(w->Optzloop);
+    typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+             {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
+             {"expansion", "0.0012"}, {"infric", "0"}, {"inrad", "304.8"}, {"indima", "6"}, {"indimb", "4"},
+             {"indimc", "6"}});
+  }
   // The input window executed, then its developer view opened.
   void executeAndOpenSolver() {
     testkit::resetMessages();
@@ -734,11 +742,7 @@ TEST_F(LoopWindow, DeveloperRunOfALineNotTheShapesIsRefusedNamingTheLeg) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.zOffset) {
-      choose(w->Optzloop);
-      typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
-               {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
-               {"expansion", "0.0012"}, {"infric", "0"}, {"inrad", "304.8"}, {"indima", "6"}, {"indimb", "4"},
-               {"indimc", "6"}});
+      typeZOffsetMetric();
     } else {
       typeSixElbowMetric();
     }
@@ -809,12 +813,8 @@ TEST_F(LoopWindow, DeveloperRunOfATurnedLineGivesTheStressesOfTheWindowsWay) {
 // changed since) gives the developer run no shape, units or SA: refused.
 TEST_F(LoopWindow, DeveloperRunOfTheZOffsetListsItsOwnEndMovements) {
   open("si", "804726");
-  choose(w->Optzloop);
-  typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
-           {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
-           {"expansion", "0.0012"}, {"infric", "0"}, {"inrad", "304.8"}, {"indima", "6"}, {"indimb", "4"},
-           {"indimc", "6"}, {"dxa", "20"}, {"dya", "-30"}, {"dza", "15"}, {"dxb", "-10"}, {"dyb", "25"},
-           {"dzb", "-5"}});
+  typeZOffsetMetric();
+  typeAll({{"dxa", "20"}, {"dya", "-30"}, {"dza", "15"}, {"dxb", "-10"}, {"dyb", "25"}, {"dzb", "-5"}});
   executeAndOpenSolver();
   if (HasFatalFailure()) return;
   EXPECT_EQ(res("dxa"), "20");
