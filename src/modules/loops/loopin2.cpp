@@ -280,7 +280,10 @@ QString loopin2::solverInput(loops::SolverInput& in, QString& badBox) const {
     }
     (i < 3 ? in.dA[i] : in.dB[i - 3]) = x;
   }
-  in.checkmom = Checkmom->value() == 1;
+  // A release of end A is a developer run's own: the loop window's runs are
+  // of its inputs alone (its data file holds no such option), fixed at both
+  // ends.
+  in.checkmom = edited_ && Checkmom->value() == 1;
   // The section this window solves is the one its stress pass takes.
   const loops::Section section = loops::sectionOf(in.dia, in.wall, in.bendrad);
   in.Z = section.Z;

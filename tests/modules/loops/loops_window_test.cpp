@@ -1367,8 +1367,12 @@ TEST_F(LoopWindow, DeveloperWindowEditsCloseTheResults) {
   press(solver->Command4);
   expectShown();
   // The input window's own Execute writes these boxes: no edit of the user's.
+  // Its run is of its own inputs, fixed at both ends as its data file says,
+  // whatever the developer ticked.
+  ASSERT_EQ(solver->Checkmom->value(), 1);
   press(w->Command4);
   expectShown();
+  EXPECT_EQ(lbl("s2"), s2);
 }
 
 // A wall refused for its band is not shown in the weights table as though it
