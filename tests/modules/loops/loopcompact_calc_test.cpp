@@ -66,7 +66,7 @@ struct ArcCase {
 
 // Z offsets at and above their least legs (a and c 10 bend radii, b 4) and
 // shorter ones (a and c from 1 radius, b from 2), each moved in the direction
-// where the chord model reads lowest against the arcs; loops with 0.05 to 8 bend radii of straight pipe beside each bend,
+// where the chord model reads lowest against the arcs; loops with none to 8 bend radii of straight pipe beside each bend,
 // pushed by their guided runs. NPS 2 long and XXS, NPS 8 at 1D, 1.5D and 5D,
 // NPS 24, NPS 40 and NPS 48 at 1D (D/t 128).
 constexpr int kShorterZOffsets = 5 * 8;  // five shorter offsets on each pipe

@@ -226,6 +226,16 @@ def rows():
                 yield shape, p, v, (0, 0, 0), S_arc, S_chord, S_chord / S_arc
 
 
+def compact_z():
+    """The compact Z offset typed in the window: NPS 8, R 304.8 mm, a 0.32,
+    b 1.524, c 0.32 m, anchor A moved 3.6/-7.7/0.9 mm, B -1.0/-7.7/-2.7 mm:
+    the chord model's governing stress and the arcs' (MPa)."""
+    p, v = (219.1, 8.18, 304.8), (0.32, 1.524, 0.32)
+    grow = [EPS * q for q in span_mm('Z', v)]
+    d = [a - b + g for a, b, g in zip((3.6, -7.7, 0.9), (-1.0, -7.7, -2.7), grow)]
+    return governing(maps('Z', v, p, 'chord'), d), governing(maps('Z', v, p, 'arc'), d)
+
+
 def fmt(x):
     return ('%.6f' % x).rstrip('0').rstrip('.')
 
@@ -243,6 +253,8 @@ def main():
             print('    {Shape::%s, {%s, %s, %s}, {%s}, {%s}, %.4f},' % (
                 SHAPE_ENUM[shape.split()[0]], fmt(p[0]), fmt(p[1]), fmt(p[2]), ', '.join(fmt(q) for q in legs),
                 ', '.join(fmt(q) for q in dA), S_arc))
+    if not table:
+        print('compact Z offset: chord %.3f, arcs %.1f MPa (SA 207)' % compact_z())
     for shape, (lo, hi) in worst.items():
         print('// %s: chord / arcs governing stress %.3f to %.3f' % (shape, lo, hi), file=sys.stderr)
 
