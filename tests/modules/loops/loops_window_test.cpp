@@ -543,21 +543,21 @@ TEST_F(LoopWindow, StressRangeFactorFromItsLowestBandLimitIsCalculated) {
 
 // The Z offset of hand/z_elbows.py typed in: anchor B moved 80 mm sideways.
 // Its elbow middles take the moment resolved with its signs (the split by
-// sizes showed b1mid 115.257 MPa, low); the SIFs enter unrounded.
+// sizes shows b1mid 91.991 MPa); the SIFs enter unrounded.
 TEST_F(LoopWindow, ZOffsetWithAnchorMovedSidewaysPictures) {
   open("si");
   choose(w->Optzloop);
   typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
            {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
-           {"expansion", "0.0012"}, {"inrad", "304.8"}, {"indima", "2"}, {"indimb", "3"}, {"indimc", "5"},
+           {"expansion", "0.0012"}, {"inrad", "304.8"}, {"indima", "3.1"}, {"indimb", "3"}, {"indimc", "5"},
            {"dyb", "80"}});
   testkit::resetMessages();
   press(w->Command4);
   ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
   ASSERT_TRUE(results->isVisible());
-  const std::pair<const char*, const char*> want[] = {{"b1start", " 92.277"}, {"b1mid", " 119.789"},
-                                                      {"b1end", " 102.503"}, {"b2start", " 70.079"},
-                                                      {"b2mid", " 64.178"},  {"b2end", " 65.539"}};
+  const std::pair<const char*, const char*> want[] = {{"b1start", " 71.759"}, {"b1mid", " 89.775"},
+                                                      {"b1end", " 79.198"}, {"b2start", " 69.105"},
+                                                      {"b2mid", " 67.469"},  {"b2end", " 63.233"}};
   for (const auto& [caption, shown] : want) EXPECT_EQ(res(caption), shown) << caption;
   EXPECT_EQ(res("dyb"), "80");
   testkit::savePng(results, "loops_z_anchor_sideways");
@@ -575,6 +575,32 @@ TEST_F(LoopWindow, ZOffsetWithAnchorMovedSidewaysPictures) {
   EXPECT_EQ(lastMessage(), "Fatal Error - Oper. Temp: value out of range (-273.15 <= value <= 1100 deg C).");
   EXPECT_FALSE(results->isVisible());
   EXPECT_EQ(w->focusWidget()->objectName(), "Optemp");
+}
+
+// A compact Z offset, whose elbows solved as chords read low against true
+// arcs: a 0.32, b 1.524, c 0.32 m with the anchors moved showed Node 2 Start
+// 142.428 MPa and "none." where a frame model of the arcs gives 222.4 over
+// SA 207, and a = c = R, b = 2R showed 4.42e16 MPa. Each is refused naming
+// the leg and its least length, the cursor in it; typed at those lengths
+// the offset runs.
+TEST_F(LoopWindow, CompactZOffsetIsRefusedNamingTheLeastLeg) {
+  open("si");
+  choose(w->Optzloop);
+  typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+           {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
+           {"expansion", "0.0012"}, {"inrad", "304.8"}, {"dxa", "3.6"}, {"dya", "-7.7"}, {"dza", "0.9"},
+           {"dxb", "-1.0"}, {"dyb", "-7.7"}, {"dzb", "-2.7"}, {"indimb", "1.524"}, {"indimc", "0.32"},
+           {"indima", "0.32"}});
+  const std::string tenRadii = "Length 'a' is less than 10 bend radii (3.048 m): shorter, the elbows' chord model "
+                               "can understate the stress by more than 10 %.";
+  expectRun("indima", tenRadii.c_str());
+  typeAll({{"indima", "0.3048"}, {"indimb", "0.6096"}, {"indimc", "0.3048"}});
+  expectRun("indima", tenRadii.c_str());
+  typeAll({{"indima", "3.048"}, {"indimc", "3.048"}});
+  expectRun("indimb", "Length 'b' is less than 4 bend radii (1.22 m): shorter, the elbows' chord model can "
+                      "understate the stress by more than 10 %.");
+  type(box("indimb"), QStringLiteral("1.22"));
+  expectRun("", "");
 }
 
 // The solver window's own Execute (developer code) takes the SIFs and the
@@ -1053,7 +1079,7 @@ TEST_F(LoopWindow, SlipsOfTheOtherShapesAndEnglishWorkedCasesAreRefusedWhereNoRe
                          {"fwgt", "1000"}, {"iwgt", "140"}, {"ithk", "50"}, {"cwgt", "2700"}, {"cthk", "1"}})
     flatSi.push_back(t);
   std::vector<Typed> zSi(std::begin(pipeSi), std::end(pipeSi));
-  for (const Typed& t : {Typed{"indima", "2"}, {"indimb", "3"}, {"indimc", "5"}, {"dyb", "80"}}) zSi.push_back(t);
+  for (const Typed& t : {Typed{"indima", "3.1"}, {"indimb", "3"}, {"indimc", "5"}, {"dyb", "80"}}) zSi.push_back(t);
   std::vector<Typed> zEng = goldenEng;
   for (const Typed& t : {Typed{"indima", "30"}, {"indimb", "15"}, {"indimc", "30"}, {"dxa", "2"}, {"dyb", "-0.5"}})
     zEng.push_back(t);
@@ -1082,15 +1108,15 @@ TEST_F(LoopWindow, SlipsOfTheOtherShapesAndEnglishWorkedCasesAreRefusedWhereNoRe
             rowsOf(kLoopWeightSlipsSi))},
       {"SI Z offset", "si", loops::Shape::Z, zSi, "0.0012",
        join(rowsOf(kLoopPipeSlipsSi),
-            {{"indima", kTenTimes, "20 m; 0.2 m is shorter than its bend radius", "'a'"},
-             {"indimb", kTenTimes, "30 m; 0.3 m is shorter than its two bends", "'b'"},
-             {"indimc", kTenth | kTenTimes, "0.5 m holds its bend; 50 m", "'c'"},
+            {{"indima", kTenTimes, "31 m; 0.31 m is shorter than ten bend radii", "'a'"},
+             {"indimb", kTenTimes, "30 m; 0.3 m is shorter than four bend radii", "'b'"},
+             {"indimc", kTenTimes, "50 m; 0.5 m is shorter than ten bend radii", "'c'"},
              {"dyb", kTenth | kTenTimes, "8 mm; 800 mm settlement or a header's growth; no anchor moves 80 m"}})},
       {"English Z offset", "eng", loops::Shape::Z, zEng, "0.00186",
        join(rowsOf(kLoopPipeSlipsEng),
-            {{"indima", kTenth | kTenTimes, "3 ft holds its bend; 300 ft", "'a'"},
-             {"indimb", kTenTimes, "150 ft; 1.5 ft is shorter than its two bends", "'b'"},
-             {"indimc", kTenth | kTenTimes, "3 ft holds its bend; 300 ft", "'c'"},
+            {{"indima", kTenTimes, "300 ft; 3 ft is shorter than ten bend radii", "'a'"},
+             {"indimb", kTenTimes, "150 ft; 1.5 ft is shorter than four bend radii", "'b'"},
+             {"indimc", kTenTimes, "300 ft; 3 ft is shorter than ten bend radii", "'c'"},
              {"dxa", kTenth | kTenTimes, "0.2 in.; 20 in."},
              {"dyb", kTenth | kTenTimes, "-0.05 in.; -5 in."}})},
   };
@@ -1702,7 +1728,7 @@ TEST_F(LoopWindow, QuitQuestionKeepsOrClosesTheModule) {
 }
 
 // The Z offset of hand/z_anchor_signs.py: anchor B moved along the run, +38
-// mm (with the chain's 8.4 mm of growth it stretches the offset) and -38 mm
+// mm (with the chain's 9.7 mm of growth it stretches the offset) and -38 mm
 // (it pushes it, both elbows over SA 207 MPa), taken as typed along the window's
 // axes; moved across the offset's plane, +80 and -80 mm give the same sizes.
 // On screen, on the page and from the data file alike.
@@ -1714,16 +1740,16 @@ TEST_F(LoopWindow, ZOffsetAnchorMovesTakeTheirSignsAlongTheAxes) {
     const char* verdict;                                        // ottflag
   };
   const std::vector<std::pair<const char*, const char*>> across = {
-      {"b1start", " 92.277"}, {"b1mid", " 119.789"}, {"b1end", " 102.503"},
-      {"b2start", " 70.079"}, {"b2mid", " 64.178"},  {"b2end", " 65.539"}};
+      {"b1start", " 71.759"}, {"b1mid", " 89.775"}, {"b1end", " 79.198"},
+      {"b2start", " 69.105"}, {"b2mid", " 67.469"},  {"b2end", " 63.233"}};
   const Move moves[] = {
       {"dxb", "38",
-       {{"b1start", " 121.264"}, {"b1mid", " 122.552"}, {"b1end", " 106.688"},
-        {"b2start", " 112.852"}, {"b2mid", " 128.717"}, {"b2end", " 127.428"}},
+       {{"b1start", " 112.911"}, {"b1mid", " 114.385"}, {"b1end", " 99.419"},
+        {"b2start", " 109.108"}, {"b2mid", " 124.073"}, {"b2end", " 122.600"}},
        "none."},
       {"dxb", "-38",
-       {{"b1start", " 197.992"}, {"b1mid", " 203.314"}, {"b1end", " 176.879"},
-        {"b2start", " 206.558"}, {"b2mid", " 232.994"}, {"b2end", " 227.671"}},
+       {{"b1start", " 204.026"}, {"b1mid", " 209.315"}, {"b1end", " 182.140"},
+        {"b2start", " 211.003"}, {"b2mid", " 238.178"}, {"b2end", " 232.889"}},
        "highlighted."},
       {"dyb", "80", across, "none."},
       {"dyb", "-80", across, "none."},
@@ -1735,7 +1761,7 @@ TEST_F(LoopWindow, ZOffsetAnchorMovesTakeTheirSignsAlongTheAxes) {
     choose(w->Optzloop);
     typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
              {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
-             {"expansion", "0.0012"}, {"inrad", "304.8"}, {"indima", "2"}, {"indimb", "3"}, {"indimc", "5"},
+             {"expansion", "0.0012"}, {"inrad", "304.8"}, {"indima", "3.1"}, {"indimb", "3"}, {"indimc", "5"},
              {m.box, m.typed}});
     const auto expectRun = [&] {
       testkit::resetMessages();
