@@ -177,6 +177,9 @@ CapResult calccap(const Entered& e) {
   r.tmin = e.tolPercent ? 100 * (r.tr + e.c) / (100 - e.tol) : r.tr + e.c + e.tol;
   r.r = 0.17 * r.Di;
   r.R = 0.9 * r.Di;
+  r.tsL = r.tr / (0.9 * Dcorroded);
+  r.belowUG32d = r.tsL < kUG32dLeastTsL;
+  r.beyond14f = 1 / r.tsL > k14fMostLts;
   if (!showable(Shown::Length, e.si, {r.Di, r.tr, r.tmin, r.R, r.r})) {
     const double limit = shownLimit(Shown::Length, e.si);
     const char* field = large(r.Di, limit)                          ? "dhin"

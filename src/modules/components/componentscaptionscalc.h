@@ -26,8 +26,13 @@ inline const char* const kNoJunctionCheck = "Appendix 1-5 junction check not mad
 
 // Frame6 of Varicomp.
 kit::CaptionSheet blindCaptions(const BlindResult& r, bool si);
-// Frame2 of Varicomp; under CEN the note and blank values.
+// Frame2 of Varicomp; under CEN the note and blank values. Below UG-32(d)'s
+// ts/L 0.002 the range note (capnote) says what is not checked, and tmin is
+// shown red and heard with kCapPastRange.
 kit::CaptionSheet capCaptions(const CapResult& r);
+// The range note of a cap below ts/L 0.002; empty inside the range.
+QString capRangeNote(const CapResult& r);
+inline const char* const kCapPastRange = "below ts/L 0.002: App. 1-4(f) not checked";
 // The mitre results window of the code (units, frames, values, verdict and
 // colours) and Varicomp's summary mirrored from it, as a run on a freshly
 // loaded results window leaves them.
