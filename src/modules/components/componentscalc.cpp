@@ -350,6 +350,7 @@ RedResult calcb313red(const Entered& e) {
   RedResult r;
   const double a = std::atan((e.D - e.Ds) / 2 / e.lent);
   r.alpha = a * 180 / kPi;
+  r.coneBeyond30 = r.alpha > kConeMostAlphaDeg;
   // Appendix 1-1: t = P Ro / (S E + 0.4 P).
   r.tLarge = P * (e.D / 2) / (e.S * e.E + 0.4 * P);
   r.tSmall = P * (e.Ds / 2) / (e.Ss * e.Es + 0.4 * P);

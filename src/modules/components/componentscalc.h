@@ -163,7 +163,11 @@ struct RedResult {
   double tConeLarge = 0, tConeSmall = 0;  // cone at the large and small ends, required
   double availLarge = 0, availSmall = 0, availCone = 0;
   double pseLarge = 0, pseSmall = 0;   // P / S E at each end
+  // 1-4(e) is stated for a half-apex angle of 30 deg at most; past it the
+  // cone needs the analysis of Appendix 1-5(g), not made here.
+  bool coneBeyond30 = false;
 };
+inline constexpr double kConeMostAlphaDeg = 30;
 RedResult calcb313red(const Entered& e);
 
 }  // namespace components

@@ -204,6 +204,14 @@ kit::CaptionSheet redCaptions(const RedResult& r, bool si) {
                         "Label38"})
     set(n, QString());
   set("Label37", L(kNoJunctionCheck));
+  s.check(w, QStringLiteral("Label17"), r.coneBeyond30, kit::kBlack, L(kConePastRange));
+  if (r.coneBeyond30) {
+    const QString alpha = kit::againstStatedBounds(r.alpha, kit::formatted(QStringLiteral("#0.000")),
+                                                   {{kConeMostAlphaDeg, kit::Fails::Above}}, kit::kMostMoreDecimals);
+    set("Label38", QStringLiteral("Half-apex angle alpha %1 deg > 30: App. 1-4(e) does not apply; the cone walls "
+                                  "need App. 1-5(g) and are not checked.")
+                       .arg(alpha));
+  }
   return s;
 }
 

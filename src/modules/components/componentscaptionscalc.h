@@ -39,7 +39,10 @@ inline const char* const kCapPastRange = "below ts/L 0.002: App. 1-4(f) not chec
 kit::CaptionSheet mitreCaptions(const MitreResult& r);
 // b313redout: units, the reducer's walls, angle and ratios; the Appendix 1-5
 // rows blank with the note.
+// Past 1-4(e)'s half-apex angle of 30 deg, alpha is red, heard with
+// kConePastRange, and Label38 says the cone walls are not checked.
 kit::CaptionSheet redCaptions(const RedResult& r, bool si);
+inline const char* const kConePastRange = "over 30 deg: App. 1-4(e) does not apply";
 
 // dotitle: Varicomp's title and the diameter, wall, factor and stress row
 // captions for the component and code (nothing for no component).

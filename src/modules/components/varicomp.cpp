@@ -1074,8 +1074,9 @@ b313redout::b313redout() : kit::Form(QString::fromLatin1(kName)) {
       {"Label38", Kind::Label, "Label38", 5640, 4800, 5415, 510, {.accessible = "Summary line 2", .wrap = true}},
       {"Command1", Kind::Button, "return", 9960, 5520, 1095, 375, {}, &Command1},
   });
-  // Said as it appears: the junction check the results leave out.
-  kit::tellAsItAppears(kit::control<QLabel>(this, "Label37"));
+  // Said as they appear: the junction check the results leave out, and a
+  // cone past 1-4(e)'s angle.
+  for (const char* n : {"Label37", "Label38"}) kit::tellAsItAppears(kit::control<QLabel>(this, n));
   const kit::Look plain{.bold = kit::Face::Plain};
   auto value = [](kit::RowList& r, const char* n, double x, double y, double w, const QString& acc) {
     r.add(n, Kind::Label, n, x, y, w, 255, {.bold = kit::Face::Plain}, acc);

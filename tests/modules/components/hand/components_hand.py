@@ -151,3 +151,9 @@ if __name__ == "__main__":
         print("cap range SI D%g t%g P%g c%g: tmin %.3f ts/L %.6f L/ts %.1f %s" %
               (D, t, P, c, tr + c, tr / L, L / tr,
                "holds" if tr / L >= 0.002 else ("1-4(f), past L/t 2000" if L / tr > 2000 else "1-4(f)")))
+    # Appendix 1-4(e) is stated for a half-apex angle of 30 deg at most:
+    # alpha = atan((D - Ds) / 2 / L) of the golden reducer at shorter tapers.
+    for L in (203, 90.72, 90.716, 90):
+        print("reducer taper %g: alpha %.6f deg %s" %
+              (L, math.degrees(math.atan((323.85 - 219.1) / 2 / L)),
+               "past 1-4(e)" if math.degrees(math.atan((323.85 - 219.1) / 2 / L)) > 30 else "1-4(e) holds"))
