@@ -7,6 +7,7 @@
 
 #include "kit/canvas.h"
 #include "kit/captionsheet.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/control.h"
 #include "kit/ui/menulink.h"
@@ -55,7 +56,7 @@ jktpipeout::jktpipeout() : kit::Form(QString::fromLatin1(kName)) {
 void jktpipeout::buildControls() {
   kit::build(this, {
       {"Frame1", Kind::Frame, "Compound Stiffness and Weight", 120, 120, 6855, 3255, kBold, &Frame1},
-      {"Frame2", Kind::Frame, "Axial force, Stress and Buckling", 120, 3480, 6855, 3855, kBold, &Frame2},
+      {"Frame2", Kind::Frame, "Axial force, Stress and Buckling", 120, 3480, 6855, 3975, kBold, &Frame2},
       {"Frame4", Kind::Frame, "Stresses in Flat Closure Plate", 7080, 3480, 4575, 2415, kBold, &Frame4},
       {"Frame5", Kind::Frame, "Auxiliary Data", 7080, 6000, 4575, 1335, kBold, &Frame5},
       {"Frame3", Kind::Frame, "Auxiliary data", 120, 7560, 7695, 6615, {.hidden = true}, &Frame3},
@@ -112,9 +113,14 @@ void jktpipeout::buildControls() {
       {"Label169", Kind::Label, "", 5760, 300, 900, 240},
       {"Label129", Kind::Label, "Critical Buckling Lengths:", 3480, 1140, 2260, 240, kBold},
       {"Label130", Kind::Label, "", 5760, 1140, 900, 240},
-      {"Label126", Kind::Label, "Combined Axial Stresses:", 3480, 2640, 2260, 240, kBold},
-      {"Label170", Kind::Label, "", 5760, 2640, 900, 240},
+      // Under the buckling lengths, the range their Euler model holds in;
+      // the combined stresses below it.
+      {"bucklenote", Kind::Label, "", 3480, 2400, 3255, 660, {.accessible = "Buckling range note", .wrap = true,
+                                                              .hidden = true}},
+      {"Label126", Kind::Label, "Combined Axial Stresses:", 3480, 3060, 2260, 240, kBold},
+      {"Label170", Kind::Label, "", 5760, 3060, 900, 240},
   });
+  kit::tellAsItAppears(kit::control<QLabel>(Frame2, "bucklenote"));
   rows(Frame2, {{"Label80", "Jacket Axial Stress (New)", "Label91", nullptr, 600},
                 {"Label70", "Jacket Axial Stress (Corr.)", "Label78", nullptr, 840},
                 {"Label81", "Core Axial Stress (New)", "Label92", nullptr, 1080},
@@ -128,8 +134,8 @@ void jktpipeout::buildControls() {
                 {"Label82", "Jacket (Corroded)", "Label93", nullptr, 1680},
                 {"Label85", "Core    (New)", "Label96", nullptr, 1920},
                 {"Label84", "Core (Corroded)", "Label95", nullptr, 2160},
-                {"Label160", "Jacket Longitudinal Stress", "Label165", nullptr, 2940},
-                {"Label161", "Core Longitudinal Stress", "Label166", nullptr, 3180}},
+                {"Label160", "Jacket Longitudinal Stress", "Label165", nullptr, 3360},
+                {"Label161", "Core Longitudinal Stress", "Label166", nullptr, 3600}},
        3480, 2040, 1100);
 
   // Section 3: three columns of plate stresses.
