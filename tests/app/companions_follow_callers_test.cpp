@@ -192,6 +192,18 @@ const Row kRows[] = {
        jacketRow(&jacketpipe::Command9, "exratecin",
                  [](jacketpipe* w) { type(kit::control<QLineEdit>(w, "ambtempin"), "10"); }, false);
      }},
+    {"rates of the jacketed pipe", "Ambient typed after both were fetched",
+     [] {
+       jacketpipe* w = jacketAsking(&jacketpipe::Command8);
+       executeLookup();
+       testkit::click(w->Command9);
+       executeLookup();
+       ASSERT_NE(w->exratecin->text().trimmed(), "");
+       ASSERT_NE(w->exratejin->text().trimmed(), "");
+       type(w->ambtempin, "25");
+       EXPECT_EQ(w->exratejin->text(), " ");
+       EXPECT_EQ(w->exratecin->text(), " ");
+     }},
     // The skirt's hand-back: the model the others follow.
     {"skirt hand-back", "nothing changed", [] { skirtRow([](qcalcskirt*) {}, true); }},
     {"skirt hand-back", "Ambient temp typed", [] { skirtRow([](qcalcskirt* w) { type(w->ambt, "25"); }, false); }},
