@@ -13,6 +13,7 @@
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "quickcalc/qcalcexpcaptionscalc.h"
@@ -32,6 +33,30 @@ QString labelText(kit::Form* w, const char* name) {
 }
 
 void exclaim(const QString& text) { kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation); }
+
+// Each caller of the hand-back, by its `expfrom` tag: its window, the boxes
+// holding the base and design temperatures it asked for, and how the user
+// asks again from it.
+struct ExpCaller {
+  const char* tag;
+  const char* window;
+  const char* base;
+  const char* design;
+  const char* title;
+  const char* button;
+};
+constexpr ExpCaller kCallers[] = {
+    {"qcalcskirt", "qcalcskirt", "ambt", "Label12", "Vessel Skirt Expansion", "Get data"},
+    {"jacket", "jacketpipe", "ambtempin", "tempjin", "Jacketed Pipe", "Jacket"},
+    {"core", "jacketpipe", "ambtempin", "tempcin", "Jacketed Pipe", "Core"},
+    {"pipeloop", "Pipeloop", "basetemp", "Optemp", "Pipe Loop", "Get Expansion"},
+};
+
+const ExpCaller* callerFor(const QString& tag) {
+  for (const ExpCaller& c : kCallers)
+    if (tag == QLatin1String(c.tag)) return &c;
+  return nullptr;
+}
 }  // namespace
 
 qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
@@ -208,6 +233,21 @@ void qcalcexp::Execute_Click() {
   handBack();
 }
 
+// Why the answer on view may not go to the caller: it was worked for other
+// temperatures or another unit system than the caller holds now (either
+// window edited, or the caller's units switched, since it asked). Empty when
+// it may.
+QString qcalcexp::handBackRefusal(const char* tag) const {
+  const ExpCaller* c = callerFor(QString::fromLatin1(tag));
+  kit::Form* w = c ? caller(c->window) : nullptr;
+  if (!w) return QStringLiteral("Nothing was handed back: the window that asked has closed.");
+  const ExpCallerHolds holds{kit::control(w, c->base)->property("text").toString(),
+                             kit::control(w, c->design)->property("text").toString(),
+                             kit::unitSystemOf(w).value_or(false)};
+  const ExpEntry shown{destemp->text(), basetemp->text(), Optsi->value(), code_};
+  return expHandBackRefusal(shown, holds, QString::fromLatin1(c->title), QString::fromLatin1(c->button));
+}
+
 void qcalcexp::skirtHandBack() {
   kit::Form* skirt = caller("qcalcskirt");
   kit::control<QLabel>(skirt, "Label16")->setText(linexp->text());
@@ -220,8 +260,15 @@ void qcalcexp::skirtHandBack() {
 // `expfrom` receives the result as shown here, and this window steps aside.
 void qcalcexp::handBack() {
   const QString from = kit::menuMailbox("expfrom");
+  if (!callerFor(from)) return;
+  if (from == QLatin1String("qcalcskirt") && labelText(caller("qcalcskirt"), "Label15") != QLatin1String("yes"))
+    return;
+  // A caller only ever receives an answer for the inputs it holds.
+  if (const QString refusal = handBackRefusal(from.toLatin1().constData()); !refusal.isEmpty()) {
+    exclaim(refusal);
+    return;
+  }
   if (from == QLatin1String("qcalcskirt")) {
-    if (labelText(caller("qcalcskirt"), "Label15") != QLatin1String("yes")) return;
     skirtHandBack();
     hide();
   } else if (from == QLatin1String("jacket") || from == QLatin1String("core")) {
@@ -248,7 +295,10 @@ bool qcalcexp::queryUnload(CloseReason) {
   kit::Form* jp = caller("jacketpipe");
   const QString jflag = labelText(jp, "Label30");
   if (labelText(skirt, "Label15") == QLatin1String("yes")) {
-    skirtHandBack();
+    // The strain on view goes back only while it stands for the skirt's
+    // temperatures; else the skirt keeps what it shows.
+    if (handBackRefusal("qcalcskirt").isEmpty()) skirtHandBack();
+    else kit::control<QWidget>(skirt, "Label18")->hide();
     hide();
   } else if (jflag == QLatin1String("jacket") || jflag == QLatin1String("core")) {
     kit::control<QWidget>(jp, "Frame5")->hide();

@@ -49,6 +49,7 @@ class qcalcexp : public kit::Form {
   void fieldChanged(QLineEdit* f);
   void handBack();
   void skirtHandBack();
+  QString handBackRefusal(const char* tag) const;
 
   int code_ = 0;
   quickcalc::ExpResult result_;

@@ -112,4 +112,21 @@ ExpResult expCalc(const ExpEntry& e) {
   return r;
 }
 
+QString expHandBackRefusal(const ExpEntry& worked, const ExpCallerHolds& caller, const QString& callerTitle,
+                           const QString& button) {
+  // Compared as the numbers the calculations read: "100" and "100.0" are one.
+  if (caller.si == worked.si && kit::Val(caller.basetemp) == kit::Val(worked.basetemp) &&
+      kit::Val(caller.destemp) == kit::Val(worked.destemp))
+    return {};
+  const auto span = [](const QString& from, const QString& to, bool si) {
+    return QStringLiteral("%1 to %2 %3")
+        .arg(kit::generalText(kit::Val(from)), kit::generalText(kit::Val(to)),
+             si ? QStringLiteral("deg. C") : QStringLiteral("deg. F"));
+  };
+  return QStringLiteral("Nothing was handed back: this expansion is worked from %1, but the %2 window now holds %3. "
+                        "Press its %4 button to ask again.")
+      .arg(span(worked.basetemp, worked.destemp, worked.si), callerTitle,
+           span(caller.basetemp, caller.destemp, caller.si), button);
+}
+
 }  // namespace quickcalc

@@ -14,6 +14,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/forms.h"
 #include "quickcalc/qcalcexp.h"
 #include "quickcalc/qcalcexpcalc.h"
@@ -34,7 +35,11 @@ class FakeSkirt : public kit::Form {
                       {"Label16", kit::Kind::Label, "", 0, 300, 600, 300, {}, &Label16},
                       {"Label17", kit::Kind::Label, "", 0, 600, 600, 300, {}, &Label17},
                       {"Label18", kit::Kind::Label, "waiting", 0, 900, 600, 300, {}, &Label18},
-                      {"heighth", kit::Kind::Field, "2500", 0, 1200, 600, 300, {}, &heighth}});
+                      {"heighth", kit::Kind::Field, "2500", 0, 1200, 600, 300, {}, &heighth},
+                      // The temperatures it asked for, SI: ambient and average.
+                      {"ambt", kit::Kind::Field, "20", 0, 1500, 600, 300, {}},
+                      {"Label12", kit::Kind::Label, "400", 0, 1800, 600, 300, {}}});
+    kit::declareUnitSystem(this, [] { return true; });
   }
   QLabel *Label15, *Label16, *Label17, *Label18;
   QLineEdit* heighth;
@@ -47,7 +52,12 @@ class FakeJacket : public kit::Form {
     kit::build(this, {{"Label30", kit::Kind::Label, "", 0, 0, 600, 300, {}, &Label30},
                       {"exratejin", kit::Kind::Field, "", 0, 300, 600, 300, {}, &exratejin},
                       {"exratecin", kit::Kind::Field, "", 0, 600, 600, 300, {}, &exratecin},
-                      {"Frame5", kit::Kind::Frame, "", 0, 900, 600, 300, {}, &Frame5}});
+                      {"Frame5", kit::Kind::Frame, "", 0, 900, 600, 300, {}, &Frame5},
+                      // The temperatures it asks with, English.
+                      {"ambtempin", kit::Kind::Field, "70", 0, 1200, 600, 300, {}},
+                      {"tempjin", kit::Kind::Field, "-100", 0, 1500, 600, 300, {}},
+                      {"tempcin", kit::Kind::Field, "500", 0, 1800, 600, 300, {}}});
+    kit::declareUnitSystem(this, [] { return false; });
   }
   QLabel* Label30;
   QLineEdit *exratejin, *exratecin;
@@ -59,7 +69,11 @@ class FakeLoop : public kit::Form {
   static constexpr const char* kName = "Pipeloop";
   FakeLoop() : kit::Form(QString::fromLatin1(kName)) {
     kit::build(this, {{"Material", kit::Kind::Label, "", 0, 0, 600, 300, {}, &Material},
-                      {"expansion", kit::Kind::Field, "", 0, 300, 600, 300, {}, &expansion}});
+                      {"expansion", kit::Kind::Field, "", 0, 300, 600, 300, {}, &expansion},
+                      // The temperatures it asks with, English.
+                      {"basetemp", kit::Kind::Field, "70", 0, 600, 600, 300, {}},
+                      {"Optemp", kit::Kind::Field, "500", 0, 900, 600, 300, {}}});
+    kit::declareUnitSystem(this, [] { return false; });
   }
   QLabel* Material;
   QLineEdit* expansion;
@@ -366,6 +380,8 @@ TEST_F(QcalcexpWindow, ClosingRules) {
   // The skirt waiting: the strain as shown goes over ("0.0" before any Execute).
   auto* skirt = kit::form<FakeSkirt>();
   open("si", "qcalcskirt");
+  testkit::type(w->basetemp, QStringLiteral("20"));
+  testkit::type(w->destemp, QStringLiteral("400"));
   w->close();
   EXPECT_EQ(skirt->Label16->text(), "0.0");
   EXPECT_TRUE(skirt->Label18->isHidden());

@@ -261,6 +261,12 @@ void jacketpipe::connectHandlers() {
       if (f == tempcin) exratecin->setText(QStringLiteral(" "));
       stale();
     });
+  // Both rates are mean coefficients from the ambient: a new ambient voids
+  // them. Only an edit of the user's: the file reader writes the ambient
+  // after the rates it reads, and the clearing zeroes the rates itself.
+  connect(ambtempin, &QLineEdit::textEdited, this, [this] {
+    for (QLineEdit* rate : {exratejin, exratecin}) rate->setText(QStringLiteral(" "));
+  });
   kit::closeResultsOnChoice(this, stale);
   kit::watchTyping(this, numericFields());
   connect(Command1, &QPushButton::clicked, this, &jacketpipe::Command1_Click);

@@ -182,6 +182,8 @@ TEST_P(JacketRangeTyped, RefusedNamingTheFieldWithNoResultsOrAccepted) {
   click(w->Command15);  // results of the unchanged case on view
   ASSERT_TRUE(out->isVisible());
   enter(field(c.field), QString::fromLatin1(c.typed));
+  // A new ambient voids the rates: typed again, the ambient alone is judged.
+  retypeVoidedRates(w, c.si ? all.front() : all.back());
   w->Command10->setFocus();
   testkit::resetMessages();
   click(chainButton(c.chain));
@@ -260,8 +262,8 @@ TEST_F(JacketWindow, BandEdgesShowWholeInTheirCaptionsPictures) {
         {"emodjin", si ? "450000" : "65000000"}, {"emodcin", si ? "45000" : "6526710"},
         {"presinj", si ? "5000" : "72500"}, {"presinc", si ? "5000" : "72500"},
         {"cajin", si ? "13" : "0.51"}, {"cacin", si ? "13" : "0.51"}, {"toljin", "12.5"}, {"tolcin", "12.5"},
-        {"tempjin", si ? "1100" : "2012"}, {"tempcin", si ? "-273.15" : "-459.67"},
-        {"exratejin", "0.001"}, {"exratecin", "-0.001"}, {"ambtempin", "20"},
+        {"tempjin", si ? "1100" : "2012"}, {"tempcin", si ? "-273.15" : "-459.67"}, {"ambtempin", "20"},
+        {"exratejin", "0.001"}, {"exratecin", "-0.001"},
         {"plthkin", si ? "200" : "7.87"}, {"Poisin", "0.5"}, {"plcain", si ? "13" : "0.51"}};
     for (const auto& [name, text] : typed) enter(field(name), QString::fromLatin1(text));
     testkit::resetMessages();
@@ -417,17 +419,13 @@ TEST_F(JacketWindow, QuitLeavesTheResultsWindowLoaded) {
 // the field typed last), the cursor in it.
 void checkJacketSlips(jacketpipe* w, const jackethand::Case& worked, std::span<const testkit::SlipRow> rows) {
   const auto typeWorked = [&] {
-    for (QLineEdit* f : w->numericFields())
+    for (QLineEdit* f : jacketedtest::typingOrder(w))
       for (const auto& v : worked.entry)
         if (f->objectName() == QLatin1String(v.name)) enter(f, QString::number(v.value, 'g', 12));
   };
-  // A typed temperature voids its pipe's rate: the user types it again.
+  // A typed temperature or ambient voids the rates: the user types them again.
   const auto execute = [&] {
-    for (const auto& v : worked.entry) {
-      QLineEdit* f = w->findChild<QLineEdit*>(QString::fromLatin1(v.name));
-      if ((f == w->exratejin || f == w->exratecin) && f->text().trimmed().isEmpty())
-        enter(f, QString::number(v.value, 'g', 12));
-    }
+    jacketedtest::retypeVoidedRates(w, worked);
     testkit::click(w->Command15);
   };
   testkit::checkSlips({w, worked.si, typeWorked, execute}, rows);
@@ -533,6 +531,7 @@ TEST_F(JacketWindow, RealExtremesAreStillTaken) {
     const std::vector<jackethand::Case> all = jackethand::cases();
     typeCase(e.si ? all.front() : all.back());
     for (const auto& [name, text] : e.typed) enter(field(name), QString::fromLatin1(text));
+    retypeVoidedRates(w, e.si ? all.front() : all.back());
     testkit::resetMessages();
     click(w->Command15);
     EXPECT_EQ(messageTexts().join('\n').toStdString(), "");

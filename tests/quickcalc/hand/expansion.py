@@ -2,7 +2,8 @@
 """Hand check of the thermal expansion lookup, B31.3 Table C-1 carbon steel
 (in. per 100 ft from 70 F). Points read from the table by hand:
 50 F -0.14, 70 F 0, 375 F 2.48, 400 F 2.70, 475 F 3.39, 500 F 3.62,
--100 F -1.15. The strain, the expansion per 100 ft or 100 m and the rate
+-100 F -1.15, 200 F 0.99, 225 F 1.21, 350 F 2.26, 750 F 6.16, 775 F 6.43.
+The strain, the expansion per 100 ft or 100 m and the rate
 are worked from the unrounded interpolations, never from the digits shown."""
 from decimal import Decimal, ROUND_HALF_UP
 
@@ -31,3 +32,7 @@ case("SI 20->250", 20, 250, True, (50, -0.14, 70, 0.0), (475, 3.39, 500, 3.62))
 case("SI 20->200", 20, 200, True, (50, -0.14, 70, 0.0), (375, 2.48, 400, 2.70))
 case("EN 70->500", 70, 500, False, (70, 0.0, 100, 0.23), (500, 3.62, 525, 3.86))
 case("EN 70->-100", 70, -100, False, (70, 0.0, 100, 0.23), (-100, -1.15, -75, -1.00))
+# The companions' cases: the pipe loop and the jacket from 20 C.
+case("SI 20->100", 20, 100, True, (50, -0.14, 70, 0.0), (200, 0.99, 225, 1.21))
+case("SI 20->180", 20, 180, True, (50, -0.14, 70, 0.0), (350, 2.26, 375, 2.48))
+case("SI 20->400", 20, 400, True, (50, -0.14, 70, 0.0), (750, 6.16, 775, 6.43))
