@@ -592,13 +592,13 @@ void vaccol1::clearresults() {
 }
 
 // A switch never relabels a number: every one typed is emptied, as Clear and
-// the stiffener choices leave them.
+// the stiffener and data-source choices leave them.
 void vaccol1::unitHandler(Units u) {
   clearresults();
   endWait();
   zeroNumbers();
-  for (QLineEdit* f : {extpresin, lx2in, lx3in, lx4in, ly2in, ly3in, ly4in, usera, useri, usery, userx, Text9,
-                       Text10})
+  for (QLineEdit* f : {Text7, Text8, extpresin, lx2in, lx3in, lx4in, ly2in, ly3in, ly4in, usera, useri, usery,
+                       userx, Text9, Text10})
     f->clear();
   declareRanges(u);
   kit::CaptionSheet s;

@@ -178,10 +178,13 @@ TEST_F(PumpReport, UserAllowablesAreNamedAsTheUsersPictures) {
   testkit::click(u->Command1);
   const QString t = print("api610_user_allowables");
   expectInOrder(t, {"SUCTION:", "20 in. (nom.)", "DISCHARGE:", "6 in. (nom.)", "SUCTION:", "LOCAL AXIS:",
-                    "User defined allowable loads x factor", "10000.", "DISCHARGE:", "LOCAL AXIS:",
+                    "User allowable loads x factor", "10000.", "DISCHARGE:", "LOCAL AXIS:",
                     "Table 5 allowable loads x factor", "Allowable loads at SUCTION nozzle are User defined.",
                     "End of calculation"});
   EXPECT_EQ(t.count(QStringLiteral("Table 5 allowable loads x factor")), 1);
+  // On one line with the factor and the allowables it names.
+  EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("User allowable loads x factor +2\\.00 +10000\\. +12000\\."))))
+      << t.toStdString();
 }
 
 }  // namespace
