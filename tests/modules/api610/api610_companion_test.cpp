@@ -84,19 +84,19 @@ TEST_F(NozzleCompanion, EveryCallerChangeClosesTheWindow) {
   struct Change {
     const char* name;
     std::function<void()> make;
-    bool asksAgain;   // Execute opens the window again
-    bool keptTyped;   // with the allowables typed before the change
+    bool asksAgain;  // Execute opens the window again, with the allowables typed before the change
   };
   const Change changes[] = {
-      {"suction size out of the table", [this] { type("sucnb", "22"); }, true, true},
-      {"discharge size out of the table", [this] { type("disnb", "30"); }, true, true},
-      {"a load", [this] { type("fzsuc", "-2500"); }, true, true},
-      {"a vector", [this] { type("vecsucx", "-20"); }, true, true},
-      {"the factor Fn", [this] { type("apifac", "2.5"); }, true, true},
-      {"the arrangement", [this] { choose("Option1"); }, true, true},
-      {"the axis system", [this] { choose("Option10"); }, false, false},
-      {"the units", [this] { choose("Optsi"); }, false, false},
-      {"Clear", [this] { click("Cmdclear"); }, false, false},
+      {"suction size out of the table", [this] { type("sucnb", "22"); }, true},
+      {"discharge size out of the table", [this] { type("disnb", "30"); }, true},
+      {"a load", [this] { type("fzsuc", "-2500"); }, true},
+      {"a vector", [this] { type("vecsucx", "-20"); }, true},
+      {"the factor Fn", [this] { type("apifac", "2.5"); }, true},
+      {"the arrangement", [this] { choose("Option1"); }, true},
+      {"the arrangement to pipe-supported", [this] { choose("Option5"); }, true},
+      {"the axis system", [this] { choose("Option10"); }, false},
+      {"the units", [this] { choose("Optsi"); }, false},
+      {"Clear", [this] { click("Cmdclear"); }, false},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.name);
@@ -109,8 +109,10 @@ TEST_F(NozzleCompanion, EveryCallerChangeClosesTheWindow) {
       click("Cmdcalc");
       ASSERT_TRUE(allowablesOpen());
       for (int i = 0; i < 8; ++i) EXPECT_EQ(allowables()->fields[i]->text(), kAgreed[i]) << i;
-      // A discharge size out of the table now asks for its allowables too.
+      // A discharge size out of the table now asks for its allowables too,
+      // a pump the pipe carries for its equivalent pipe.
       EXPECT_EQ(allowables()->Frdis->isVisibleTo(allowables()), QString::fromLatin1(c.name).startsWith("discharge"));
+      EXPECT_EQ(allowables()->Frame1->isVisibleTo(allowables()), QString::fromLatin1(c.name).endsWith("pipe-supported"));
     }
     TearDown();
   }
