@@ -31,6 +31,8 @@ void registerApi610Record() {
                         "nsdisodtr", "nsdiswttr", "titl1tr", "titl2tr"})
     line1.push_back(L(n));
   r.statements = {{line1}, {{spare(0), spare(0), spare(0), spare(0), spare(0), spare(0), spare(0), spare(0)}, Open}};
+  // Clear closes a user-allowables window left open: Execute opens it again
+  // for the file's case, filled from the file.
   r.aboutToLoad = [] {
     if (Eqptloads* w = kit::Forms::find<Eqptloads>()) w->Cmdclear_Click();
   };
@@ -53,11 +55,6 @@ void registerApi610Record() {
   // A loaded calculation keeps its unit system until the window is cleared.
   a.push_back(enable({QStringLiteral("Optsi")}, false));
   a.push_back(enable({QStringLiteral("Opteng")}, false));
-  // A user-allowables window left open shows the file's flags, units and
-  // values: its OK evaluates them.
-  a.push_back(call([](Load&) {
-    if (auto* u = kit::Forms::find<apioutrange>()) u->reapply();
-  }));
   r.groups = {group(QStringLiteral("unit systems"), {"Optsi", "Opteng"}),
               group(QStringLiteral("axis systems"), {"Option10", "Option11"}),
               group(QStringLiteral("pump types"), {"Option1", "Option2", "Option3", "Option4", "Option5"},

@@ -58,6 +58,26 @@ TEST_F(ReducerWindow, EnglishThenSiThenEnglishRelabelsPictures) {
   testkit::savePng(w, QStringLiteral("reducer_input_eng"));
 }
 
+// A units switch on a filled window empties every field instead of standing
+// 1524 mm as 1524 in.; the titles, which hold no number, stay.
+TEST_F(ReducerWindow, AUnitsSwitchEmptiesEveryFieldNeverRelabelsIt) {
+  open("si");
+  r1();
+  type("titl1", "Line 60-P-1001");
+  click("Commexec");
+  ASSERT_TRUE(kit::Forms::find<Redout>()->isVisible());
+  for (const char* units : {"Opteng", "Optsi"}) {
+    SCOPED_TRACE(units);
+    choose(units);
+    for (QLineEdit* f : w->Frameinput->findChildren<QLineEdit*>()) EXPECT_EQ(f->text(), "") << f->objectName().toStdString();
+    EXPECT_EQ(text("titl1"), "Line 60-P-1001");
+    EXPECT_FALSE(kit::Forms::find<Redout>()->isVisible());
+    EXPECT_FALSE(shown("Commprint"));
+    r1();
+  }
+  EXPECT_EQ(lbl("Label17"), "mm.");
+}
+
 TEST_F(ReducerWindow, PartialEntriesPassLettersAreRefusedAtTheirKey) {
   open("eng");
   // A force may be negative; an outside diameter may not (its minus sign is
@@ -300,13 +320,14 @@ TEST_F(ReducerWindow, PrintFollowsTheLastExecute) {
   EXPECT_FALSE(shown("Commprint"));
   click("Commexec");
   ASSERT_TRUE(shown("Commprint"));
-  // A unit switch relabels: the shown numbers belonged to the other system.
+  // A unit switch: the shown numbers belonged to the other system, and so
+  // did the typed ones.
   choose("Opteng");
   EXPECT_FALSE(shown("Commprint"));
   EXPECT_EQ(out("Label23"), "");
   EXPECT_EQ(out("finalstress"), "");
   EXPECT_EQ(local("Label67"), "");
-  EXPECT_EQ(text("LDoin"), "1524");
+  EXPECT_EQ(text("LDoin"), "");
 }
 
 TEST_F(ReducerWindow, ClearEmptiesEverythingButTheUnits) {
