@@ -332,7 +332,7 @@ void Varicomp::buildControls() {
     r.add(x.unit, Kind::Label, "", 2760, x.top, 1000, 255, {},
           QString::fromLatin1(x.caption).simplified() + QStringLiteral(" unit"));
   }
-  r.add("Command9", Kind::Button, "Standard", 2400, 1180, 735, 300, {.accessible = "Standard pipe, small end"}, {},
+  r.add("Command9", Kind::Button, "Standard", 2400, 1180, 800, 300, {.accessible = "Standard pipe, small end"}, {},
         &Command9);
   r.add("Label136", Kind::Label, "Axial load is per unit length of pipe wall. Tensile is +ve", 120, 4080, 3600,
         495, {.wrap = true});

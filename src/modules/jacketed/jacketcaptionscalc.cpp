@@ -1,5 +1,6 @@
 #include "modules/jacketed/jacketcaptionscalc.h"
 
+#include <QStringList>
 #include <cmath>
 
 #include "kit/format.h"
@@ -38,6 +39,28 @@ QString bucklingRow(double L, double F, bool jacket, double feet) {
 }  // namespace
 
 double eulerLeastYield(double stress) { return 2 * std::fabs(stress); }
+
+double plateThicknessRatio(const PlateCase& c) { return c.t / (c.a - c.b); }
+
+QString thickPlateNote(const PlateResult& p) {
+  const struct {
+    const PlateCase& c;
+    const char* name;
+  } conditions[] = {{p.fresh, "new"}, {p.corroded, "corroded"}};
+  QStringList past;
+  QString which;
+  for (const auto& k : conditions)
+    if (plateThicknessRatio(k.c) > kThinPlateLimit) {
+      past << kit::Format(plateThicknessRatio(k.c), QStringLiteral("0.000")) + QLatin1Char(' ') +
+                  QLatin1String(k.name);
+      which = QString::fromLatin1(k.name);
+    }
+  if (past.isEmpty()) return {};
+  return QStringLiteral("Plate t/(a-b) %1 > 0.25 (a, b the walls' mean radii): Roark's thin-plate formulas do not "
+                        "hold; %2 stresses are not valid.")
+      .arg(past.join(QStringLiteral(", ")),
+           past.size() > 1 ? QStringLiteral("the plate") : QStringLiteral("the %1 plate's").arg(which));
+}
 
 void dostiffoutput(const StiffResult& s, bool si, kit::CaptionSheet& sheet) {
   const Shown u = shownUnits(si);
@@ -138,6 +161,9 @@ void doplateoutput(const PlateResult& p, bool si, kit::CaptionSheet& sheet) {
     plateStress(r.co, r.c.combOuter);
     plateStress(r.ci, r.c.combInner);
   }
+  const QString note = thickPlateNote(p);
+  if (!note.isEmpty()) sheet.set(kOut, QStringLiteral("platenote"), note);
+  sheet.show(kOut, QStringLiteral("platenote"), !note.isEmpty());
   const PlateCase& c = p.corroded;
   put(sheet, "Label21", c.wb, "#.0");
   put(sheet, "Label22", c.wa, "#.0");

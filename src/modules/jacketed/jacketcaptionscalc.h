@@ -31,7 +31,19 @@ void doaxialoutput(const AxialResult& a, bool si, kit::CaptionSheet& sheet);
 // half the yield.
 double eulerLeastYield(double stress);
 
-// Stage 3: the twelve plate stresses of Frame4 ("#.000") and the corroded
+// Roark's flat plate formulas are thin-plate theory: they hold for a
+// thickness up to about a quarter of the least transverse dimension, here
+// the annulus a - b between the walls' mean radii (and a deflection up to
+// about half the thickness, not computed).
+inline constexpr double kThinPlateLimit = 0.25;
+// t / (a - b) of one condition of the plate.
+double plateThicknessRatio(const PlateCase& c);
+// The note under the plate stresses naming each condition whose ratio is
+// past kThinPlateLimit, "" when none is.
+QString thickPlateNote(const PlateResult& p);
+
+// Stage 3: the twelve plate stresses of Frame4 ("#.000"), the note
+// platenote shown where the plate is too thick for them, and the corroded
 // condition's intermediate values in Frame3 (working units, no conversion).
 void doplateoutput(const PlateResult& p, bool si, kit::CaptionSheet& sheet);
 

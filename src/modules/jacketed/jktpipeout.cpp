@@ -45,7 +45,7 @@ jktpipeout::jktpipeout() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Jacketed Pipe Output"));
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(11970);
-  setHeightTwips(8685);
+  setHeightTwips(9345);
   buildControls();
   connect(Command1, &QPushButton::clicked, this, &jktpipeout::Command1_Click);
   connect(Command2, &QPushButton::clicked, Frame3, &QWidget::show);
@@ -57,15 +57,15 @@ void jktpipeout::buildControls() {
   kit::build(this, {
       {"Frame1", Kind::Frame, "Compound Stiffness and Weight", 120, 120, 6855, 3255, kBold, &Frame1},
       {"Frame2", Kind::Frame, "Axial force, Stress and Buckling", 120, 3480, 6855, 3975, kBold, &Frame2},
-      {"Frame4", Kind::Frame, "Stresses in Flat Closure Plate", 7080, 3480, 4575, 2415, kBold, &Frame4},
-      {"Frame5", Kind::Frame, "Auxiliary Data", 7080, 6000, 4575, 1335, kBold, &Frame5},
+      {"Frame4", Kind::Frame, "Stresses in Flat Closure Plate", 7080, 3480, 4575, 3075, kBold, &Frame4},
+      {"Frame5", Kind::Frame, "Auxiliary Data", 7080, 6660, 4575, 1335, kBold, &Frame5},
       {"Frame3", Kind::Frame, "Auxiliary data", 120, 7560, 7695, 6615, {.hidden = true}, &Frame3},
       {"Picture1", Kind::Picture, "", 7680, 120, 3375, 2775, {.accessible = "Relative expansion, core moving out"}, &Picture1},
       {"Picture2", Kind::Picture, "", 7680, 120, 3375, 2775, {.accessible = "Relative expansion, core moving in"}, &Picture2},
       {"Label157", Kind::Label, "Relative Expansion Diagram", 7680, 3000, 3375, 255, {.align = Qt::AlignCenter}, &Label157},
-      {"Command2", Kind::Button, "Show Auxiliary", 8280, 7440, 855, 615, {.hidden = true}, &Command2},
-      {"Command4", Kind::Button, "", 9600, 7440, 855, 615, {}, &Command4},
-      {"Command1", Kind::Button, "Return to Input", 10560, 7440, 1215, 615, {}, &Command1},
+      {"Command2", Kind::Button, "Show Auxiliary", 8280, 8100, 855, 615, {.hidden = true}, &Command2},
+      {"Command4", Kind::Button, "", 9600, 8100, 855, 615, {}, &Command4},
+      {"Command1", Kind::Button, "Return to Input", 10560, 8100, 1215, 615, {}, &Command1},
   });
   kit::makeIconButton(Command4, kit::Icon::Print);
   Picture1->setDrawing([](kit::Canvas& c) { jacketed::drawRelativeExpansion(c, true, 3375, 2775); });
@@ -148,7 +148,12 @@ void jktpipeout::buildControls() {
       {"Label141", Kind::Label, "", 2820, 720, 860, 240, {.align = Qt::AlignCenter}},
       {"Label142", Kind::Label, "", 3660, 720, 860, 240, {.align = Qt::AlignCenter}},
       {"Label132", Kind::Label, "Corroded Pipe and Plate:", 120, 1560, 2400, 240, kBold},
+      // Under the stresses, where the plate is too thick for the thin-plate
+      // formulas they come from.
+      {"platenote", Kind::Label, "", 120, 2400, 4335, 600, {.accessible = "Plate range note", .wrap = true,
+                                                            .hidden = true}},
   });
+  kit::tellAsItAppears(kit::control<QLabel>(Frame4, "platenote"));
   const struct {
     const char *caption, *text, *bend, *pres, *comb;
     double y;

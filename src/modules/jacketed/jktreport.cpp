@@ -223,15 +223,19 @@ void jktpipeout::Hardcopy() {
       if (r.y == 5200) printLine(c2, 5000, s, {{25, src.out("Label132")}});
       printLine(c2, r.y, s, {{25, src.out(r.cap)}, {55, src.out(r.a)}, {85, src.out(r.b)}, {110, src.out(r.d)}});
     }
-    printLine(c2, 5800, s, {{15, QStringLiteral("4. ") + Frame5->title()}});
+    // The range the plate stresses hold in, under them as the window says it.
+    double auxY = 5800;
+    if (!label("platenote")->isHidden())
+      auxY = std::max(auxY, app::printWrapped(c2, 5600, s, 25, label("platenote")->text(), 7500, 200) + 200);
+    printLine(c2, auxY, s, {{15, QStringLiteral("4. ") + Frame5->title()}});
     const struct {
-      double y;
       const char *cap, *v, *u;
-    } aux[] = {{6000, "Label48", "Label56", "Label120"},
-               {6200, "Label49", "Label57", "Label121"},
-               {6400, "Label50", "Label58", "Label122"},
-               {6600, "Label51", "Label59", "Label123"}};
-    for (const auto& r : aux) printLine(c2, r.y, s, {{25, src.out(r.cap)}, {55, src.out(r.v)}, {70, src.out(r.u)}});
+    } aux[] = {{"Label48", "Label56", "Label120"},
+               {"Label49", "Label57", "Label121"},
+               {"Label50", "Label58", "Label122"},
+               {"Label51", "Label59", "Label123"}};
+    for (const auto& r : aux)
+      printLine(c2, auxY += 200, s, {{25, src.out(r.cap)}, {55, src.out(r.v)}, {70, src.out(r.u)}});
     printLine(c2, 12000, s, {{15, kRule}});
     notes(c2, s, 12700);
     printLine(c2, 14300, s, {{140, QStringLiteral("page 2 of 2")}});

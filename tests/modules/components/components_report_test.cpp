@@ -116,6 +116,9 @@ TEST_F(ComponentsReport, ReducerPictures) {
   goldenMitre();
   readReducer();
   click("Command7");
+  // The reducer's inputs (both "Standard" buttons whole) and its results
+  // heard and legible.
+  testkit::expectHeardAndLegible();
   const QString t = print("report_reducer");
   expectInOrder(t, {"Conc. Reducer to ASME VIII Div. 1 (2013) UG-32 and App. 1-5. (Internal Pres.)", "INPUT DATA:",
                     "LARGE END:", "TAPER PORTION:", "SMALL END:", "323.85 mm.", "Len.", "203 mm.", "Ds:",

@@ -270,6 +270,43 @@ TEST(JacketAxial, BucklingLengthsStateTheYieldTheyHoldFor) {
   EXPECT_EQ(s.visibleOf(kOut, "bucklenote"), 0);
 }
 
+// Roark's plate formulas hold for a thickness up to about a quarter of the
+// least transverse dimension, here the annulus a - b between the walls' mean
+// radii: past it the note under the plate stresses names each condition's
+// ratio. The golden cases (SI 16 mm on 24.865 mm, English 0.625 in on 0.979
+// in), a plate past it new only, corroded only (the corroded annulus the
+// narrower) and within it; hand/plate_range.py.
+TEST(JacketPlate, PlateTooThickForRoarksFormulasSaysSo) {
+  const QString both = QStringLiteral(
+      "Plate t/(a-b) %1 new, %2 corroded > 0.25 (a, b the walls' mean radii): Roark's thin-plate formulas do not "
+      "hold; the plate stresses are not valid.");
+  const QString one = QStringLiteral(
+      "Plate t/(a-b) %1 %2 > 0.25 (a, b the walls' mean radii): Roark's thin-plate formulas do not hold; the %2 "
+      "plate's stresses are not valid.");
+  const jackethand::Case english = jackethand::cases().back();
+  ASSERT_FALSE(english.si);
+  const struct {
+    const char* name;
+    JacketEntry entry;
+    bool si;
+    QString note;
+  } cases[] = {
+      {"golden SI", golden(), true, both.arg("0.643", "0.600")},
+      {"golden English", entryOf(english.entry), false, both.arg("0.638", "0.594")},
+      {"new only", golden({{"plthkin", 7}}), true, one.arg("0.282", "new")},
+      {"corroded only", golden({{"plthkin", 6.1}, {"plcain", 0}}), true, one.arg("0.252", "corroded")},
+      {"thin", golden({{"plthkin", 5}, {"plcain", 0}}), true, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = jacketed::jacketExecute(c.entry, c.si, Chain::ExecuteAll);
+    ASSERT_EQ(r.stagesDone, 3) << r.fatal.toStdString();
+    const auto s = jacketed::jacketCaptions(r);
+    EXPECT_EQ(s.visibleOf(kOut, "platenote"), c.note.isEmpty() ? 0 : 1);
+    if (!c.note.isEmpty()) EXPECT_EQ(s.text(kOut, "platenote"), c.note);
+  }
+}
+
 TEST(JacketAxial, NegativeRateIsComputed) {
   const auto r = jacketed::jacketExecute(golden({{"exratejin", -1.212e-5}}), true, Chain::ExecuteAll);
   ASSERT_TRUE(r.fatal.isEmpty());
