@@ -440,8 +440,7 @@ TEST(MinusSignKey, RefusedNamingTheFieldInEveryWindow) {
 
 // Every field a user can type into, in every module window: a letter typed
 // after its text is refused naming the field and its band, the field keeping
-// its text; or it stands, where the field takes no check as typed (EN 1591's
-// AB and mu(X), the pump factors, the loop solver's boxes). Where the window
+// its text: no numeric box takes any text at its key. Where the window
 // has its own units options, each is chosen in turn with a click and the band
 // is stated in the units chosen; elsewhere in one unit system, never both.
 TEST(LetterKey, RefusedNamingTheFieldAndItsBandInEveryWindow) {
@@ -458,7 +457,7 @@ TEST(LetterKey, RefusedNamingTheFieldAndItsBandInEveryWindow) {
       QTest::keyClick(f, Qt::Key_End);
       QTest::keyClick(f, Qt::Key_X);
       if (testkit::messages().empty()) {
-        EXPECT_EQ(f->text(), held + QLatin1Char('x'));
+        ADD_FAILURE() << "a letter stood in a numeric box: " << f->text().toStdString();
         QTest::keyClick(f, Qt::Key_Backspace);
         continue;
       }
