@@ -175,6 +175,20 @@ void refuseEntry(QLineEdit* field, const QString& message) {
 
 bool checknumber(QLineEdit* field) { return check(field, std::nullopt); }
 
+void checkSignOnly(QLineEdit* field) {
+  if (!field->isModified()) return;
+  const auto sign = kit::signRefusal(field);
+  if (!sign) return;
+  // Only the sign just typed goes: the field may hold a text no number check
+  // would take back (such fields take no entry check as typed).
+  QString kept = field->text();
+  const int at = field->cursorPosition() - 1;
+  kept.remove(at >= 0 && at < kept.size() && kept.at(at) == QLatin1Char('-') ? at : int(kept.indexOf(QLatin1Char('-'))), 1);
+  field->setText(kept);
+  field->setCursorPosition(std::clamp(at, 0, int(kept.size())));
+  showEntryRefusal(*sign, field);
+}
+
 bool checknumber(QLineEdit* field, const std::optional<QString>& ownRefusal) { return check(field, ownRefusal); }
 
 bool checkUnsignedNumber(QLineEdit* field, bool si) {

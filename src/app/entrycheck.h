@@ -55,6 +55,11 @@ bool checknumber(QLineEdit* field, const std::optional<QString>& ownRefusal);
 // Setting it again does nothing.
 void checkNumberOnLeaving(QLineEdit* field);
 
+// For a field that takes no entry check as typed: a minus sign typed where
+// its band holds no negative value is still refused at its key, naming the
+// field. Text the program or a data file sets is left alone.
+void checkSignOnly(QLineEdit* field);
+
 // For a window with a per-change check of its own: the text the field holds
 // now passed it (a later refusal goes back to it).
 void entryStands(QLineEdit* field);

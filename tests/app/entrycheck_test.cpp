@@ -34,7 +34,9 @@ TEST(EntryText, PartialNumbersStandWhileTypedAndOnlyWholeOnesWhenFinished) {
       {".", true, false, true},
       {"-.", true, false, true},
       {"+", false, false, false},
-      {" ", false, true, false},
+      // A value the program voided (" "): it stands, as it does once the
+      // field is left; a blank typed is refused as its key.
+      {" ", true, true, false},
       {"+4", true, true, true},
       {"-0.5", true, true, true},
       {".5", true, true, true},

@@ -71,11 +71,11 @@ loopin2::loopin2() : kit::Form(QString::fromLatin1(kName)) {
   // Execute writes these boxes before it applies its own run.
   for (QLineEdit* b : findChildren<QLineEdit*>())
     connect(b, &QLineEdit::textEdited, this, &loopin2::closeResults);
-  // Every numeric box is held to the entry check at its key, as everywhere;
-  // the end displacements (declared as text) are left to the solver's own
-  // strict check, which reads the displacement pattern's "- 85.0392".
+  // The solver's boxes take their numbers as the input window writes them;
+  // a minus sign typed where a box's band holds no negative value is refused
+  // at its key, naming the box.
   for (QLineEdit* b : findChildren<QLineEdit*>())
-    if (kit::fieldRange(b).checked()) connect(b, &QLineEdit::textChanged, this, [b] { app::checknumber(b); });
+    connect(b, &QLineEdit::textChanged, this, [b] { app::checkSignOnly(b); });
   kit::closeResultsOnChoice(this, [this] { closeResults(); });
 }
 
