@@ -442,7 +442,8 @@ TEST(MinusSignKey, RefusedNamingTheFieldInEveryWindow) {
 // Every field a user can type into, in every module window: a letter typed
 // after its text is refused naming the field and its band, the field keeping
 // its text: no numeric box takes any text at its key but the loop solver's
-// developer boxes, which open holding their names. Where the window
+// developer boxes, which open holding their names, and EN 1591's AB and
+// mu(X), whose data files hold free text. Where the window
 // has its own units options, each is chosen in turn with a click and the band
 // is stated in the units chosen; elsewhere in one unit system, never both.
 TEST(LetterKey, RefusedNamingTheFieldAndItsBandInEveryWindow) {
@@ -459,7 +460,8 @@ TEST(LetterKey, RefusedNamingTheFieldAndItsBandInEveryWindow) {
       QTest::keyClick(f, Qt::Key_End);
       QTest::keyClick(f, Qt::Key_X);
       if (testkit::messages().empty()) {
-        if (w->objectName() != QLatin1String("loopin2"))
+        if (w->objectName() != QLatin1String("loopin2") && f->objectName() != QLatin1String("Textba") &&
+            f->objectName() != QLatin1String("Textmux"))
           ADD_FAILURE() << "a letter stood in a numeric box: " << f->text().toStdString();
         QTest::keyClick(f, Qt::Key_Backspace);
         continue;

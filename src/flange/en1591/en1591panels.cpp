@@ -469,8 +469,12 @@ EN15912bolts::EN15912bolts() : En1591Panel(QString::fromLatin1(kName)) {
   // flanges' 200 or so (B16.47 NPS 60 has 52).
   numeric(Textnb, own(Quantity::Count, Unit::None, 4, 300));
   numeric(Textmub, in(Quantity::En1591BoltFriction));
-  numeric(Textba, in(Quantity::En1591BoltArea, Unit::Mm2));
-  numeric(Textmux, in(Quantity::En1591BoltFriction));
+  // The bolt area and the friction below the nut take no entry check as
+  // typed, but for the minus sign: neither is ever negative, and the sign is
+  // refused at its key, naming the field, as everywhere.
+  kit::setFieldRange(Textba, in(Quantity::En1591BoltArea, Unit::Mm2));
+  kit::setFieldRange(Textmux, in(Quantity::En1591BoltFriction));
+  for (QLineEdit* f : {Textba, Textmux}) connect(f, &QLineEdit::textChanged, this, [f] { app::checkSignOnly(f); });
   for (QLineEdit* f : {Texteb0, Texteb1}) numeric(f, kModulus);
   for (QLineEdit* f : {Textfb0, Textfb1}) numeric(f, kAllowable);
   numeric(Textalb, kMetalExpansion);
