@@ -123,6 +123,7 @@ qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
   connect(basetemp, &QLineEdit::textChanged, this, [this] { fieldChanged(basetemp); });
   connect(matlist, &kit::ListBox::Click, this, [this] {
     code_ = matlistCode(matlist->text());
+    temperatureBands();
     killresults();
   });
   connect(Optsi, &kit::OptionButton::Click, this, &qcalcexp::Optsi_Click);
@@ -139,6 +140,7 @@ void qcalcexp::formLoad() {
   matlister();
   killdata();
   code_ = 0;
+  temperatureBands();
 }
 
 void qcalcexp::matlister() {
@@ -168,8 +170,20 @@ void qcalcexp::engunits() {
   killdata();
 }
 
-void qcalcexp::Optsi_Click() { siunits(); }
-void qcalcexp::Opteng_Click() { engunits(); }
+void qcalcexp::Optsi_Click() {
+  siunits();
+  temperatureBands();
+}
+void qcalcexp::Opteng_Click() {
+  engunits();
+  temperatureBands();
+}
+
+void qcalcexp::temperatureBands() {
+  const ExpMaterial* m = expMaterial(code_);
+  const kit::FieldRange band = m ? expTemperatureRange(*m, Optsi->value()) : quickcalc::kTemperature;
+  for (QLineEdit* f : {destemp, basetemp}) kit::setFieldRange(f, band);
+}
 
 void qcalcexp::killdata() {
   basetemp->setText(QStringLiteral("0.0"));

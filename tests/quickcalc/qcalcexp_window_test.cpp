@@ -228,20 +228,21 @@ TEST_F(QcalcexpWindow, TemperatureRefusalsNameTheFieldAndTheMaterialsBand) {
     const char *base, *design, *message, *low, *high;
   };
   const Case cases[] = {
-      // Carbon steel -325 to 1400 F: -198.333.. to 760 C.
-      {"si", 0, "20", "761", "Fatal Error - DesignTemperature: value out of range (-198.333 <= value <= 760 deg C).",
-       "-198.333", "760"},
+      // Carbon steel -325 to 1400 F, headed -198 and 760 C in deg C: each
+      // heading taken to half a degree, as the headings are rounded.
+      {"si", 0, "20", "761", "Fatal Error - DesignTemperature: value out of range (-198.5 <= value <= 760.5 deg C).",
+       "-198.5", "760.5"},
       {"si", 0, "-199", "100",
-       "Fatal Error - Base Temperature: value out of range (-198.333 <= value <= 760 deg C).", "-198.333", "760"},
-      // Austenitic stainless to 1500 F (815.556 C), aluminium to 600 F (315.556 C).
-      {"si", 4, "20", "816", "Fatal Error - DesignTemperature: value out of range (-198.333 <= value <= 815.555 deg C).",
-       "-198.333", "815.555"},
+       "Fatal Error - Base Temperature: value out of range (-198.5 <= value <= 760.5 deg C).", "-198.5", "760.5"},
+      // Austenitic stainless to 1500 F (816 C), aluminium to 600 F (316 C).
+      {"si", 4, "20", "817", "Fatal Error - DesignTemperature: value out of range (-198.5 <= value <= 816.5 deg C).",
+       "-198.5", "816.5"},
       {"eng", 8, "70", "601", "Fatal Error - DesignTemperature: value out of range (-325 <= value <= 600 deg F).", "-325",
        "600"},
       // The band of the range table's row is wider (-273.15 to 2000 C): the table's own holds.
       {"si", 7, "20", "-273.15",
-       "Fatal Error - DesignTemperature: value out of range (-198.333 <= value <= 537.777 deg C).", "-198.333",
-       "537.777"},
+       "Fatal Error - DesignTemperature: value out of range (-198.5 <= value <= 538.5 deg C).", "-198.5",
+       "538.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -305,6 +306,44 @@ TEST_F(QcalcexpWindow, BaseQuestionCancelLeavesResultsClearedOkGoesOn) {
   testkit::click(w->Execute);
   EXPECT_EQ(w->result->text(), " 3.620");
   EXPECT_NE(w->linexp->text(), "0.0");
+}
+
+// The deg C headings of a table's last row (1,500 F as 816 C, 1,000 F as
+// 538 C, 600 F as 316 C) read that row, as the code table prints them; from
+// 20 C (68 F) B31.3 Table C-1 in. per 100 ft, hand/expansion.py: austenitic
+// 18.47 + 0.021, 3.5 Ni 8.41 + 0.015, aluminium 9.03 + 0.028, / 1200 x
+// 100,000 mm per 100 m.
+TEST_F(QcalcexpWindow, DegCHeadingsOfTheLastRowReadThatRow) {
+  struct Case {
+    int row;
+    const char *design, *netexp;
+  };
+  const Case cases[] = {{4, "816", "1540.9167"}, {7, "538", "702.0833"}, {8, "316", "754.8333"},
+                        // Half a degree either side of the heading is the heading.
+                        {4, "816.5", "1540.9167"}, {4, "815.6", "1540.9167"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    open("si");
+    run("20", c.design, c.row);
+    EXPECT_TRUE(texts().empty()) << texts().front().toStdString();
+    EXPECT_EQ(w->netexp->text(), c.netexp);
+    kit::Forms::unloadAll();
+  }
+}
+
+// The band a key's refusal states is the one Execute holds: the chosen
+// material's, in the units chosen.
+TEST_F(QcalcexpWindow, KeyRefusalStatesTheMaterialsBand) {
+  open("si");
+  testkit::clickRow(w->matlist, 8);  // aluminium, to 600 F
+  testkit::type(w->destemp, QStringLiteral("12a"));
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts().back(), "Invalid Data Entry - DesignTemperature (-198.5 <= value <= 316.5 deg C).");
+  testkit::click(w->Opteng);
+  testkit::resetMessages();
+  testkit::type(w->basetemp, QStringLiteral("7x"));
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts().back(), "Invalid Data Entry - Base Temperature (-325 <= value <= 600 deg F).");
 }
 
 TEST_F(QcalcexpWindow, LettersAreRefusedAtTheirKey) {

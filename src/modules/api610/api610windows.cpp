@@ -289,7 +289,7 @@ void Eqptloads::connectHandlers() {
   // The factor too: a verdict belongs to the Fn it was computed with.
   connect(apifac, &QLineEdit::textChanged, this, [this] {
     inputChanged();
-    app::checkSignOnly(apifac);
+    app::checknumber(apifac);
   });
   connect(Cmdcalc, &QPushButton::clicked, this, &Eqptloads::Cmdcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &Eqptloads::Cmdclear_Click);
@@ -891,6 +891,10 @@ apioutrange::apioutrange() : kit::Form(QString::fromLatin1(kName)) {
   // Opens by itself at Execute to explain why it asks for allowables: heard
   // as an alert, its explanation said as it opens.
   kit::tellsOnOpening(this);
+  kit::declareUnitSystem(this, [] {
+    const auto* in = kit::Forms::find<Eqptloads>();
+    return in && in->Optsi->value();
+  });
   setWindowTitle(QStringLiteral("Non-Standard Nozzle "));
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(10200);
@@ -990,6 +994,13 @@ void apioutrange::arrange() {
   const char* unitL[8] = {"Label7", "Label8", "Label9", "Label15", "Label10", "Label11", "Label12", "Label16"};
   for (int c = 0; c < 8; ++c)
     kit::control<QLabel>(Frame3, unitL[c])->setText(QString::fromLatin1(c < 4 ? (si ? "N." : "lbf.") : (si ? "Nm." : "lb.ft.")));
+  // A user allowable is a load's size, above 0, in the pump window's units:
+  // every refusal of a box states that one band.
+  for (int i = 0; i < 16; ++i) {
+    const kit::FieldRange& kind = i % 8 < 4 ? kForce : kMoment;
+    const kit::Unit u = si ? kind.si : kind.eng;
+    kit::setFieldRange(fields[i], {kind.quantity, u, u, {0, kit::bandIn(kind, si).hi, true, false}});
+  }
   for (int i = 0; i < 16; ++i) fields[i]->setText(in->transfer[i]->text());  // loadvals
 }
 

@@ -254,8 +254,7 @@ void jacketpipe::connectHandlers() {
   };
   for (QLineEdit* f : numericFields())
     connect(f, &QLineEdit::textChanged, this, [this, f, stale] {
-      // The rates take exponent notation and the lookup's text as they come.
-      if (f != exratejin && f != exratecin) app::checknumber(f);
+      app::checknumber(f);
       // A new temperature voids the rate of the same pipe.
       if (f == tempjin) exratejin->setText(QStringLiteral(" "));
       if (f == tempcin) exratecin->setText(QStringLiteral(" "));

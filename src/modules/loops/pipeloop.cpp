@@ -294,6 +294,10 @@ void Pipeloop::connectHandlers() {
     });
   kit::watchTyping(this, numbers);
   connect(Material, &QLineEdit::textChanged, this, [this] { expansion->setText(QStringLiteral(" ")); });
+  // The expansion is typed ("1.2e-3") or handed back by the lookup: held to
+  // the same entry check at its key.
+  connect(expansion, &QLineEdit::textChanged, this, [this] { app::checknumber(expansion); });
+  kit::watchTyping(this, {expansion});
   // A changed input leaves the results window showing a run of other inputs:
   // it closes until the next Execute.
   const auto stale = [this] {

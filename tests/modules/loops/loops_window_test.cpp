@@ -411,7 +411,7 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       {"pwgt", "1e308", "Fatal Error - Pipe Mass: value out of range (0, or 56.1852 <= value <= 1248.55 lb/ft3).", "pwgt", true},
       {"fwgt", "1e15", "Fatal Error - Fluid Mass: value out of range (0 <= value <= 873.991 lb/ft3).", "fwgt", true},
       {"india", "", "Fatal Error - Outside Dia.: enter a value greater than 0.", "india"},
-      {"inwall", "-1", "Invalid (-ve) Data Entry - Wall thk. (0 < value).", nullptr},  // the sign refused at its key
+      {"inwall", "-1", "Invalid (-ve) Data Entry - Wall thk. (0.00393701 <= value <= 7.87401 in.).", nullptr},  // the sign refused at its key
       {"inwall", "5", "Fatal Error - Wall thk.: the wall must be less than half the outside diameter.", "inwall"},  // the wall of more than half the diameter
       {"inemod", "0", "Fatal Error - Young's mod.: enter a value greater than 0.", "inemod"},
       {"inemod", "1e308", "Fatal Error - Young's mod.: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).", "inemod"},  // typed key by key, it stands whole for Execute to refuse
@@ -451,7 +451,7 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
     }
     if (c.message && !c.focus) {
       ASSERT_FALSE(testkit::messages().empty());
-      EXPECT_EQ(lastMessage(), c.message);
+      EXPECT_EQ(lastMessage().toStdString(), c.message);
       EXPECT_NE(box(c.box)->text(), c.text);
       continue;
     }

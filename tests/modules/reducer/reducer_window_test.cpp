@@ -91,7 +91,7 @@ TEST_F(ReducerWindow, PartialEntriesPassLettersAreRefusedAtTheirKey) {
   EXPECT_TRUE(testkit::messages().empty());
   type("LDoin", "-");
   ASSERT_FALSE(testkit::messages().empty());
-  EXPECT_EQ(testkit::messages().back().text, "Invalid (-ve) Data Entry - Large End Outside Diameter D (0 < value).");
+  EXPECT_EQ(testkit::messages().back().text, "Invalid (-ve) Data Entry - Large End Outside Diameter D (0.0393701 <= value <= 1181.1 in.).");
   EXPECT_EQ(text("LDoin"), ".");  // what it held before the key
   testkit::resetMessages();
   type("LDoin", "12a");

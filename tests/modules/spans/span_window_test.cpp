@@ -345,13 +345,16 @@ TEST_F(SpanWindow, SpanRunStops) {
 TEST_F(SpanWindow, MinusSignIsRefusedAtItsKeyNamingTheField) {
   open("si");
   click("Command2");
-  for (const auto& [f, caption] : {std::pair{"Din1", "Row 1 Pipe OD"}, {"corin", "Corrosion Allw."},
-                                   {"insulthkin", "Insulation Thickness"}, {"cladthkin", "Cladding Thickness"}}) {
+  // The band in the window's units, as every other refusal of the box.
+  for (const auto& [f, refusal] :
+       {std::pair{"Din1", "Row 1 Pipe OD (0, or 1 <= value <= 5000 mm)"}, {"corin", "Corrosion Allw. (0 <= value <= 25 mm)"},
+        {"insulthkin", "Insulation Thickness (0, or 1 <= value <= 600 mm)"},
+        {"cladthkin", "Cladding Thickness (0 <= value <= 25 mm)"}}) {
     SCOPED_TRACE(f);
     testkit::resetMessages();
     type(f, "-");
     ASSERT_EQ(texts().size(), 1u);
-    EXPECT_EQ(texts().back(), QStringLiteral("Invalid (-ve) Data Entry - %1 (0 <= value).").arg(QLatin1String(caption)));
+    EXPECT_EQ(texts().back(), QStringLiteral("Invalid (-ve) Data Entry - %1.").arg(QLatin1String(refusal)));
     EXPECT_EQ(text(f), "");
   }
 }

@@ -36,3 +36,12 @@ case("EN 70->-100", 70, -100, False, (70, 0.0, 100, 0.23), (-100, -1.15, -75, -1
 case("SI 20->100", 20, 100, True, (50, -0.14, 70, 0.0), (200, 0.99, 225, 1.21))
 case("SI 20->180", 20, 180, True, (50, -0.14, 70, 0.0), (350, 2.26, 375, 2.48))
 case("SI 20->400", 20, 400, True, (50, -0.14, 70, 0.0), (750, 6.16, 775, 6.43))
+
+# The deg C headings of a table's last row read that row (B31.3 Table C-1,
+# from 20 C = 68 F between 50 F and 70 F): austenitic 1,500 F (816 C)
+# 18.47, 50 F -0.21; 3.5 Ni 1,000 F (538 C) 8.41, 50 F -0.15; aluminium
+# 600 F (316 C) 9.03, 50 F -0.28.
+for name, top, at50 in (("austenitic 816 C", 18.47, -0.21), ("3.5 Ni 538 C", 8.41, -0.15),
+                        ("aluminium 316 C", 9.03, -0.28)):
+    at68 = lin(68, 50, at50, 70, 0.0)
+    print(f"{name}: net {rnd((top - at68) / 1200 * 100000, '0.0001'):.4f} mm per 100 m")

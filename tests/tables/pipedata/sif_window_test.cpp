@@ -521,7 +521,7 @@ TEST_F(SifWindow, NumericEntryCheck) {
   // its sign.
   const QString before = s->Ymod->text();
   s->Ymod->setText(QStringLiteral("-5"));
-  EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry - E mod. (0 < value)."});
+  EXPECT_EQ(texts().join("|").toStdString(), "Invalid (-ve) Data Entry - E mod. (45 <= value <= 450 GPa).");
   EXPECT_EQ(s->Ymod->text(), before);
   EXPECT_EQ(s->b313h->text(), "");  // any change blanks the results
   testkit::resetMessages();
@@ -535,7 +535,7 @@ TEST_F(SifWindow, NumericEntryCheck) {
   testkit::resetMessages();
   s->Ymod->setText(QStringLiteral("-"));
   EXPECT_EQ(s->Ymod->text(), "20");
-  EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry - E mod. (0 < value)."});
+  EXPECT_EQ(texts().join("|").toStdString(), "Invalid (-ve) Data Entry - E mod. (45 <= value <= 450 GPa).");
   // Pasted whole: not finite or beyond the double range, refused as letters are.
   for (const char* bad : {"nan", "inf", "-inf", "1e999"}) {
     SCOPED_TRACE(bad);
@@ -561,7 +561,7 @@ TEST_F(SifWindow, RefusedKeyKeepsTheFieldAndTheProgramsDialogHoldsTheKeys) {
   auto* d = kit::Forms::find<messagebox>();
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->isVisible());
-  EXPECT_EQ(d->message(), "Invalid (-ve) Data Entry - E mod. (0 < value).");
+  EXPECT_EQ(d->message().toStdString(), "Invalid (-ve) Data Entry - E mod. (45 <= value <= 450 GPa).");
   EXPECT_EQ(d->icontype(), "excl");
   EXPECT_EQ(s->Ymod->text(), "190");
   QTest::keyClicks(s->Ymod, QStringLiteral("200"));
