@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
@@ -17,12 +18,15 @@
 #include <QTextTable>
 #include <algorithm>
 #include <climits>
+#include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "kit/ui/appearing.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/messagewindow.h"
+#include "kit/ui/readingstamp.h"
 #include "kit/ui/textboundary.h"
 
 namespace kit {
@@ -236,16 +240,92 @@ QString headingOver(const Around& h, const QRect& value, bool mustOverlap = fals
   return best;
 }
 
-// The labels beside a value in its container, showing, with their words' places.
-std::vector<Around> labelsAround(const QLabel* value) {
+// What a window's labels are heard as, worked out once per change of the
+// window (kit/ui/readingstamp.h) rather than at each question: a label's
+// name reads the labels around it, and a caption's relations the name of
+// every value beside it, so each question would lay out every label of the
+// panel, for every label of it. Kept while a question is answered
+// (Answering) and looked up only for labels of the window asked about.
+struct HeardCache {
+  quint64 stamp = 0;
+  // The showing labels of a container, with what they show and where.
+  QHash<const QWidget*, std::vector<Around>> around;
+  QHash<const QLabel*, QString> heard;
+  QHash<const QLabel*, QList<QLabel*>> saying;
+  // The prompt showing for each value it is the buddy of.
+  QHash<const QLabel*, const QLabel*> prompts;
+  bool promptsKnown = false;
+};
+
+struct Answering;
+Answering*& answering() {
+  static Answering* a = nullptr;
+  return a;
+}
+
+// A question being answered about a label: the cache of its window, brought
+// up to date once, for everything the answer reads.
+struct Answering {
+  explicit Answering(const QWidget* w) : before(answering()), window(w->window()) {
+    // Marks set as a question is answered change no name: the name given,
+    // and a number's mark as a result cell (set while it shows the number,
+    // which it is heard by; what it shows next is a change of its text).
+    static const bool marksIgnored = (ignoreReadingProperty(kNameGiven), ignoreReadingProperty(kNamedText),
+                                      ignoreReadingProperty(kResultCell), true);
+    Q_UNUSED(marksIgnored);
+    for (const Answering* a = before; a && !cache; a = a->before)
+      if (a->window == window) cache = a->cache;
+    if (!cache) {
+      static std::unordered_map<const QWidget*, HeardCache> caches;
+      const quint64 stamp = readingStamp(window);
+      auto [it, made] = caches.try_emplace(window);
+      if (made) QObject::connect(window, &QObject::destroyed, qApp, [w = window] { caches.erase(w); });
+      cache = &it->second;
+      if (cache->stamp != stamp) *cache = HeardCache{stamp};
+    }
+    answering() = this;
+  }
+  ~Answering() { answering() = before; }
+  Answering(const Answering&) = delete;
+  Answering& operator=(const Answering&) = delete;
+
+  Answering* before;
+  const QWidget* window;
+  HeardCache* cache = nullptr;
+};
+
+// The cache an answer about `l` may read: its window's, while a question
+// about that window is answered.
+HeardCache* cacheFor(const QWidget* l) {
+  Answering* a = answering();
+  return a && l->window() == a->window ? a->cache : nullptr;
+}
+
+// The showing labels of a container, with their words' places.
+std::vector<Around> labelsIn(const QWidget* parent) {
   std::vector<Around> out;
-  QWidget* parent = value->parentWidget();
-  if (!parent) return out;
   for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    if (l == value || !l->isVisibleTo(parent)) continue;
+    if (!l->isVisibleTo(parent)) continue;
     const Shows s = whatItShows(l);
     out.push_back({l, s, s == Shows::Nothing ? l->geometry() : drawnRect(l)});
   }
+  return out;
+}
+
+// The labels beside a value in its container, showing, with their words' places.
+std::vector<Around> labelsAround(const QLabel* value) {
+  const QWidget* parent = value->parentWidget();
+  if (!parent) return {};
+  std::vector<Around> out;
+  if (HeardCache* c = cacheFor(value)) {
+    auto it = c->around.find(parent);
+    if (it == c->around.end()) it = c->around.insert(parent, labelsIn(parent));
+    out.reserve(it->size());
+    std::copy_if(it->begin(), it->end(), std::back_inserter(out), [value](const Around& a) { return a.label != value; });
+    return out;
+  }
+  out = labelsIn(parent);
+  std::erase_if(out, [value](const Around& a) { return a.label == value; });
   return out;
 }
 
@@ -275,11 +355,18 @@ WordsAndUnit splitUnit(const QString& text) {
 
 // A word said inside a text, whole: "in." is not said in "min.", nor "N" in
 // "Nozzle".
+// A word character as a regular expression's "\\w" takes it: a letter, a
+// digit or "_". (Searched by hand: a screen reader's question asks it of
+// every label of a panel, and a pattern made per call took most of the time.)
+bool wordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
 bool saysWord(const QString& text, const QString& word) {
   if (word.isEmpty()) return false;
-  const QRegularExpression whole(QStringLiteral("(?<![\\w])") + QRegularExpression::escape(word) +
-                                 QStringLiteral("(?![\\w])"));
-  return whole.match(text).hasMatch();
+  for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+    const qsizetype end = at + word.size();
+    if ((at == 0 || !wordChar(text.at(at - 1))) && (end == text.size() || !wordChar(text.at(end)))) return true;
+  }
+  return false;
 }
 
 // What a person reads beside a value: the row's caption, the column's heading
@@ -546,6 +633,15 @@ QString windowWords(const QLabel* l) {
 const QLabel* shownPrompt(const QLabel* value) {
   QWidget* window = value->window();
   if (!window) return nullptr;
+  if (HeardCache* c = cacheFor(value)) {
+    if (!c->promptsKnown) {
+      for (const QLabel* p : window->findChildren<QLabel*>())
+        if (auto* b = qobject_cast<const QLabel*>(p->buddy()); b && p->isVisibleTo(window) && !c->prompts.contains(b))
+          c->prompts.insert(b, p);
+      c->promptsKnown = true;
+    }
+    return c->prompts.value(value);
+  }
   for (const QLabel* p : window->findChildren<QLabel*>())
     if (p->buddy() == value && p->isVisibleTo(window)) return p;
   return nullptr;
@@ -630,15 +726,18 @@ QString fieldUnit(const QLabel* prompt) {
 // The values and verdicts beside a caption whose names say its words
 // ("Hub Stress" in "Hub Stress Bolt-up 14365.51 psi", "Hub Stress OK").
 QList<QLabel*> valuesSaying(const QLabel* caption) {
+  const Answering asked(caption);
+  if (const auto it = asked.cache->saying.constFind(caption); it != asked.cache->saying.cend()) return *it;
   QList<QLabel*> out;
   QWidget* parent = caption->parentWidget();
   const QString words = captionOnly(shownText(caption)).toLower();
-  if (!parent || words.isEmpty() || showsValue(caption)) return out;
-  for (QLabel* v : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    if (v == caption || !v->isVisibleTo(parent)) continue;
-    const QString name = heardName(v).toLower();
-    if (name.size() > words.size() && saysWord(name, words)) out << v;
-  }
+  if (parent && !words.isEmpty() && !showsValue(caption))
+    for (QLabel* v : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (v == caption || !v->isVisibleTo(parent)) continue;
+      const QString name = heardName(v).toLower();
+      if (name.size() > words.size() && saysWord(name, words)) out << v;
+    }
+  asked.cache->saying.insert(caption, out);
   return out;
 }
 
@@ -836,15 +935,8 @@ QString frameCaption(const QWidget* w, const QWidget* window) {
   return {};
 }
 
-}  // namespace
-
-bool showsValue(const QLabel* l) { return l && l->pixmap().isNull() && showsNumber(plainText(l)); }
-
-QString shownWords(const QLabel* l) { return shownText(l); }
-
-QString captionAsRead(const QString& caption) { return withoutMnemonic(caption); }
-
-QString heardName(const QLabel* l) {
+// The name of a label by the rule of accessible.h, as it reads now.
+QString workedOutName(const QLabel* l) {
   const QString shown = shownText(l);
   // A blank label, or one still showing its control name, says nothing: a
   // screen reader speaks the name of a label with no text, so any words
@@ -896,11 +988,32 @@ QString heardName(const QLabel* l) {
   return joined({shown, words});
 }
 
+}  // namespace
+
+bool showsValue(const QLabel* l) { return l && l->pixmap().isNull() && showsNumber(plainText(l)); }
+
+QString shownWords(const QLabel* l) { return shownText(l); }
+
+QString captionAsRead(const QString& caption) { return withoutMnemonic(caption); }
+
+QString heardName(const QLabel* l) {
+  const Answering asked(l);
+  // A label whose buddy stands in another window reads that window too,
+  // whose changes this one's stamp does not see: worked out at each question.
+  if (l->buddy() && l->buddy()->window() != asked.window) return workedOutName(l);
+  HeardCache* c = asked.cache;
+  auto it = c->heard.constFind(l);
+  if (it == c->heard.cend()) it = c->heard.insert(l, workedOutName(l));
+  return *it;
+}
+
 QString valueWords(const QLabel* value) {
   if (!showsValue(value)) return {};
+  const Answering asked(value);
   const WordsAndUnit m = valueMeaning(value);
   return joined({m.words, m.unit});
 }
+
 
 void noteCaption(QLabel* l) {
   if (showsValue(l)) l->setProperty(kResultCell, true);
