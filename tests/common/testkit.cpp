@@ -39,7 +39,6 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <algorithm>
-#include <climits>
 #include <memory>
 #include <utility>
 #include <string>
@@ -569,11 +568,9 @@ bool besideABox(const QLabel* l) {
 // The unit a person reads over a box's column: the nearest label above the
 // column (past the boxes of the rows above), in the box's frame or, where
 // that frame shows nothing over it (a frame holding one row of a table),
-// in the window: a unit ("N", "(in.)"), a heading ending in one ("N.B.
-// (in.)"), or a heading over a row of units standing between it and the box,
-// the unit of that row nearest across ("Fx" "Fy" ... over "N" ... "Nm"). A
-// label beside a box is that box's; other words give none.
-QString unitOverBox(const QWidget* box) {
+// in the window: a unit ("N", "(in.)") or a heading ending in one ("N.B.
+// (in.)"). A label beside a box is that box's; other words give none.
+QString unitOverBox(const QWidget* box, bool outsideItsFrame = true) {
   if (kit::hasNoUnit(box)) return {};
   const QWidget* window = box->window();
   const auto inWindow = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
@@ -583,7 +580,7 @@ QString unitOverBox(const QWidget* box) {
     return l->isVisible() && !t.isEmpty() && t != l->objectName() && !kit::showsNumber(t);
   };
   for (const bool ownFrame : {true, false}) {
-    if (!ownFrame && box->parentWidget() == window) return {};
+    if (!ownFrame && (box->parentWidget() == window || !outsideItsFrame)) return {};
     const QList<QLabel*> labels = ownFrame ? box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)
                                            : window->findChildren<QLabel*>();
     const QLabel* nearest = nullptr;
@@ -601,18 +598,19 @@ QString unitOverBox(const QWidget* box) {
     if (kit::looksLikeUnit(t)) return unitSaid(t);
     static const QRegularExpression bracketed(QStringLiteral("\\(([^()]+)\\)\\s*:?$"));
     if (const auto m = bracketed.match(t); m.hasMatch() && kit::looksLikeUnit(m.captured(1))) return unitSaid(m.captured(1));
-    const QLabel* unit = nullptr;
-    int best = INT_MAX;
-    for (const QLabel* u : nearest->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-      const QRect g = inWindow(u);
-      if (!words(u) || !kit::looksLikeUnit(shownText(u)) || g.top() < nearestAt.bottom() - 3 || g.bottom() > at.top() + 3 ||
-          besideABox(u))
-        continue;
-      if (const int d = std::abs(g.center().x() - at.center().x()); d < best) best = d, unit = u;
-    }
-    return unit ? unitSaid(shownText(unit)) : QString();
+    return {};
   }
   return {};
+}
+
+// Whether another box stands on a value's row beside it: a row of a table.
+bool inATableRow(const QWidget* value) {
+  const QRect at = value->geometry();
+  for (const QWidget* w : value->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const int middle = w->geometry().center().y();
+    if (w != value && w->isVisible() && showsABox(w) && middle >= at.top() && middle <= at.bottom()) return true;
+  }
+  return false;
 }
 
 // The unit of a grid row shown left of its boxes, past the row's other
@@ -654,7 +652,10 @@ QStringList unheardLabel(QLabel* l) {
   if (!meaning.contains(QRegularExpression(QStringLiteral("[^\\W\\d_]"))))
     bad << QStringLiteral("%1 shows \"%2\" heard \"%3\": nothing says what it is").arg(where(l), text, heard);
   QString unit = unitBeside(l);
-  if (unit.isEmpty()) unit = unitOverBox(l);
+  // A value in a row of a table (other values beside it) is read under its
+  // column; a lone value beside its prompt, the words over it are another
+  // line's.
+  if (unit.isEmpty() && inATableRow(l)) unit = unitOverBox(l);
   if (!unit.isEmpty() && !l->property("kit_shownUnit").isValid() && !saysWhole(heard, unit))
     bad << QStringLiteral("%1 shows \"%2\" %3, heard \"%4\"").arg(where(l), text, unit, heard);
   for (const QLabel* r : l->window()->findChildren<QLabel*>()) {
@@ -672,8 +673,11 @@ namespace {
 // boxes, or its column over it, as a screen reader says it taking the focus.
 QStringList unheardGridUnit(QLineEdit* e) {
   if (!unitBeside(e).isEmpty() || kit::hasNoUnit(e)) return {};
+  // A field its prompt names is heard by the prompt and the unit beside it.
+  for (const QLabel* p : e->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (p->buddy() == e) return {};
   QString unit = unitLeftInRow(e);
-  if (unit.isEmpty()) unit = unitOverBox(e);
+  if (unit.isEmpty()) unit = unitOverBox(e, false);
   const QString heard = kit::heardText(e);
   if (unit.isEmpty() || saysWhole(heard, unit) || saysWhole(heard, unit + QLatin1Char('.'))) return {};
   return {QStringLiteral("%1 stands in a grid in %2, heard \"%3\"").arg(where(e), unit, heard)};
