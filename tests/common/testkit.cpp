@@ -595,6 +595,10 @@ QString unitOverBox(const QWidget* box, bool outsideItsFrame = true) {
     if (!nearest) continue;
     if (besideABox(nearest)) return {};
     const QString t = shownText(nearest);
+    // One label of units over several columns ("psi     psi") names each
+    // column's where it is drawn: read by the rule itself, not here.
+    if (nearest->text().simplified().contains(QLatin1Char(' ')) && nearest->text().contains(QLatin1String("  ")))
+      return {};
     if (kit::looksLikeUnit(t)) return unitSaid(t);
     static const QRegularExpression bracketed(QStringLiteral("\\(([^()]+)\\)\\s*:?$"));
     if (const auto m = bracketed.match(t); m.hasMatch() && kit::looksLikeUnit(m.captured(1))) return unitSaid(m.captured(1));
