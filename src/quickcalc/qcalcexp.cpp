@@ -1,4 +1,5 @@
 #include "quickcalc/qcalcexp.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/accessible.h"
 
 #include <QGroupBox>
@@ -112,6 +113,8 @@ qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
       {"result", Kind::Label, "", 0, 0, 60, 60, {}, &result},
       {"resultb", Kind::Label, "", 0, 0, 60, 60, {}, &resultb},
   });
+  // The run's answer, shown in place and told at each Execute.
+  for (const char* r : {"netexp", "linexp"}) kit::tellAsItAppears(kit::control<QLabel>(this, r));
   // Heard with the unit beside it, "per 100" the length too.
   kit::setUnitShownBy(netexp, Label8);
   // A result the lookup writes, read-only: a field of text as far as the

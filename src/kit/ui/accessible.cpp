@@ -403,6 +403,7 @@ void readHeadingRow(const std::vector<const Around*>& row, const QRect& at, QStr
 }
 
 const QLabel* shownPrompt(const QLabel* value);
+QString unitOverColumn(const QWidget* box, bool ownFrame);
 
 // The verdict cell a row gives its value, where it says the check fails: the
 // first cell to the value's right that shows no number ("15573.9524" then
@@ -581,6 +582,10 @@ Beside readBeside(const QLabel* value) {
       if (unit.isEmpty()) unit = splitUnit(withoutMnemonic(g->title())).unit;
     }
 
+  // A value in a frame of one row of a grid, under the grid's row of units
+  // outside the frame (the load table's "N" over its suction row).
+  if (unit.isEmpty() && caption.isEmpty() && heading.isEmpty()) unit = unitOverColumn(value, false);
+
   return {caption.join(QLatin1Char(' ')).simplified(), upper.simplified(), heading.simplified(), unit.simplified()};
 }
 
@@ -713,6 +718,88 @@ QLabel* unitLabelBesideField(const QWidget* field, const QLabel* prompt = nullpt
 QString unitBesideField(const QWidget* field, const QLabel* prompt = nullptr) {
   const QLabel* u = unitLabelBesideField(field, prompt);
   return u ? unitWords(plainText(u)) : QString();
+}
+
+// ---- Boxes in a grid: their unit from their row or their column ----
+
+// A box a person reads as a value: a field, or a label showing a value.
+bool boxLike(const QWidget* w) {
+  if (qobject_cast<const QLineEdit*>(w)) return true;
+  auto* l = qobject_cast<const QLabel*>(w);
+  return l && valueLike(whatItShows(l));
+}
+
+// Whether a field or a value stands on a label's row beside it: the label is
+// then a line of its own table (a unit beside its field), no heading.
+bool besideABox(const QLabel* l, const QRect& drawn) {
+  for (const QWidget* w : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w != l && w->isVisibleTo(l->parentWidget()) && boxLike(w) && sameRow(w->geometry(), drawn)) return true;
+  return false;
+}
+
+// The unit a heading label over a box's column says: a unit ("N", "(mm)"),
+// or words ending in one ("N.B. (in.)"); none for other words.
+QString unitOfHeading(const QLabel* l, const QRect& drawn, const QRect& box) {
+  const Shows s = whatItShows(l);
+  const Around h{l, s, drawn};
+  if (s == Shows::Unit) return unitWords(headingOver(h, box, true));
+  if (s == Shows::Words) return splitUnit(headingOver(h, box)).unit;
+  return {};
+}
+
+// The unit shown for a box on its own row, to its left, past the other
+// boxes of the row: a grid row's unit cell between its caption and its first
+// box ("Outside Diameter" "mm" [ ] [ ]).
+QString unitLeftOfRow(const QWidget* box) {
+  const QWidget* parent = box->parentWidget();
+  const QRect at = box->geometry();
+  const QLabel* nearest = nullptr;
+  for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (l == box || !l->isVisibleTo(parent) || whatItShows(l) == Shows::Nothing) continue;
+    const QRect d = drawnRect(l);
+    if (!sameRow(d, at) || d.right() > at.left() + kSlack) continue;
+    if (!nearest || d.right() > drawnRect(nearest).right()) nearest = l;
+  }
+  return nearest && whatItShows(nearest) == Shows::Unit ? unitWords(plainText(nearest)) : QString();
+}
+
+// The unit over a box's column: the nearest label above the column, past
+// the boxes of the rows above, in the box's own frame or, where that frame
+// shows nothing over it (a frame holding one row of a table), in the window
+// (a row of units under the headings, over the frames of the rows). A unit
+// or a heading ending in one gives it; other words, or a label standing
+// beside a box (another table's line), give none.
+QString unitOverColumn(const QWidget* box, bool ownFrame) {
+  const QWidget* parent = box->parentWidget();
+  const QWidget* window = box->window();
+  if (ownFrame) {
+    const QRect at = box->geometry();
+    const QLabel* nearest = nullptr;
+    QRect nearestAt;
+    for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (l == box || !l->isVisibleTo(parent) || whatItShows(l) == Shows::Nothing || valueLike(whatItShows(l))) continue;
+      const QRect d = drawnRect(l);
+      if (d.bottom() > at.top() + kSlack || d.top() >= at.top() || !overlapsAcross(d, at.left(), at.right())) continue;
+      if (!nearest || d.bottom() > nearestAt.bottom()) nearest = l, nearestAt = d;
+    }
+    if (nearest) return besideABox(nearest, nearestAt) ? QString() : unitOfHeading(nearest, nearestAt, at);
+  }
+  if (parent == window) return {};
+  const QRect at(box->mapTo(window, QPoint(0, 0)), box->size());
+  const QLabel* nearest = nullptr;
+  QRect nearestAt;
+  for (const QLabel* l : window->findChildren<QLabel*>()) {
+    if (l->parentWidget() == parent || !l->isVisibleTo(window) || whatItShows(l) == Shows::Nothing ||
+        valueLike(whatItShows(l)))
+      continue;
+    const QRect d = drawnRect(l).translated(l->parentWidget()->mapTo(window, QPoint(0, 0)));
+    if (d.bottom() > at.top() + kSlack || d.top() >= at.top() || !overlapsAcross(d, at.left(), at.right())) continue;
+    if (!nearest || d.bottom() > nearestAt.bottom()) nearest = l, nearestAt = d;
+  }
+  if (!nearest) return {};
+  const QRect inParent = drawnRect(nearest);
+  if (besideABox(nearest, inParent)) return {};
+  return unitOfHeading(nearest, inParent, at.translated(-nearest->parentWidget()->mapTo(window, QPoint(0, 0))));
 }
 
 // The unit beside the field a prompt names, where the prompt does not say it.
@@ -1192,6 +1279,21 @@ bool looksLikeUnit(const QString& text) {
 }
 
 void setShownUnit(QLabel* value, const QString& unit) { value->setProperty(kShownUnit, unit); }
+
+QString unitOfBox(const QWidget* box) {
+  if (!box || !box->parentWidget() || box->property(kNoUnit).toBool()) return {};
+  QString unit = unitShownBy(box);
+  if (unit.isEmpty()) unit = unitBesideField(box);
+  if (unit.isEmpty()) unit = unitLeftOfRow(box);
+  if (unit.isEmpty()) unit = unitOverColumn(box, true);
+  return unit;
+}
+
+QString namedWithUnit(const QWidget* box, const QString& name) {
+  const QString unit = unitOfBox(box);
+  if (name.trimmed().isEmpty() || unit.isEmpty() || saysWord(name, unit)) return name;
+  return joined({name, unit});
+}
 
 void setNoUnit(QWidget* value) { value->setProperty(kNoUnit, true); }
 

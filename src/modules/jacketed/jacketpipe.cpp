@@ -201,6 +201,8 @@ void jacketpipe::buildControls() {
       {"Command9", Kind::Button, "Core", 3240, 2620, kFieldW, 330, {}, &Command9},
   });
   grid(Frame4, heads2, cols2, {{"Ambient temp.", "Label45", "Label46", 3120, {{"ambtempin", &ambtempin}}, kAmbient}});
+  // The expansion rates' unit shows under their caption, left of the boxes.
+  for (QLineEdit* f : {exratejin, exratecin}) kit::setUnitShownBy(f, kit::control<QLabel>(Frame4, "Label41"));
   kit::build(Frame4, {
       {"Command5", Kind::Button, "Execute 1 and 2", 120, 3480, 1500, 375, {}, &Command5},
       {"Command6", Kind::Button, "", 1740, 3480, 480, 375, {}, &Command6},

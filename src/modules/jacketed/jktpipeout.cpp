@@ -4,8 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "kit/canvas.h"
+#include "kit/ui/accessible.h"
 #include "kit/captionsheet.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
@@ -128,6 +130,9 @@ void jktpipeout::buildControls() {
                 {"Label69", "Max Wall Thk. (New)", "Label77", nullptr, 1920},
                 {"Label68", "Min wall ( corroded)", "Label76", nullptr, 2160}},
        240, 2040, 1000);
+  // The thermal axial forces under their heading, in the unit beside it.
+  for (const char* force : {"Label77", "Label76"})
+    kit::setUnitShownBy(kit::control<QLabel>(Frame2, force), kit::control<QLabel>(Frame2, "Label125"));
   rows(Frame2, {{"Label158", "Core Axial Pres. Stress", "Label163", nullptr, 600},
                 {"Label159", "Jacket Axial Pres. Stress", "Label164", nullptr, 840},
                 {"Label83", "Jacket (New)", "Label94", nullptr, 1440},
@@ -166,6 +171,11 @@ void jktpipeout::buildControls() {
                         {p.bend, Kind::Label, p.bend, 1920, p.y, 860, 240, {.align = Qt::AlignCenter, .fore = kit::kBlue}},
                         {p.pres, Kind::Label, p.pres, 2820, p.y, 860, 240, {.align = Qt::AlignCenter, .fore = kit::kBlue}},
                         {p.comb, Kind::Label, p.comb, 3660, p.y, 860, 240, {.align = Qt::AlignCenter, .fore = kit::kBlue}}});
+  // The unit row under the headings holds for the corroded rows too, under
+  // their own caption.
+  for (const auto& p : plate)
+    for (const auto& [value, unit] : {std::pair{p.bend, "Label140"}, {p.pres, "Label141"}, {p.comb, "Label142"}})
+      kit::setUnitShownBy(kit::control<QLabel>(Frame4, value), kit::control<QLabel>(Frame4, unit));
 
   rows(Frame5, {{"Label48", "Jacket Expansion Rate", "Label56", "Label120", 300},
                 {"Label49", "Core Expansion Rate", "Label57", "Label121", 540},
@@ -195,7 +205,7 @@ void jktpipeout::buildControls() {
       {"Label40", "mrb1f", "Label47", 3480, 4080, 4800},     {"Label99", "mrb2f", "Label107", 4920, 5640, 4800},
       {"Label3", "c5", "Label29", 120, 840, 5160},           {"Label114", "L6a", "Label116", 1920, 2640, 5160},
       {"Label43", "mra1j", "Label88", 3480, 4080, 5160},     {"Label102", "mra2j", "Label110", 4920, 5640, 5160},
-      {"Label5", "c6", "Label30", 120, 840, 5520},           {"Label115", "L9a", "Label117", 2760, 1920, 5520},
+      {"Label5", "c6", "Label30", 120, 840, 5520},           {"Label115", "L9a", "Label117", 1920, 2640, 5520},
       {"Label44", "mrb1j", "Label89", 3480, 4080, 5520},     {"Label105", "mrb2j", "Label111", 4920, 5640, 5520},
       {"Label6", "c8", "Label35", 120, 840, 5880},           {"Label104", "L14", "Label112", 1920, 2640, 5880},
       {"Label7", "c9", "Label36", 120, 840, 6240},           {"Label103", "L17", "Label113", 1920, 2640, 6240},

@@ -124,6 +124,9 @@ void Refractory::buildControls() {
       {"Label27", Kind::Label, "Ratio of Moduli: Equivalent  / Pipe Only:", 120, 2610, 3000, 315, {.prompts = "Label28"}, &Label27},
       {"Label28", Kind::Label, "", 3240, 2610, 1335, 315, value, &Label28},
   });
+  // The run's answer, shown in place and told at each Execute: the
+  // equivalent modulus and its ratio to the pipe's.
+  for (QLabel* r : {Label25, Label28}) kit::tellAsItAppears(r);
 
   kit::build(Framehelp, {
       {"Label29", Kind::Label,

@@ -10,8 +10,10 @@
 #include "kit/units.h"
 #include "kit/ui/control.h"
 #include "kit/ui/celltext.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/control.h"
 #include "kit/ui/iconbuttons.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/picturebox.h"
@@ -164,6 +166,15 @@ void Loopin3::buildControls() {
                 QStringLiteral("%1 %2").arg(QLatin1String(ends[e]), QLatin1String(heads[j])));
   }
   loads.build(frendloads);
+  // One force unit and one moment unit stand over the row: every force and
+  // every moment of both ends is in them.
+  {
+    auto* forceUnit = kit::control<QLabel>(frendloads, "Label28");
+    auto* momentUnit = kit::control<QLabel>(frendloads, "Label32");
+    for (const auto& end : vals)
+      for (int j = 0; j < 6; ++j)
+        kit::setUnitShownBy(kit::control<QLabel>(frendloads, end[j]), j < 3 ? forceUnit : momentUnit);
+  }
 
   // Imposed displacements of the Z offset.
   kit::RowList disp;

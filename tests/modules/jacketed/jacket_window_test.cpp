@@ -3,6 +3,8 @@
 // press, no later stage), field handling, units, Return to Input, help, the
 // quit question and the menu row.
 #include "jacket_fixture.h"
+#include "kit/ui/accessible.h"
+#include "kit/ui/control.h"
 
 #include <QTest>
 #include <span>
@@ -56,6 +58,62 @@ TEST_P(JacketTyped, TypedCaseShowsTheHandCalculationPictures) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, JacketTyped, testing::ValuesIn(jackethand::cases()),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The SI worked case: each box of the input grids is heard with the unit
+// its row shows left of the boxes (the rates' under their caption); in the
+// results, the thermal axial forces in the heading's N, the corroded plate
+// rows' bending in the N/mm2 of the unit row, and an intermediate value by
+// its own caption only.
+TEST_F(JacketWindow, EveryGridBoxAndResultIsHeardInTheUnitShownForIt) {
+  const jackethand::Case c = jackethand::cases().front();
+  ASSERT_TRUE(c.si);
+  open("si");
+  typeCase(c);
+  click(chainButton(c.stages));
+  ASSERT_TRUE(out->isVisible());
+  const struct {
+    QWidget* window;
+    const char *control, *said;
+  } heard[] = {
+      {w, "jdoin", "Outside Diameter Jacket Pipe mm"},
+      {w, "clthkin", "Nom. Thickness Cladding mm"},
+      {w, "idenin", "Material density Insulation kg/m3"},
+      {w, "ccondenin", "Contents Density Core Pipe kg/m3"},
+      {w, "emodcin", "Elastic Mod. Core MPa"},
+      {w, "presinj", "Pressure Jacket bar G"},
+      {w, "tolcin", "Mill Tolerance Core %"},
+      {w, "tempjin", "Temperature Jacket deg.C"},
+      {w, "exratecin", "Expansion Core mm/mm/deg C"},
+      {w, "ambtempin", "Ambient temp. Jacket deg.C"},
+  };
+  for (const auto& h : heard)
+    EXPECT_EQ(kit::heardText(kit::control<QWidget>(h.window, h.control)).toStdString(), h.said) << h.control;
+  // Every one of the 25 boxes says a unit its row or caption shows.
+  int boxes = 0;
+  for (QLineEdit* f : w->numericFields()) {
+    if (f->parentWidget() == w->Frame3) continue;
+    const QString said = kit::heardText(f);
+    EXPECT_TRUE(said.endsWith(QLatin1String(" mm")) || said.endsWith(QLatin1String(" kg/m3")) ||
+                said.endsWith(QLatin1String(" MPa")) || said.endsWith(QLatin1String(" bar G")) ||
+                said.endsWith(QLatin1String(" %")) || said.endsWith(QLatin1String(" deg.C")) ||
+                said.endsWith(QLatin1String(" mm/mm/deg C")))
+        << f->objectName().toStdString() << ": " << said.toStdString();
+    ++boxes;
+  }
+  EXPECT_EQ(boxes, 25);
+  const auto heardOut = [this](const char* label) { return kit::heardText(out->label(label)).toStdString(); };
+  // Under "Thermal Axial Forces: (N)".
+  EXPECT_EQ(heardOut("Label77"), "Max Wall Thk. (New) " + shown("Label77").trimmed().toStdString() + " N");
+  EXPECT_EQ(heardOut("Label76"), "Min wall ( corroded) " + shown("Label76").trimmed().toStdString() + " N");
+  // The corroded rows, under their own caption, in the unit row's N/mm2.
+  for (const char* l : {"Label145", "Label146", "Label149", "Label154"})
+    EXPECT_TRUE(QString::fromStdString(heardOut(l)).endsWith(QLatin1String(" N/mm2"))) << l << ": " << heardOut(l);
+  // An intermediate value of the auxiliary panel beside its caption, not
+  // the next column's.
+  EXPECT_EQ(heardOut("Label117"), "L9a " + shown("Label117").trimmed().toStdString());
+  EXPECT_EQ(heardOut("Label89"), "mrb1j " + shown("Label89").trimmed().toStdString());
+  testkit::expectHeardAndLegible();
+}
 
 // Refused through the window: one message a press, the cursor where it
 // belongs, no stage after the one that refused.

@@ -269,6 +269,18 @@ TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
                 heard.endsWith(QStringLiteral(" End ") + res("b2end").trimmed() + QStringLiteral(" psi")))
         << heard.toStdString();
     EXPECT_TRUE(testkit::unheardControls(results).isEmpty()) << testkit::unheardControls(results).join('\n').toStdString();
+    // The Z offset's end loads: all twelve in the force or moment unit
+    // shown once over their columns.
+    if (c.shape == loops::Shape::Z)
+      for (const char* end : {"a", "b"})
+        for (const char* v : {"fx", "fy", "fz", "mx", "my", "mz"}) {
+          const QString name = QLatin1String(v) + QLatin1String(end);
+          ASSERT_TRUE(kit::showsValue(kit::control<QLabel>(results, name.toLatin1().constData()))) << name.toStdString();
+          const QString said = kit::heardText(kit::control<QLabel>(results, name.toLatin1().constData()));
+          const QString head = QStringLiteral("End %1 %2%3 ").arg(QString(end).toUpper(), QString(v[0]).toUpper(), QChar(v[1]));
+          EXPECT_EQ(said, head + res(name.toLatin1().constData()).trimmed() + (v[0] == 'f' ? " lbf" : " lb.ft"))
+              << name.toStdString();
+        }
     EXPECT_EQ(results->Frendforces->isVisibleTo(results), c.shape != loops::Shape::Z);
     EXPECT_EQ(results->frendloads->isVisibleTo(results), c.shape == loops::Shape::Z);
     testkit::savePng(results, QStringLiteral("loops_results_%1").arg(QLatin1String(c.file)));
