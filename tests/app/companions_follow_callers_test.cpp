@@ -10,19 +10,33 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/formmain.h"
+#include "app/printdata.h"
+#include "app/valuedisplay.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
+#include "flange/input/flangeinput1.h"
+#include "flange/results/blindflange.h"
+#include "modules/api610/api610windows.h"
+#include "modules/clamp/clampconnin.h"
+#include "modules/clamp/clampwindows.h"
+#include "modules/external/vaccol1.h"
 #include "modules/jacketed/jacketpipe.h"
 #include "modules/loops/pipeloop.h"
+#include "modules/reducer/reducerwindows.h"
+#include "modules/trunnion/trunnionwindows.h"
+#include "modules/turbines/turbineswindows.h"
 #include "quickcalc/qcalcexp.h"
+#include "quickcalc/qcalcflg.h"
 #include "quickcalc/qcalcskirt.h"
 #include "quickcalc/varicalcs.h"
 #include "tables/pipedata/pipedata.h"
 #include "tables/pipedata/sif_window.h"
 #include "testkit.h"
+#include "../modules/clamp/clamp_golden.h"
 
 namespace {
 
@@ -91,6 +105,210 @@ pipedata* pipeDataWithSifs() {
   testkit::clickRow(pd->pipelist, 10);
   testkit::click(pd->Command2);
   return pd;
+}
+
+// --- callers whose companion shows or waits on a run ------------------------
+
+template <class W>
+void typeIn(W* w, const char* name, const char* text) {
+  testkit::type(kit::control<QLineEdit>(w, name), QString::fromLatin1(text));
+}
+template <class W>
+void choose(W* w, const char* name) {
+  testkit::click(kit::control<kit::OptionButton>(w, name));
+}
+
+template <class F>
+bool showing() {
+  const F* f = kit::Forms::find<F>();
+  return f && f->isVisible();
+}
+
+// English pump, side suction and side discharge in local axes, suction FZ
+// -3000 lbf on a nozzle of the size given, a 6 in. discharge; Execute.
+Eqptloads* pumpExecuted(const char* sucnb) {
+  app::mainMenu()->setUnits(QStringLiteral("eng"));
+  auto* w = kit::form<Eqptloads>();
+  w->show();
+  choose(w, "Option11");
+  choose(w, "Option2");
+  for (auto [n, t] : {std::pair{"sucnb", sucnb}, std::pair{"disnb", "6"}, std::pair{"fzsuc", "-3000"},
+                      std::pair{"fxdis", "100"}, std::pair{"vecsucx", "-10"}})
+    typeIn(w, n, t);
+  testkit::click(w->Cmdcalc);
+  return w;
+}
+
+// A companion of the pump window open on the case executed, then one change.
+template <class Companion>
+void pumpRow(const char* sucnb, const std::function<void()>& open, const std::function<void(Eqptloads*)>& change) {
+  Eqptloads* w = pumpExecuted(sucnb);
+  open();
+  ASSERT_TRUE(showing<Companion>());
+  change(w);
+  EXPECT_FALSE(showing<Companion>());
+}
+
+void showCheck() {
+  ASSERT_TRUE(showing<apipumpout>());
+  testkit::click(kit::Forms::find<apipumpout>()->commCheck);
+}
+
+void pumpPrintData() {
+  testkit::click(kit::Forms::find<Eqptloads>()->Command1);
+}
+
+// English, Do 46, t 0.5, E 27.6, 440 deg F, user factors: Calculate shows A
+// and waits for B; then one change, which ends the wait.
+void externalWaitRow(const std::function<void(vaccol1*)>& change) {
+  app::mainMenu()->setUnits(QStringLiteral("eng"));
+  auto* w = kit::form<vaccol1>();
+  w->show();
+  choose(w, "Optuserab");
+  for (auto [n, t] : {std::pair{"Text1", "46"}, std::pair{"Text3", "0.5"}, std::pair{"ca", "0"}, std::pair{"tol", "0"},
+                      std::pair{"Text2", "46"}, std::pair{"Text6", "27.6"}, std::pair{"Text5", "440"}, std::pair{"Text13", "SA-516 70"}})
+    typeIn(w, n, t);
+  testkit::click(kit::control<QPushButton>(w, "Command1"));
+  const auto waiting = [w] {
+    return kit::control<QWidget>(w, "Frame9")->isVisibleTo(w) && kit::control<QWidget>(w, "Continue")->isVisibleTo(w);
+  };
+  ASSERT_TRUE(waiting());
+  typeIn(w, "Text10", "11597.82");
+  change(w);
+  EXPECT_FALSE(waiting());
+  EXPECT_EQ(kit::control<QLineEdit>(w, "Text9")->text(), "");
+}
+
+// The reducer's run writes both value displays; shown (as any window showing
+// them would), one change closes them.
+void reducerDisplaysRow(const std::function<void(Reducer*)>& change) {
+  app::mainMenu()->setUnits(QStringLiteral("si"));
+  auto* w = kit::form<Reducer>();
+  w->show();
+  for (auto [n, t] : {std::pair{"LDoin", "1524"}, std::pair{"Lwtin", "20"}, std::pair{"Sdoin", "1016"},
+                      std::pair{"Swtin", "20"}, std::pair{"LCin", "800"}, std::pair{"CAin", "3"},
+                      std::pair{"TOLin", "12.5"}, std::pair{"Pintin", "20"}, std::pair{"Pextin", "1"},
+                      std::pair{"EHin", "186000"}, std::pair{"SAin", "184"}, std::pair{"SHin", "170"},
+                      std::pair{"YSambin", "260"}, std::pair{"YStin", "225"}, std::pair{"UTSambin", "485"},
+                      std::pair{"Efacin", "1"}, std::pair{"Poisin", "0.3"}, std::pair{"FAin", "-50000"},
+                      std::pair{"MLin", "100000"}, std::pair{"MTin", "20000"}, std::pair{"Cwtin", "20"}})
+    typeIn(w, n, t);
+  testkit::click(w->Commexec);
+  ASSERT_TRUE(showing<Redout>());
+  for (ValueDisplay* d : {static_cast<ValueDisplay*>(kit::Forms::find<check>()),
+                          static_cast<ValueDisplay*>(kit::Forms::find<Check1>())}) {
+    ASSERT_NE(d, nullptr);
+    d->show();
+  }
+  change(w);
+  EXPECT_FALSE(showing<check>());
+  EXPECT_FALSE(showing<Check1>());
+}
+
+// SM-23 turbine, English, two nozzles with loads: Execute stops at the
+// equivalent-diameter step; then one change, which closes the step.
+void turbineDcRow(const std::function<void(compressor*)>& change) {
+  formmain* m = app::mainMenu();
+  m->setUnits(QStringLiteral("eng"));
+  m->show();
+  testkit::click(kit::control<QWidget>(m, "Command17"));
+  testkit::click(kit::control<QWidget>(m, "Command8"));
+  auto* w = kit::Forms::find<compressor>();
+  ASSERT_NE(w, nullptr);
+  testkit::activate(w);
+  choose(w, "Opt2noz");
+  choose(w, "Optshaftx");
+  if (w->nemafac->isEnabled()) typeIn(w, "nemafac", "1.00");
+  for (auto [n, t] : {std::pair{"dpnoz1", "100"}, std::pair{"nbnoz1", "6"}, std::pair{"dpnoz2", "200"},
+                      std::pair{"nbnoz2", "12"}, std::pair{"noz1vx", "-30"}, std::pair{"noz1vy", "-20"},
+                      std::pair{"noz1vz", "10"}, std::pair{"noz1fx", "100"}, std::pair{"noz1fy", "-150"},
+                      std::pair{"noz1fz", "80"}, std::pair{"noz1mx", "200"}, std::pair{"noz1my", "120"},
+                      std::pair{"noz1mz", "-150"}, std::pair{"noz2fx", "-200"}, std::pair{"noz2fy", "-400"},
+                      std::pair{"noz2fz", "250"}, std::pair{"noz2mx", "600"}, std::pair{"noz2my", "-300"},
+                      std::pair{"noz2mz", "400"}})
+    typeIn(w, n, t);
+  testkit::click(kit::control<QWidget>(w, "Cmddcalc"));
+  ASSERT_TRUE(showing<nemaout>());
+  change(w);
+  EXPECT_FALSE(showing<nemaout>());
+}
+
+// An elbow trunnion in SI executed, its value display shown (as any window
+// showing it would); then one change, which closes both.
+void trunnionRow(const std::function<void(ArtY5000*)>& change) {
+  app::mainMenu()->setUnits(QStringLiteral("si"));
+  auto* w = kit::form<ArtY5000>();
+  w->show();
+  testkit::click(w->Optell);
+  testkit::click(w->Optupset);
+  for (auto [n, t] : {std::pair{"pdoin", "219.1"}, std::pair{"tpin", "8.18"}, std::pair{"cain", "1.5"},
+                      std::pair{"mtpin", "12.5"}, std::pair{"prin", "20"}, std::pair{"prmaxin", "22"},
+                      std::pair{"scpin", "138"}, std::pair{"shpin", "130"}, std::pair{"sypin", "220"},
+                      std::pair{"ffacin", "1.0"}, std::pair{"Bradin", "304.8"}, std::pair{"tdoin", "168.3"},
+                      std::pair{"ttin", "3.40"}, std::pair{"Tlenin", "600"}, std::pair{"sctin", "138"},
+                      std::pair{"shtin", "130"}, std::pair{"sytin", "220"}, std::pair{"fwsin", "6"},
+                      std::pair{"q1sin", "800"}, std::pair{"q2sin", "600"}, std::pair{"wsin", "12000"},
+                      std::pair{"q1oin", "1000"}, std::pair{"q2oin", "800"}, std::pair{"woin", "3000"},
+                      std::pair{"q1ein", "600"}, std::pair{"q2ein", "1500"}, std::pair{"wein", "2000"},
+                      std::pair{"q1stin", "100"}, std::pair{"q2stin", "100"}, std::pair{"q1min", "2000"},
+                      std::pair{"q2min", "2500"}, std::pair{"wmin", "17000"}})
+    typeIn(w, n, t);
+  testkit::click(w->Commexec);
+  ASSERT_TRUE(showing<Y5000out>());
+  ASSERT_NE(kit::Forms::find<check>(), nullptr);
+  kit::Forms::find<check>()->show();
+  change(w);
+  EXPECT_FALSE(showing<Y5000out>());
+  EXPECT_FALSE(showing<check>());
+}
+
+// The ASME VIII-1 weld neck worked case, English, executed; `open` opens a
+// companion from the results; then one change, which closes it.
+template <class Companion>
+void flangeRow(const char* button, const std::function<void(Flangeinput1*)>& change) {
+  app::mainMenu()->setUnits(QStringLiteral("eng"));
+  auto* w = kit::form<Flangeinput1>();
+  w->show();
+  for (const char* c : {"Commuser", "Optwn", "Optrfflat", "Optasme", "Optpw"})
+    testkit::click(kit::control<QWidget>(w, c));
+  for (auto [n, t] :
+       {std::pair{"Texta", "23"}, std::pair{"Textb", "12"}, std::pair{"Textc", "20"}, std::pair{"Textg0", "0.5"},
+        std::pair{"Textg1", "1"}, std::pair{"Textl", "3"}, std::pair{"Texth", "2.5"}, std::pair{"Textt", "2.75"},
+        std::pair{"Textrf", "0.0625"}, std::pair{"Textfd", "15"}, std::pair{"Textca", "0.0625"},
+        std::pair{"Textgdi", "13"}, std::pair{"Textgdo", "14.5"}, std::pair{"Textm", "3"}, std::pair{"Texty", "10000"},
+        std::pair{"Textnb", "16"}, std::pair{"Textbd", "1.125"}, std::pair{"Textba", "0.728"},
+        std::pair{"Textbhd", "1.25"}, std::pair{"Textp", "300"}, std::pair{"Textmo", "5000"},
+        std::pair{"Textfo", "2000"}, std::pair{"Textfc", "20000"}, std::pair{"Textfh", "17500"},
+        std::pair{"textbc", "25000"}, std::pair{"Textbh", "25000"}, std::pair{"Texte", "27.9"},
+        std::pair{"Textec", "29.4"}})
+    typeIn(w, n, t);
+  testkit::click(kit::control<QWidget>(w, "Commandexec"));
+  kit::Form* results = kit::Forms::find(QStringLiteral("asmeout1"));
+  ASSERT_NE(results, nullptr);
+  testkit::click(kit::control<QWidget>(results, button));
+  ASSERT_TRUE(showing<Companion>());
+  change(w);
+  testkit::flushDeletes();
+  EXPECT_FALSE(showing<Companion>());
+}
+
+// The golden clamp joint in English executed; then one change, which closes
+// its results.
+void clampRow(const std::function<void(clampconnin*)>& change) {
+  app::mainMenu()->setUnits(QStringLiteral("eng"));
+  auto* w = kit::form<clampconnin>();
+  w->show();
+  testkit::click(kit::control<QWidget>(w, "Optderdims"));
+  testkit::click(kit::control<QWidget>(w, "Optcomb"));
+  for (const auto& [f, v] : clamptest::kEnglishTyped) {
+    typeIn(w, f, v);
+    QTest::keyClick(kit::control<QLineEdit>(w, f), Qt::Key_Return);
+  }
+  testkit::click(kit::control<QWidget>(w, "Command1"));
+  ASSERT_TRUE(showing<clampconnout>());
+  change(w);
+  testkit::flushDeletes();
+  EXPECT_FALSE(showing<clampconnout>());
 }
 
 // --- the table -----------------------------------------------------------
@@ -254,6 +472,71 @@ const Row kRows[] = {
        // 4 in. NPS: 4.5 in. = 114.3 mm.
        EXPECT_EQ(w->india->text(), "114.3");
      }},
+    // The pump's Non-Standard Nozzle window, opened by Execute for a size
+    // not in Table 5.
+    {"Non-Standard Nozzle window (pump)", "Suction NB typed into Table 5",
+     [] { pumpRow<apioutrange>("20", [] {}, [](Eqptloads* w) { typeIn(w, "sucnb", "8"); }); }},
+    {"Non-Standard Nozzle window (pump)", "a load typed",
+     [] { pumpRow<apioutrange>("20", [] {}, [](Eqptloads* w) { typeIn(w, "fzsuc", "-2500"); }); }},
+    {"Non-Standard Nozzle window (pump)", "arrangement changed to pipe-supported",
+     [] { pumpRow<apioutrange>("20", [] {}, [](Eqptloads* w) { choose(w, "Option5"); }); }},
+    {"Non-Standard Nozzle window (pump)", "units switched",
+     [] { pumpRow<apioutrange>("20", [] {}, [](Eqptloads* w) { choose(w, "Optsi"); }); }},
+    // The pump's value display, opened by the results' "Show Check".
+    {"value display (pump Show Check)", "a load typed",
+     [] { pumpRow<check>("8", showCheck, [](Eqptloads* w) { typeIn(w, "fzsuc", "-2500"); }); }},
+    {"value display (pump Show Check)", "a size typed",
+     [] { pumpRow<check>("8", showCheck, [](Eqptloads* w) { typeIn(w, "disnb", "4"); }); }},
+    {"value display (pump Show Check)", "units switched",
+     [] { pumpRow<check>("8", showCheck, [](Eqptloads* w) { choose(w, "Optsi"); }); }},
+    // The Print Data dialog, opened by the pump's Print.
+    {"Print Data (pump)", "a load typed",
+     [] { pumpRow<Printdata>("8", pumpPrintData, [](Eqptloads* w) { typeIn(w, "fzsuc", "-2500"); }); }},
+    {"Print Data (pump)", "units switched",
+     [] { pumpRow<Printdata>("8", pumpPrintData, [](Eqptloads* w) { choose(w, "Optsi"); }); }},
+    // External pressure's wait for a user factor B.
+    {"user factor wait (external pressure)", "L typed",
+     [] { externalWaitRow([](vaccol1* w) { typeIn(w, "Text2", "222.9375"); }); }},
+    {"user factor wait (external pressure)", "Do typed",
+     [] { externalWaitRow([](vaccol1* w) { typeIn(w, "Text1", "48"); }); }},
+    {"user factor wait (external pressure)", "temperature typed",
+     [] { externalWaitRow([](vaccol1* w) { typeIn(w, "Text5", "500"); }); }},
+    {"user factor wait (external pressure)", "units switched",
+     [] { externalWaitRow([](vaccol1* w) { choose(w, "Optsi"); }); }},
+    // The conical reducer's value displays.
+    {"value displays (conical reducer)", "a diameter typed",
+     [] { reducerDisplaysRow([](Reducer* w) { typeIn(w, "LDoin", "1600"); }); }},
+    {"value displays (conical reducer)", "units switched",
+     [] { reducerDisplaysRow([](Reducer* w) { choose(w, "Opteng"); }); }},
+    {"value displays (conical reducer)", "tolerance switched to a length",
+     [] { reducerDisplaysRow([](Reducer* w) { choose(w, "Optlentol"); }); }},
+    // The turbines' equivalent-diameter step, opened by Execute.
+    {"Dc step (turbines)", "a nozzle size typed",
+     [] { turbineDcRow([](compressor* w) { typeIn(w, "nbnoz1", "14"); }); }},
+    {"Dc step (turbines)", "a load typed", [] { turbineDcRow([](compressor* w) { typeIn(w, "noz2mx", "3000"); }); }},
+    {"Dc step (turbines)", "units switched", [] { turbineDcRow([](compressor* w) { choose(w, "Optsi"); }); }},
+    // The trunnion's results and the value display its run writes.
+    {"results and value display (trunnion)", "the lever arm typed",
+     [] { trunnionRow([](ArtY5000* w) { typeIn(w, "Tlenin", "650"); }); }},
+    {"results and value display (trunnion)", "a load typed",
+     [] { trunnionRow([](ArtY5000* w) { typeIn(w, "wmin", "18000"); }); }},
+    {"results and value display (trunnion)", "units switched",
+     [] { trunnionRow([](ArtY5000* w) { testkit::click(w->Opteng); }); }},
+    // The flange results' companions: the matching blind and the quick
+    // calculations' alternative flange moments.
+    {"matching blind (flange)", "a dimension typed",
+     [] { flangeRow<blindflange>("Command3", [](Flangeinput1* w) { typeIn(w, "Textb", "12.5"); }); }},
+    {"matching blind (flange)", "the pressure typed",
+     [] { flangeRow<blindflange>("Command3", [](Flangeinput1* w) { typeIn(w, "Textp", "350"); }); }},
+    {"alternative flange moments (flange)", "a bolt count typed",
+     [] { flangeRow<qcalcflg>("comaltmom", [](Flangeinput1* w) { typeIn(w, "Textnb", "20"); }); }},
+    {"alternative flange moments (flange)", "the pressure typed",
+     [] { flangeRow<qcalcflg>("comaltmom", [](Flangeinput1* w) { typeIn(w, "Textp", "350"); }); }},
+    // The clamp's results.
+    {"results (clamp)", "a hub dimension typed",
+     [] { clampRow([](clampconnin* w) { typeIn(w, "hubt", "1.5"); }); }},
+    {"results (clamp)", "the pressure typed",
+     [] { clampRow([](clampconnin* w) { typeIn(w, "prs", "1200"); }); }},
 };
 
 class CompanionFollowsItsCaller : public testing::TestWithParam<Row> {
