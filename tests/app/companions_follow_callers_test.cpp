@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +115,11 @@ template <class W>
 void typeIn(W* w, const char* name, const char* text) {
   testkit::type(kit::control<QLineEdit>(w, name), QString::fromLatin1(text));
 }
+using Typed = std::initializer_list<std::pair<const char*, const char*>>;
+template <class W>
+void typeAll(W* w, Typed values) {
+  for (auto [n, t] : values) typeIn(w, n, t);
+}
 template <class W>
 void choose(W* w, const char* name) {
   testkit::click(kit::control<kit::OptionButton>(w, name));
@@ -132,9 +139,8 @@ Eqptloads* pumpExecuted(const char* sucnb) {
   w->show();
   choose(w, "Option11");
   choose(w, "Option2");
-  for (auto [n, t] : {std::pair{"sucnb", sucnb}, std::pair{"disnb", "6"}, std::pair{"fzsuc", "-3000"},
-                      std::pair{"fxdis", "100"}, std::pair{"vecsucx", "-10"}})
-    typeIn(w, n, t);
+  typeAll(w, {{"sucnb", sucnb}, {"disnb", "6"}, {"fzsuc", "-3000"},
+                      {"fxdis", "100"}, {"vecsucx", "-10"}});
   testkit::click(w->Cmdcalc);
   return w;
 }
@@ -165,9 +171,8 @@ void externalWaitRow(const std::function<void(vaccol1*)>& change) {
   auto* w = kit::form<vaccol1>();
   w->show();
   choose(w, "Optuserab");
-  for (auto [n, t] : {std::pair{"Text1", "46"}, std::pair{"Text3", "0.5"}, std::pair{"ca", "0"}, std::pair{"tol", "0"},
-                      std::pair{"Text2", "46"}, std::pair{"Text6", "27.6"}, std::pair{"Text5", "440"}, std::pair{"Text13", "SA-516 70"}})
-    typeIn(w, n, t);
+  typeAll(w, {{"Text1", "46"}, {"Text3", "0.5"}, {"ca", "0"}, {"tol", "0"},
+                      {"Text2", "46"}, {"Text6", "27.6"}, {"Text5", "440"}, {"Text13", "SA-516 70"}});
   testkit::click(kit::control<QPushButton>(w, "Command1"));
   const auto waiting = [w] {
     return kit::control<QWidget>(w, "Frame9")->isVisibleTo(w) && kit::control<QWidget>(w, "Continue")->isVisibleTo(w);
@@ -185,14 +190,13 @@ void reducerDisplaysRow(const std::function<void(Reducer*)>& change) {
   app::mainMenu()->setUnits(QStringLiteral("si"));
   auto* w = kit::form<Reducer>();
   w->show();
-  for (auto [n, t] : {std::pair{"LDoin", "1524"}, std::pair{"Lwtin", "20"}, std::pair{"Sdoin", "1016"},
-                      std::pair{"Swtin", "20"}, std::pair{"LCin", "800"}, std::pair{"CAin", "3"},
-                      std::pair{"TOLin", "12.5"}, std::pair{"Pintin", "20"}, std::pair{"Pextin", "1"},
-                      std::pair{"EHin", "186000"}, std::pair{"SAin", "184"}, std::pair{"SHin", "170"},
-                      std::pair{"YSambin", "260"}, std::pair{"YStin", "225"}, std::pair{"UTSambin", "485"},
-                      std::pair{"Efacin", "1"}, std::pair{"Poisin", "0.3"}, std::pair{"FAin", "-50000"},
-                      std::pair{"MLin", "100000"}, std::pair{"MTin", "20000"}, std::pair{"Cwtin", "20"}})
-    typeIn(w, n, t);
+  typeAll(w, {{"LDoin", "1524"}, {"Lwtin", "20"}, {"Sdoin", "1016"},
+                      {"Swtin", "20"}, {"LCin", "800"}, {"CAin", "3"},
+                      {"TOLin", "12.5"}, {"Pintin", "20"}, {"Pextin", "1"},
+                      {"EHin", "186000"}, {"SAin", "184"}, {"SHin", "170"},
+                      {"YSambin", "260"}, {"YStin", "225"}, {"UTSambin", "485"},
+                      {"Efacin", "1"}, {"Poisin", "0.3"}, {"FAin", "-50000"},
+                      {"MLin", "100000"}, {"MTin", "20000"}, {"Cwtin", "20"}});
   testkit::click(w->Commexec);
   ASSERT_TRUE(showing<Redout>());
   for (ValueDisplay* d : {static_cast<ValueDisplay*>(kit::Forms::find<check>()),
@@ -219,14 +223,13 @@ void turbineDcRow(const std::function<void(compressor*)>& change) {
   choose(w, "Opt2noz");
   choose(w, "Optshaftx");
   if (w->nemafac->isEnabled()) typeIn(w, "nemafac", "1.00");
-  for (auto [n, t] : {std::pair{"dpnoz1", "100"}, std::pair{"nbnoz1", "6"}, std::pair{"dpnoz2", "200"},
-                      std::pair{"nbnoz2", "12"}, std::pair{"noz1vx", "-30"}, std::pair{"noz1vy", "-20"},
-                      std::pair{"noz1vz", "10"}, std::pair{"noz1fx", "100"}, std::pair{"noz1fy", "-150"},
-                      std::pair{"noz1fz", "80"}, std::pair{"noz1mx", "200"}, std::pair{"noz1my", "120"},
-                      std::pair{"noz1mz", "-150"}, std::pair{"noz2fx", "-200"}, std::pair{"noz2fy", "-400"},
-                      std::pair{"noz2fz", "250"}, std::pair{"noz2mx", "600"}, std::pair{"noz2my", "-300"},
-                      std::pair{"noz2mz", "400"}})
-    typeIn(w, n, t);
+  typeAll(w, {{"dpnoz1", "100"}, {"nbnoz1", "6"}, {"dpnoz2", "200"},
+                      {"nbnoz2", "12"}, {"noz1vx", "-30"}, {"noz1vy", "-20"},
+                      {"noz1vz", "10"}, {"noz1fx", "100"}, {"noz1fy", "-150"},
+                      {"noz1fz", "80"}, {"noz1mx", "200"}, {"noz1my", "120"},
+                      {"noz1mz", "-150"}, {"noz2fx", "-200"}, {"noz2fy", "-400"},
+                      {"noz2fz", "250"}, {"noz2mx", "600"}, {"noz2my", "-300"},
+                      {"noz2mz", "400"}});
   testkit::click(kit::control<QWidget>(w, "Cmddcalc"));
   ASSERT_TRUE(showing<nemaout>());
   change(w);
@@ -241,18 +244,17 @@ void trunnionRow(const std::function<void(ArtY5000*)>& change) {
   w->show();
   testkit::click(w->Optell);
   testkit::click(w->Optupset);
-  for (auto [n, t] : {std::pair{"pdoin", "219.1"}, std::pair{"tpin", "8.18"}, std::pair{"cain", "1.5"},
-                      std::pair{"mtpin", "12.5"}, std::pair{"prin", "20"}, std::pair{"prmaxin", "22"},
-                      std::pair{"scpin", "138"}, std::pair{"shpin", "130"}, std::pair{"sypin", "220"},
-                      std::pair{"ffacin", "1.0"}, std::pair{"Bradin", "304.8"}, std::pair{"tdoin", "168.3"},
-                      std::pair{"ttin", "3.40"}, std::pair{"Tlenin", "600"}, std::pair{"sctin", "138"},
-                      std::pair{"shtin", "130"}, std::pair{"sytin", "220"}, std::pair{"fwsin", "6"},
-                      std::pair{"q1sin", "800"}, std::pair{"q2sin", "600"}, std::pair{"wsin", "12000"},
-                      std::pair{"q1oin", "1000"}, std::pair{"q2oin", "800"}, std::pair{"woin", "3000"},
-                      std::pair{"q1ein", "600"}, std::pair{"q2ein", "1500"}, std::pair{"wein", "2000"},
-                      std::pair{"q1stin", "100"}, std::pair{"q2stin", "100"}, std::pair{"q1min", "2000"},
-                      std::pair{"q2min", "2500"}, std::pair{"wmin", "17000"}})
-    typeIn(w, n, t);
+  typeAll(w, {{"pdoin", "219.1"}, {"tpin", "8.18"}, {"cain", "1.5"},
+                      {"mtpin", "12.5"}, {"prin", "20"}, {"prmaxin", "22"},
+                      {"scpin", "138"}, {"shpin", "130"}, {"sypin", "220"},
+                      {"ffacin", "1.0"}, {"Bradin", "304.8"}, {"tdoin", "168.3"},
+                      {"ttin", "3.40"}, {"Tlenin", "600"}, {"sctin", "138"},
+                      {"shtin", "130"}, {"sytin", "220"}, {"fwsin", "6"},
+                      {"q1sin", "800"}, {"q2sin", "600"}, {"wsin", "12000"},
+                      {"q1oin", "1000"}, {"q2oin", "800"}, {"woin", "3000"},
+                      {"q1ein", "600"}, {"q2ein", "1500"}, {"wein", "2000"},
+                      {"q1stin", "100"}, {"q2stin", "100"}, {"q1min", "2000"},
+                      {"q2min", "2500"}, {"wmin", "17000"}});
   testkit::click(w->Commexec);
   ASSERT_TRUE(showing<Y5000out>());
   ASSERT_NE(kit::Forms::find<check>(), nullptr);
@@ -271,17 +273,15 @@ void flangeRow(const char* button, const std::function<void(Flangeinput1*)>& cha
   w->show();
   for (const char* c : {"Commuser", "Optwn", "Optrfflat", "Optasme", "Optpw"})
     testkit::click(kit::control<QWidget>(w, c));
-  for (auto [n, t] :
-       {std::pair{"Texta", "23"}, std::pair{"Textb", "12"}, std::pair{"Textc", "20"}, std::pair{"Textg0", "0.5"},
-        std::pair{"Textg1", "1"}, std::pair{"Textl", "3"}, std::pair{"Texth", "2.5"}, std::pair{"Textt", "2.75"},
-        std::pair{"Textrf", "0.0625"}, std::pair{"Textfd", "15"}, std::pair{"Textca", "0.0625"},
-        std::pair{"Textgdi", "13"}, std::pair{"Textgdo", "14.5"}, std::pair{"Textm", "3"}, std::pair{"Texty", "10000"},
-        std::pair{"Textnb", "16"}, std::pair{"Textbd", "1.125"}, std::pair{"Textba", "0.728"},
-        std::pair{"Textbhd", "1.25"}, std::pair{"Textp", "300"}, std::pair{"Textmo", "5000"},
-        std::pair{"Textfo", "2000"}, std::pair{"Textfc", "20000"}, std::pair{"Textfh", "17500"},
-        std::pair{"textbc", "25000"}, std::pair{"Textbh", "25000"}, std::pair{"Texte", "27.9"},
-        std::pair{"Textec", "29.4"}})
-    typeIn(w, n, t);
+  typeAll(w, {{"Texta", "23"}, {"Textb", "12"}, {"Textc", "20"}, {"Textg0", "0.5"},
+        {"Textg1", "1"}, {"Textl", "3"}, {"Texth", "2.5"}, {"Textt", "2.75"},
+        {"Textrf", "0.0625"}, {"Textfd", "15"}, {"Textca", "0.0625"},
+        {"Textgdi", "13"}, {"Textgdo", "14.5"}, {"Textm", "3"}, {"Texty", "10000"},
+        {"Textnb", "16"}, {"Textbd", "1.125"}, {"Textba", "0.728"},
+        {"Textbhd", "1.25"}, {"Textp", "300"}, {"Textmo", "5000"},
+        {"Textfo", "2000"}, {"Textfc", "20000"}, {"Textfh", "17500"},
+        {"textbc", "25000"}, {"Textbh", "25000"}, {"Texte", "27.9"},
+        {"Textec", "29.4"}});
   testkit::click(kit::control<QWidget>(w, "Commandexec"));
   kit::Form* results = kit::Forms::find(QStringLiteral("asmeout1"));
   ASSERT_NE(results, nullptr);
