@@ -561,6 +561,7 @@ void Eqptloads::resetResults() {
     out->hide();
     kit::applyCaptions(out, blankResults(), QString::fromLatin1(kApipumpout));
   }
+  ValueDisplay::closeAll();
   Command1->setEnabled(false);
 }
 

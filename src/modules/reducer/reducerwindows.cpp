@@ -314,6 +314,7 @@ void Reducer::blankResults() {
   const kit::CaptionSheet s = reducer::blankResults();
   kit::applyCaptions(loaded<Redout>(), s, QString::fromLatin1(kRedout));
   kit::applyCaptions(loaded<redout1>(), s, QString::fromLatin1(kRedout1));
+  ValueDisplay::closeAll();
   Commprint->hide();
 }
 

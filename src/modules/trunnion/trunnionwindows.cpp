@@ -336,6 +336,7 @@ void ArtY5000::staleResults() {
   kit::Forms::unload(QString::fromLatin1(Y5000out::kName));
   // The limits verdict belongs to the inputs it was found on, too.
   kit::Forms::unload(QString::fromLatin1(y5000fatal::kName));
+  ValueDisplay::closeAll();
 }
 
 void ArtY5000::nameunits() {

@@ -189,3 +189,44 @@ TEST_F(NozzleCompanion, AUnitsSwitchEmptiesTheLoadsNeverRelabelsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Show Check" shows the run's resultants: any edit or a units switch closes
+// it with the results window, and the next Execute writes it afresh.
+TEST_F(NozzleCompanion, ShowCheckClosesOnAnEditOrAUnitsSwitch) {
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a load", [this] { type("fzsuc", "-2500"); }},
+      {"a size", [this] { type("disnb", "4"); }},
+      {"a vector", [this] { type("vecsucx", "-20"); }},
+      {"the arrangement", [this] { choose("Option1"); }},
+      {"the axis system", [this] { choose("Option10"); }},
+      {"the units", [this] { choose("Optsi"); }},
+      {"Clear", [this] { click("Cmdclear"); }},
+  };
+  const auto showing = [] {
+    const check* d = kit::Forms::find<check>();
+    return d && d->isVisible();
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    open("eng");
+    sideCase("8");
+    click("Cmdcalc");
+    ASSERT_TRUE(outWin() && outWin()->isVisible());
+    testkit::click(outWin()->commCheck);
+    ASSERT_TRUE(showing());
+    ASSERT_EQ(kit::Forms::find<check>()->caption(1), "sucresforce");
+    const QString resultant = kit::Forms::find<check>()->caption(21);
+    c.make();
+    EXPECT_FALSE(showing());
+    EXPECT_FALSE(kit::Forms::find<check>() && kit::Forms::find<check>()->caption(21) == resultant);
+    TearDown();
+  }
+}
+
+}  // namespace

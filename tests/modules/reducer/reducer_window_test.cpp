@@ -2,6 +2,7 @@
 // system, typing and the entry check, Execute of the golden case to the shown
 // captions, refusals, the missing-coefficient run, Print availability, unit
 // and tolerance switches, CLEAR, the help notes and the quit question.
+#include "app/valuedisplay.h"
 #include "kit/ui/accessible.h"
 #include "layoutcheck.h"
 #include "reducer_window_fixture.h"
@@ -10,6 +11,7 @@
 #include "modules/reducer/reducercaptionscalc.h"
 
 #include <QApplication>
+#include <functional>
 
 namespace {
 
@@ -755,6 +757,44 @@ TEST_F(ReducerWindow, TightenedBandsTakeTheRealExtremes) {
     type(x.field, QString::fromLatin1(x.text));
     const auto refused = kit::checkFieldRange(field(x.field), QLatin1String(x.units) == QLatin1String("si"));
     EXPECT_FALSE(refused.has_value()) << refused->message.toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The value displays hold the last run's intermediate figures (alpha, the
+// bending pairs): an edit, a units or tolerance switch closes them with the
+// results windows, wherever they were shown from.
+TEST_F(ReducerWindow, AnEditOrASwitchClosesTheValueDisplays) {
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a diameter typed", [this] { type("LDoin", "1600"); }},
+      {"a moment typed", [this] { type("MLin", "90000"); }},
+      {"the units", [this] { choose("Opteng"); }},
+      {"the tolerance as a length", [this] { choose("Optlentol"); }},
+      {"Clear", [this] { click("Commclear"); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    open("si");
+    r1();
+    click("Commexec");
+    ASSERT_TRUE(kit::Forms::find<Redout>()->isVisible());
+    ValueDisplay* shown[] = {kit::Forms::find<check>(), kit::Forms::find<Check1>()};
+    for (ValueDisplay* d : shown) {
+      ASSERT_NE(d, nullptr);
+      d->show();
+    }
+    ASSERT_EQ(kit::Forms::find<check>()->caption(1), "alpha");
+    c.make();
+    EXPECT_EQ(kit::Forms::find<check>(), nullptr);
+    EXPECT_EQ(kit::Forms::find<Check1>(), nullptr);
+    TearDown();
   }
 }
 
