@@ -22,7 +22,9 @@ bool isFiniteNumber(const QString& text) {
 }  // namespace
 
 bool isNumericEntry(const QString& text) {
-  if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("-") || text == QLatin1String("-."))
+  // A blank is a value the program voided (" ", as an expansion asked for
+  // again is written): read back as the empty box it stands for.
+  if (text.trimmed().isEmpty() || text == QLatin1String(".") || text == QLatin1String("-") || text == QLatin1String("-."))
     return true;
   return isFiniteNumber(text);
 }

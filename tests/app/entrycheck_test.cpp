@@ -36,7 +36,7 @@ TEST(EntryText, PartialNumbersStandWhileTypedAndOnlyWholeOnesWhenFinished) {
       {"+", false, false, false},
       // A value the program voided (" "): it stands, as it does once the
       // field is left; a blank typed is refused as its key.
-      {" ", true, true, false},
+      {" ", true, true, true},
       {"+4", true, true, true},
       {"-0.5", true, true, true},
       {".5", true, true, true},

@@ -24,7 +24,7 @@ void registerApi610Record() {
   for (const char* n : {"Optsi", "Opteng", "Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
                         "Option8", "Option9", "Option10", "Option11"})
     line1.push_back(O(n));
-  line1.push_back(T("apifac"));
+  line1.push_back(N("apifac"));
   for (const char* n : {"userinsfx", "userinsfy", "userinsfz", "userinsfr", "userinsmx", "userinsmy", "userinsmz",
                         "userinsmr", "userindfx", "userindfy", "userindfz", "userindfr", "userindmx", "userindmy",
                         "userindmz", "userindmr", "defsucallws", "defdisallws", "nssucodtr", "nssucwttr",
