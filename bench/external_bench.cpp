@@ -2,6 +2,7 @@
 // check, Fig. G and CS-2 lookups, Pa, and every caption.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,10 @@ BENCHMARK(BM_ExternalStandardRingGolden);
 
 // The window's Execute for the golden plain pipe: inputs read from the fields,
 // the calculation, and the captions written on vaccol1, diaga and diagb.
+// Each Execute unloads the companion windows the last one made; their
+// deletion, posted, runs between Executes as the event loop runs it between
+// two clicks (not timed), so each iteration is one Execute, not one more
+// window piled on those before.
 static void BM_ExternalWindowExecute(benchmark::State& state) {
   auto* w = kit::Forms::load<vaccol1>();
   const std::pair<QLineEdit*, const char*> fields[] = {{w->Text1, "24"}, {w->Text3, "0.25"}, {w->Text2, "1500"},
@@ -46,7 +51,12 @@ static void BM_ExternalWindowExecute(benchmark::State& state) {
   for (auto _ : state) {
     w->Command1->click();
     benchmark::DoNotOptimize(w->Label106->text());
+    state.PauseTiming();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
   }
+  state.counters["windows"] = double(QApplication::topLevelWidgets().size());
   kit::Forms::unloadAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(BM_ExternalWindowExecute);

@@ -17,6 +17,9 @@ namespace {
 
 constexpr const char* kLeaveChecked = "karvellLeaveChecked";
 constexpr const char* kStood = "karvellStood";  // the text that last passed the per-change check
+// The finished number the field held as the person came to it: what a text
+// left unfinished on leaving gives way to.
+constexpr const char* kHeldOnEntry = "karvellHeldOnEntry";
 
 constexpr const char* kBlankInNumber = "a number holds no blank.";
 
@@ -40,6 +43,10 @@ QString textBefore(QLineEdit* field) {
   return isNumberBeingTyped(before) ? before : QString();
 }
 
+void heldOnEntry(QLineEdit* field, const QString& text) {
+  if (isFinishedNumber(text)) field->setProperty(kHeldOnEntry, text);
+}
+
 // The focus-out check of one field, owned by it. It also notes the text
 // before each key the field takes, so that a refusal of the key goes back to
 // it even where a window set the text from code with its signals blocked.
@@ -51,8 +58,14 @@ class LeaveCheck : public QObject {
     // A field being destroyed is a QLineEdit no more.
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (e->type() == QEvent::KeyPress && field) {
+      // A text the program set since the person came (a picker's answer).
+      if (!field->isModified()) heldOnEntry(field, field->text());
       if (isNumberBeingTyped(field->text())) entryStands(field);
       else field->setProperty(kStood, QString());
+      return false;
+    }
+    if (e->type() == QEvent::FocusIn && field) {
+      heldOnEntry(field, field->text());
       return false;
     }
     if (e->type() != QEvent::FocusOut) return false;
@@ -64,8 +77,10 @@ class LeaveCheck : public QObject {
       return false;
     if (!isFinishedNumber(field->text())) {
       const QString message = invalidEntry(field);
-      // Emptied before the message shows: nothing refused stands meanwhile.
-      field->clear();
+      // The value the field held before this edit comes back before the
+      // message shows: nothing refused stands meanwhile, and nothing the
+      // person had is lost ("1e" left behind in a box that held 350).
+      field->setText(field->property(kHeldOnEntry).toString());
       entryStands(field);
       showEntryRefusal(message, field);
     }
@@ -116,7 +131,7 @@ bool check(QLineEdit* field, const std::optional<QString>& ownRefusal) {
   // refused at its key, naming the field. A value the program or a data file
   // set is left to Execute's range check, which names it as well.
   if (typed) {
-    if (const auto sign = kit::signRefusal(kit::fieldRange(field), field->text(), kit::fieldCaption(field))) {
+    if (const auto sign = kit::signRefusal(field)) {
       refuseEntry(field, *sign);
       return false;
     }
@@ -133,6 +148,15 @@ void checkNumberOnLeaving(QLineEdit* field) {
   if (field->property(kLeaveChecked).toBool()) return;
   field->setProperty(kLeaveChecked, true);
   field->installEventFilter(new LeaveCheck(field));
+  // The check comes with the field's first change: the person came to the
+  // field before it, so what it held then is read back from the change.
+  if (field->hasFocus() && field->isModified()) {
+    const int cursor = field->cursorPosition();
+    const QString before = textBefore(field);
+    field->setCursorPosition(cursor);
+    field->setProperty(kStood, before);
+    heldOnEntry(field, before);
+  }
 }
 
 void entryStands(QLineEdit* field) { field->setProperty(kStood, field->text()); }
@@ -153,7 +177,7 @@ bool checknumber(QLineEdit* field) { return check(field, std::nullopt); }
 
 void checkSignOnly(QLineEdit* field) {
   if (!field->isModified()) return;
-  const auto sign = kit::signRefusal(kit::fieldRange(field), field->text(), kit::fieldCaption(field));
+  const auto sign = kit::signRefusal(field);
   if (!sign) return;
   // Only the sign just typed goes: the field may hold a text no number check
   // would take back (such fields take no entry check as typed).

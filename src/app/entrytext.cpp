@@ -22,7 +22,9 @@ bool isFiniteNumber(const QString& text) {
 }  // namespace
 
 bool isNumericEntry(const QString& text) {
-  if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("-") || text == QLatin1String("-."))
+  // A blank is a value the program voided (" ", as an expansion asked for
+  // again is written): read back as the empty box it stands for.
+  if (text.trimmed().isEmpty() || text == QLatin1String(".") || text == QLatin1String("-") || text == QLatin1String("-."))
     return true;
   return isFiniteNumber(text);
 }
@@ -40,7 +42,9 @@ bool isNumberBeingTyped(const QString& text) {
   const QString mantissa = m.captured(1), exponent = m.captured(2);
   // No digit yet: only the starts the check always let stand ("", "-", ".",
   // "-."); a lone "+" or blank is no start a user types.
-  if (!mantissa.contains(digit)) return exponent.isEmpty() && isNumericEntry(text);
+  // A blank text the program set (a value voided, " ") is no number yet
+  // either; a blank typed is refused as its key before this.
+  if (!mantissa.contains(digit)) return exponent.isEmpty() && isNumericEntry(text.trimmed());
   // A start that already reads as a whole number must be a finite one:
   // "1e999" stays too large whatever follows.
   const bool whole = exponent.isEmpty() || exponent.back().isDigit();

@@ -171,6 +171,26 @@ void printLine(kit::Canvas& c, double y, double scale, std::initializer_list<Rep
   printHere(c, items);
 }
 
+double printWrapped(kit::Canvas& c, double y, double scale, int column, const QString& text, double width,
+                    double step) {
+  QString line;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && c.textWidth(longer) > width * scale) {
+      printLine(c, y, scale, {{column, line}});
+      y += step;
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty()) {
+    printLine(c, y, scale, {{column, line}});
+    y += step;
+  }
+  return y;
+}
+
 void printHere(kit::Canvas& c, std::initializer_list<ReportItem> items) {
   c.setCurrentX(0);
   for (const ReportItem& i : items) {

@@ -59,6 +59,11 @@ struct ReportItem {
   QString text;
 };
 void printLine(kit::Canvas& c, double y, double scale, std::initializer_list<ReportItem> items);
+// Words printed from `column` at y twips times the page scale, broken at
+// blanks into lines no wider than `width` twips, `step` twips apart; returns
+// the y of the line after the last.
+double printWrapped(kit::Canvas& c, double y, double scale, int column, const QString& text, double width,
+                    double step);
 // The same line where the previous one left the print position.
 void printHere(kit::Canvas& c, std::initializer_list<ReportItem> items);
 // The report font: Arial at `points` pt, bold or regular.

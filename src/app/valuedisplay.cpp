@@ -55,5 +55,10 @@ void ValueDisplay::setCaption(int n, const QString& text) { label(n)->setText(te
 void ValueDisplay::Command1_Click() { hide(); }
 void ValueDisplay::Command2_Click() { kit::Forms::unload(this); }
 
+void ValueDisplay::closeAll() {
+  for (const char* n : {check::kName, Check1::kName})
+    if (kit::Forms::isLoaded(QString::fromLatin1(n))) kit::Forms::unload(QString::fromLatin1(n));
+}
+
 check::check() : ValueDisplay(kName, kCheck) {}
 Check1::Check1() : ValueDisplay(kName, kCheck1) {}

@@ -33,6 +33,10 @@ class ValueDisplay : public kit::Form {
   void Command1_Click();  // Hide this
   void Command2_Click();  // Unload me
 
+  // Unloads both displays: their figures belong to the inputs of the run that
+  // wrote them, so a module's stale-results hook closes them with its results.
+  static void closeAll();
+
  private:
   std::array<QLabel*, kLabels> labels_{};
 };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/entrycheck.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -79,6 +80,8 @@ qcalcelong::qcalcelong() : kit::Form(QString::fromLatin1(kName)) {
       {"Option1", Kind::Option, "Outside dia.", 120, 240, 1335, 255, {}, &Option1},
       {"Option2", Kind::Option, "Inside dia.", 120, 540, 1335, 255, {.checked = true}, &Option2},
   });
+  // The run's answer, shown in place and told at each Execute.
+  kit::tellAsItAppears(kit::control<QLabel>(this, "Label18"));
   for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5})
     connect(f, &QLineEdit::textChanged, this, [this, f] {
       app::checknumber(f);

@@ -1,4 +1,5 @@
 #include "quickcalc/qcalcexp.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/accessible.h"
 
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "quickcalc/qcalcexpcaptionscalc.h"
@@ -32,6 +34,30 @@ QString labelText(kit::Form* w, const char* name) {
 }
 
 void exclaim(const QString& text) { kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation); }
+
+// Each caller of the hand-back, by its `expfrom` tag: its window, the boxes
+// holding the base and design temperatures it asked for, and how the user
+// asks again from it.
+struct ExpCaller {
+  const char* tag;
+  const char* window;
+  const char* base;
+  const char* design;
+  const char* title;
+  const char* button;
+};
+constexpr ExpCaller kCallers[] = {
+    {"qcalcskirt", "qcalcskirt", "ambt", "Label12", "Vessel Skirt Expansion", "Get data"},
+    {"jacket", "jacketpipe", "ambtempin", "tempjin", "Jacketed Pipe", "Jacket"},
+    {"core", "jacketpipe", "ambtempin", "tempcin", "Jacketed Pipe", "Core"},
+    {"pipeloop", "Pipeloop", "basetemp", "Optemp", "Pipe Loop", "Get Expansion"},
+};
+
+const ExpCaller* callerFor(const QString& tag) {
+  for (const ExpCaller& c : kCallers)
+    if (tag == QLatin1String(c.tag)) return &c;
+  return nullptr;
+}
 }  // namespace
 
 qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
@@ -87,6 +113,8 @@ qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
       {"result", Kind::Label, "", 0, 0, 60, 60, {}, &result},
       {"resultb", Kind::Label, "", 0, 0, 60, 60, {}, &resultb},
   });
+  // The run's answer, shown in place and told at each Execute.
+  for (const char* r : {"netexp", "linexp"}) kit::tellAsItAppears(kit::control<QLabel>(this, r));
   // Heard with the unit beside it, "per 100" the length too.
   kit::setUnitShownBy(netexp, Label8);
   // A result the lookup writes, read-only: a field of text as far as the
@@ -98,6 +126,7 @@ qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
   connect(basetemp, &QLineEdit::textChanged, this, [this] { fieldChanged(basetemp); });
   connect(matlist, &kit::ListBox::Click, this, [this] {
     code_ = matlistCode(matlist->text());
+    temperatureBands();
     killresults();
   });
   connect(Optsi, &kit::OptionButton::Click, this, &qcalcexp::Optsi_Click);
@@ -114,6 +143,7 @@ void qcalcexp::formLoad() {
   matlister();
   killdata();
   code_ = 0;
+  temperatureBands();
 }
 
 void qcalcexp::matlister() {
@@ -143,8 +173,20 @@ void qcalcexp::engunits() {
   killdata();
 }
 
-void qcalcexp::Optsi_Click() { siunits(); }
-void qcalcexp::Opteng_Click() { engunits(); }
+void qcalcexp::Optsi_Click() {
+  siunits();
+  temperatureBands();
+}
+void qcalcexp::Opteng_Click() {
+  engunits();
+  temperatureBands();
+}
+
+void qcalcexp::temperatureBands() {
+  const ExpMaterial* m = expMaterial(code_);
+  const kit::FieldRange band = m ? expTemperatureRange(*m, Optsi->value()) : quickcalc::kTemperature;
+  for (QLineEdit* f : {destemp, basetemp}) kit::setFieldRange(f, band);
+}
 
 void qcalcexp::killdata() {
   basetemp->setText(QStringLiteral("0.0"));
@@ -208,6 +250,21 @@ void qcalcexp::Execute_Click() {
   handBack();
 }
 
+// Why the answer on view may not go to the caller: it was worked for other
+// temperatures or another unit system than the caller holds now (either
+// window edited, or the caller's units switched, since it asked). Empty when
+// it may.
+QString qcalcexp::handBackRefusal(const char* tag) const {
+  const ExpCaller* c = callerFor(QString::fromLatin1(tag));
+  kit::Form* w = c ? caller(c->window) : nullptr;
+  if (!w) return QStringLiteral("Nothing was handed back: the window that asked has closed.");
+  const ExpCallerHolds holds{kit::control(w, c->base)->property("text").toString(),
+                             kit::control(w, c->design)->property("text").toString(),
+                             kit::unitSystemOf(w).value_or(false)};
+  const ExpEntry shown{destemp->text(), basetemp->text(), Optsi->value(), code_};
+  return expHandBackRefusal(shown, holds, QString::fromLatin1(c->title), QString::fromLatin1(c->button));
+}
+
 void qcalcexp::skirtHandBack() {
   kit::Form* skirt = caller("qcalcskirt");
   kit::control<QLabel>(skirt, "Label16")->setText(linexp->text());
@@ -220,8 +277,15 @@ void qcalcexp::skirtHandBack() {
 // `expfrom` receives the result as shown here, and this window steps aside.
 void qcalcexp::handBack() {
   const QString from = kit::menuMailbox("expfrom");
+  if (!callerFor(from)) return;
+  if (from == QLatin1String("qcalcskirt") && labelText(caller("qcalcskirt"), "Label15") != QLatin1String("yes"))
+    return;
+  // A caller only ever receives an answer for the inputs it holds.
+  if (const QString refusal = handBackRefusal(from.toLatin1().constData()); !refusal.isEmpty()) {
+    exclaim(refusal);
+    return;
+  }
   if (from == QLatin1String("qcalcskirt")) {
-    if (labelText(caller("qcalcskirt"), "Label15") != QLatin1String("yes")) return;
     skirtHandBack();
     hide();
   } else if (from == QLatin1String("jacket") || from == QLatin1String("core")) {
@@ -248,7 +312,10 @@ bool qcalcexp::queryUnload(CloseReason) {
   kit::Form* jp = caller("jacketpipe");
   const QString jflag = labelText(jp, "Label30");
   if (labelText(skirt, "Label15") == QLatin1String("yes")) {
-    skirtHandBack();
+    // The strain on view goes back only while it stands for the skirt's
+    // temperatures; else the skirt keeps what it shows.
+    if (handBackRefusal("qcalcskirt").isEmpty()) skirtHandBack();
+    else kit::control<QWidget>(skirt, "Label18")->hide();
     hide();
   } else if (jflag == QLatin1String("jacket") || jflag == QLatin1String("core")) {
     kit::control<QWidget>(jp, "Frame5")->hide();

@@ -45,10 +45,14 @@ class qcalcexp : public kit::Form {
   QPushButton* Execute;
 
  private:
+  // The band the temperature boxes state and hold: the chosen material's
+  // table, in the units chosen; any temperature before a material is chosen.
+  void temperatureBands();
   void matlister();
   void fieldChanged(QLineEdit* f);
   void handBack();
   void skirtHandBack();
+  QString handBackRefusal(const char* tag) const;
 
   int code_ = 0;
   quickcalc::ExpResult result_;

@@ -44,6 +44,15 @@ double toF(const QString& text, bool si) {
   return std::isfinite(f) ? kit::Val(kit::generalText(f)) : f;
 }
 
+// deg F at which the material's table is read: a deg C entry at the deg C
+// heading of the table's first or last row is that row's.
+double tableF(const QString& text, bool si, const ExpMaterial& m) {
+  if (si)
+    for (double endF : {m.lowerF, m.upperF})
+      if (kit::units::atDegCHeading(kit::Val(text), kit::units::degCHeading(endF))) return endF;
+  return toF(text, si);
+}
+
 }  // namespace
 
 std::span<const ExpMaterial> expMaterials() { return kMaterials; }
@@ -73,8 +82,13 @@ ExpRefusal expPrecheck(const ExpEntry& e) {
 }
 
 kit::FieldRange expTemperatureRange(const ExpMaterial& m, bool si) {
-  const auto inUnit = [si](double f) { return si ? (f - kDegFAtZeroC) / kDegFPerDegC : f; };
-  return {kit::Quantity::Temperature, kit::Unit::DegC, kit::Unit::DegF, {inUnit(m.lowerF), inUnit(m.upperF), false, false}};
+  // In deg C the table's end rows are their deg C headings (1,500 F is
+  // 816 C), each taken to within half a degree as the headings round.
+  using kit::units::degCHeading, kit::units::kDegCHeadingRounding;
+  const kit::Band b = si ? kit::Band{degCHeading(m.lowerF) - kDegCHeadingRounding,
+                                     degCHeading(m.upperF) + kDegCHeadingRounding, false, false}
+                         : kit::Band{m.lowerF, m.upperF, false, false};
+  return {kit::Quantity::Temperature, kit::Unit::DegC, kit::Unit::DegF, b};
 }
 
 bool expBaseHigh(const ExpEntry& e) { return toF(e.basetemp, e.si) > 100; }
@@ -90,6 +104,10 @@ ExpResult expCalc(const ExpEntry& e) {
     return r;
   }
   r.shortName = QString::fromLatin1(m->shortName);
+  // A deg C temperature at the deg C heading of the table's first or last
+  // row is that row's (816 C is the 1,500 F row, not 1,500.8 F beyond it).
+  r.cdestemp = tableF(e.destemp, e.si, *m);
+  r.cbasetemp = tableF(e.basetemp, e.si, *m);
   // Design first, then base; a bound itself passes.
   for (double t : {r.cdestemp, r.cbasetemp}) {
     if (t > m->upperF) r.fatal = QString::fromLatin1(kExpAbove);
@@ -110,6 +128,23 @@ ExpResult expCalc(const ExpEntry& e) {
   r.rate = r.D >= 0 ? r.linexp / dT : -r.linexp / dT;
   r.meanCoefficient = r.linexp / dT;
   return r;
+}
+
+QString expHandBackRefusal(const ExpEntry& worked, const ExpCallerHolds& caller, const QString& callerTitle,
+                           const QString& button) {
+  // Compared as the numbers the calculations read: "100" and "100.0" are one.
+  if (caller.si == worked.si && kit::Val(caller.basetemp) == kit::Val(worked.basetemp) &&
+      kit::Val(caller.destemp) == kit::Val(worked.destemp))
+    return {};
+  const auto span = [](const QString& from, const QString& to, bool si) {
+    return QStringLiteral("%1 to %2 %3")
+        .arg(kit::generalText(kit::Val(from)), kit::generalText(kit::Val(to)),
+             si ? QStringLiteral("deg. C") : QStringLiteral("deg. F"));
+  };
+  return QStringLiteral("Nothing was handed back: this expansion is worked from %1, but the %2 window now holds %3. "
+                        "Press its %4 button to ask again.")
+      .arg(span(worked.basetemp, worked.destemp, worked.si), callerTitle,
+           span(caller.basetemp, caller.destemp, caller.si), button);
 }
 
 }  // namespace quickcalc

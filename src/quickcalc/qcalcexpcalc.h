@@ -85,4 +85,20 @@ struct ExpResult {
 // The lookup for an entry that passed expPrecheck (the question answered).
 ExpResult expCalc(const ExpEntry& e);
 
+// What a caller of the hand-back holds when the answer would reach it: its
+// base and design temperature texts and its unit system.
+struct ExpCallerHolds {
+  QString basetemp;
+  QString destemp;
+  bool si = false;
+};
+
+// The refusal of a hand-back whose answer was worked for other inputs than
+// the caller now holds (a temperature changed in either window, or the
+// caller's units switched): empty when the lookup's temperatures and unit
+// system are the caller's. `caller` names the window and `button` the
+// button that asks again.
+QString expHandBackRefusal(const ExpEntry& worked, const ExpCallerHolds& caller, const QString& callerTitle,
+                           const QString& button);
+
 }  // namespace quickcalc

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/entrycheck.h"
+#include "kit/ui/appearing.h"
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -107,6 +108,8 @@ qcalcflg::qcalcflg() : kit::Form(QString::fromLatin1(kName)) {
   Picture3->setDrawing([](kit::Canvas& c) {
     formula(c, QStringLiteral("Mfd = [11250\u00B7Ab \u2212 (\u03C0/16)\u00B7Df\u00B2\u00B7Pfd]\u00B7C\u00B7(Sy/36)"));
   });
+  // The run's answer, shown in place and told at each Execute.
+  for (const char* r : {"Label16", "Label18", "Label17"}) kit::tellAsItAppears(kit::control<QLabel>(this, r));
   for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5, Text6})
     connect(f, &QLineEdit::textChanged, this, [this, f] {
       clearresults();

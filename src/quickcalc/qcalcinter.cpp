@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "app/entrycheck.h"
+#include "kit/ui/appearing.h"
+#include "kit/ui/control.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/msgbox.h"
@@ -71,6 +73,8 @@ qcalcinter::qcalcinter() : kit::Form(QString::fromLatin1(kName)) {
       {"Label2", Kind::Label, "0.0", 4320, 900, 1215, 300, {.accessible = "Output", .back = kCyan}, &Label2},
       {"Command1", Kind::Button, "Execute", 4320, 1440, 1215, 495, {}, &Command1},
   });
+  // The run's answer, shown in place and told at each Execute.
+  kit::tellAsItAppears(kit::control<QLabel>(this, "Label2"));
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setFrameShape(QFrame::Panel);
   Label2->setFrameShadow(QFrame::Sunken);

@@ -9,6 +9,7 @@
 #include "app/entrycheck.h"
 #include "app/printcontrol.h"
 #include "app/reportpage.h"
+#include "kit/ui/appearing.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/builder.h"
@@ -93,6 +94,8 @@ qcalcskirt::qcalcskirt() : kit::Form(QString::fromLatin1(kName)) {
       {"Label18", Kind::Label, "Select matl., Press Execute.", 120, 660, 1140, 400,
        {.wrap = true, .back = 0x00FFFF, .hidden = true}, &Label18},
   });
+  // The run's answer, shown in place and told at each Execute.
+  for (const char* r : {"Label12", "Label16", "Label17"}) kit::tellAsItAppears(kit::control<QLabel>(this, r));
   for (QLabel* l : {Label12, Label16, Label17}) {
     l->setAlignment(res.align);
     l->setFrameShape(res.shape);

@@ -9,6 +9,7 @@
 #include "app/entrycheck.h"
 #include "app/printcontrol.h"
 #include "app/reportpage.h"
+#include "kit/ui/appearing.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/builder.h"
@@ -105,6 +106,8 @@ qcalcslug::qcalcslug() : kit::Form(QString::fromLatin1(kName)) {
       {"Label18", Kind::Label, "0.0", 660, 1020, 1000, 255, {.accessible = "Fr", .align = Qt::AlignRight}, &Label18},
       {"Label21", Kind::Label, "", 1740, 1020, 600, 255, {}, &Label21},
   });
+  // The run's answer, shown in place and told at each Execute.
+  for (const char* r : {"Label16", "Label17", "Label18"}) kit::tellAsItAppears(kit::control<QLabel>(this, r));
   Command3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   Picture1->setDrawing([](kit::Canvas& c) { drawBend(c); });
   Picture2->setDrawing([](kit::Canvas& c) { drawFormulas(c, true); });

@@ -34,7 +34,9 @@ TEST(EntryText, PartialNumbersStandWhileTypedAndOnlyWholeOnesWhenFinished) {
       {".", true, false, true},
       {"-.", true, false, true},
       {"+", false, false, false},
-      {" ", false, true, false},
+      // A value the program voided (" "): it stands, as it does once the
+      // field is left; a blank typed is refused as its key.
+      {" ", true, true, true},
       {"+4", true, true, true},
       {"-0.5", true, true, true},
       {".5", true, true, true},
@@ -160,17 +162,24 @@ TEST_P(TypedNumber, StandsWholeAfterFocusLeaves) {
 }
 
 // A partial entry left behind is refused when the focus leaves: the message
-// says so and the box is emptied, never left holding a number read from part
-// of the entry.
+// says so and the box gets back the value it held before the edit, never a
+// number read from part of the entry, nor nothing.
 TEST_P(TypedNumber, PartialEntryIsRefusedWhenFocusLeaves) {
-  for (const char* text : {"6e", "1.5E-", "-", ".", "-1.5e+"}) {
-    SCOPED_TRACE(text);
-    if (negative(text) && !takesNegative()) continue;
-    testkit::resetMessages();
-    typeAndLeave(text);
-    EXPECT_EQ(f->text(), QString());
-    EXPECT_EQ(messageTexts(), QStringList{refused()});
+  for (const char* before : {"350", ""}) {
+    for (const char* text : {"6e", "1.5E-", "-", ".", "-1.5e+"}) {
+      SCOPED_TRACE(std::string(before) + " then " + text);
+      if (negative(text) && !takesNegative()) continue;
+      f->setText(QString::fromLatin1(before));
+      testkit::resetMessages();
+      typeAndLeave(text);
+      EXPECT_EQ(f->text(), QString::fromLatin1(before));
+      EXPECT_EQ(messageTexts(), QStringList{refused()});
+    }
   }
+  // Typed over in two visits: the value before the second one comes back.
+  typeAndLeave("42");
+  typeAndLeave("4e");
+  EXPECT_EQ(f->text(), QStringLiteral("42"));
 }
 
 // A key no number can follow from is refused as it is typed: the field keeps
@@ -229,10 +238,10 @@ TEST_P(TypedNumber, MinusSignIsRefusedAtItsKeyWhereTheBandHoldsNoNegative) {
     EXPECT_EQ(messageTexts(), QStringList());
     return;
   }
-  const QString message =
-      *kit::signRefusal(kit::fieldRange(f), QStringLiteral("-"), kit::fieldCaption(f));
-  EXPECT_TRUE(message.startsWith(QStringLiteral("Invalid (-ve) Data Entry - %1 (").arg(kit::fieldCaption(f))))
-      << message.toStdString();
+  // The band in the window's units, as every other refusal of the box states
+  // it (the windows are in English units here).
+  const QString message = QStringLiteral("Invalid (-ve) Data Entry - %1 (%2).")
+                              .arg(kit::fieldCaption(f), kit::bandText(kit::fieldRange(f), false));
   keyrefusal::RealMessages real;
   keyrefusal::expectKeysHeldAfterRefusal(f, QStringLiteral("-12"), QString(), message, keyrefusal::Answer::Enter);
   keyrefusal::expectKeysHeldAfterRefusal(f, QStringLiteral("3-"), QStringLiteral("3"), refused(),
@@ -252,9 +261,11 @@ TEST_P(TypedNumber, TextSetByTheProgramIsNoKey) {
   }
 }
 
-// A partial entry left behind: the field is emptied and the message holds
-// the keyboard as well; answered, the focus is back in the emptied field.
+// A partial entry left behind: the field gets its value back and the
+// message holds the keyboard as well; answered, the focus is back in the
+// field with that value.
 TEST_P(TypedNumber, PartialEntryLeftBehindHoldsTheKeysUntilAnswered) {
+  f->setText(QStringLiteral("12"));
   keyrefusal::RealMessages real;
   QTest::mouseClick(f, Qt::LeftButton);
   QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
@@ -264,15 +275,15 @@ TEST_P(TypedNumber, PartialEntryLeftBehindHoldsTheKeysUntilAnswered) {
   messagebox* m = keyrefusal::shownMessage();
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->message(), refused());
-  EXPECT_EQ(f->text(), QString());
+  EXPECT_EQ(f->text(), QStringLiteral("12"));
   QWidget* next = w->focusWidget();
   keyrefusal::typeOn(f, QStringLiteral("31"));
-  EXPECT_EQ(f->text(), QString());
+  EXPECT_EQ(f->text(), QStringLiteral("12"));
   if (auto* e = qobject_cast<QLineEdit*>(next); e && e != f) EXPECT_FALSE(e->text().endsWith(QLatin1String("31")));
   keyrefusal::answer(keyrefusal::Answer::Enter);
   EXPECT_EQ(keyrefusal::shownMessage(), nullptr);
   EXPECT_TRUE(f->hasFocus());
-  EXPECT_EQ(f->text(), QString());
+  EXPECT_EQ(f->text(), QStringLiteral("12"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ModuleWindows, TypedNumber,

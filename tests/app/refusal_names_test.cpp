@@ -334,7 +334,8 @@ TEST_P(RefusedText, NamesTheBoxAndItsBandAndTheBoxKeepsItsValue) {
       messagebox* m = keyrefusal::shownMessage();
       ASSERT_NE(m, nullptr) << "refused by no message: \"" << f->text().toStdString() << '"';
       EXPECT_EQ(m->message().toStdString(), message.toStdString());
-      const QString kept = t.partial ? QString() : typed && t.typedKept ? QString::fromUtf16(t.typedKept) : value;
+      // A partial text left gives way to the value the box held before it.
+      const QString kept = typed && t.typedKept && !t.partial ? QString::fromUtf16(t.typedKept) : value;
       EXPECT_EQ(f->text().toStdString(), kept.toStdString());
       keyrefusal::answer(keyrefusal::Answer::Enter);
       EXPECT_EQ(keyrefusal::shownMessage(), nullptr);
@@ -440,8 +441,9 @@ TEST(MinusSignKey, RefusedNamingTheFieldInEveryWindow) {
 
 // Every field a user can type into, in every module window: a letter typed
 // after its text is refused naming the field and its band, the field keeping
-// its text; or it stands, where the field takes no check as typed (EN 1591's
-// AB and mu(X), the pump factors, the loop solver's boxes). Where the window
+// its text: no numeric box takes any text at its key but the loop solver's
+// developer boxes, which open holding their names, and EN 1591's AB and
+// mu(X), whose data files hold free text. Where the window
 // has its own units options, each is chosen in turn with a click and the band
 // is stated in the units chosen; elsewhere in one unit system, never both.
 TEST(LetterKey, RefusedNamingTheFieldAndItsBandInEveryWindow) {
@@ -458,7 +460,9 @@ TEST(LetterKey, RefusedNamingTheFieldAndItsBandInEveryWindow) {
       QTest::keyClick(f, Qt::Key_End);
       QTest::keyClick(f, Qt::Key_X);
       if (testkit::messages().empty()) {
-        EXPECT_EQ(f->text(), held + QLatin1Char('x'));
+        if (w->objectName() != QLatin1String("loopin2") && f->objectName() != QLatin1String("Textba") &&
+            f->objectName() != QLatin1String("Textmux"))
+          ADD_FAILURE() << "a letter stood in a numeric box: " << f->text().toStdString();
         QTest::keyClick(f, Qt::Key_Backspace);
         continue;
       }

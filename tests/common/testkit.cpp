@@ -541,6 +541,97 @@ QString unitOfColumn(const QLineEdit* e) {
   return {};
 }
 
+// A unit as it is said: "(in.)" says "in.".
+QString unitSaid(QString t) {
+  t = t.simplified();
+  if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) t = t.mid(1, t.size() - 2);
+  return t.trimmed();
+}
+
+// A box a person reads a value in: a field, or a label showing a number.
+bool showsABox(const QWidget* w) {
+  if (qobject_cast<const QLineEdit*>(w)) return true;
+  auto* l = qobject_cast<const QLabel*>(w);
+  return l && kit::showsNumber(shownText(l));
+}
+
+// A label on a row with a box beside it: that box's caption or unit.
+bool besideABox(const QLabel* l) {
+  const QRect g = l->geometry();
+  for (const QWidget* w : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const int middle = w->geometry().center().y();
+    if (w != l && w->isVisible() && showsABox(w) && middle >= g.top() && middle <= g.bottom()) return true;
+  }
+  return false;
+}
+
+// The unit a person reads over a box's column: the nearest label above the
+// column (past the boxes of the rows above), in the box's frame or, where
+// that frame shows nothing over it (a frame holding one row of a table),
+// in the window: a unit ("N", "(in.)") or a heading ending in one ("N.B.
+// (in.)"). A label beside a box is that box's; other words give none.
+QString unitOverBox(const QWidget* box, bool outsideItsFrame = true) {
+  if (kit::hasNoUnit(box)) return {};
+  const QWidget* window = box->window();
+  const auto inWindow = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+  const QRect at = inWindow(box);
+  const auto words = [](const QLabel* l) {
+    const QString t = shownText(l);
+    return l->isVisible() && !t.isEmpty() && t != l->objectName() && !kit::showsNumber(t);
+  };
+  for (const bool ownFrame : {true, false}) {
+    if (!ownFrame && (box->parentWidget() == window || !outsideItsFrame)) return {};
+    const QList<QLabel*> labels = ownFrame ? box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)
+                                           : window->findChildren<QLabel*>();
+    const QLabel* nearest = nullptr;
+    QRect nearestAt;
+    for (const QLabel* l : labels) {
+      if (l == box || !words(l) || (!ownFrame && l->parentWidget() == box->parentWidget())) continue;
+      const QRect g = inWindow(l);
+      if (g.bottom() > at.top() + 3 || g.top() >= at.top() || std::min(g.right(), at.right()) - std::max(g.left(), at.left()) <= 0)
+        continue;
+      if (!nearest || g.bottom() > nearestAt.bottom()) nearest = l, nearestAt = g;
+    }
+    if (!nearest) continue;
+    if (besideABox(nearest)) return {};
+    const QString t = shownText(nearest);
+    // One label of units over several columns ("psi     psi") names each
+    // column's where it is drawn: read by the rule itself, not here.
+    if (nearest->text().simplified().contains(QLatin1Char(' ')) && nearest->text().contains(QLatin1String("  ")))
+      return {};
+    if (kit::looksLikeUnit(t)) return unitSaid(t);
+    static const QRegularExpression bracketed(QStringLiteral("\\(([^()]+)\\)\\s*:?$"));
+    if (const auto m = bracketed.match(t); m.hasMatch() && kit::looksLikeUnit(m.captured(1))) return unitSaid(m.captured(1));
+    return {};
+  }
+  return {};
+}
+
+// Whether another box stands on a value's row beside it: a row of a table.
+bool inATableRow(const QWidget* value) {
+  const QRect at = value->geometry();
+  for (const QWidget* w : value->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const int middle = w->geometry().center().y();
+    if (w != value && w->isVisible() && showsABox(w) && middle >= at.top() && middle <= at.bottom()) return true;
+  }
+  return false;
+}
+
+// The unit of a grid row shown left of its boxes, past the row's other
+// boxes ("Outside Diameter" "mm" [ ] [ ]).
+QString unitLeftInRow(const QWidget* box) {
+  const QRect at = box->geometry();
+  const QLabel* nearest = nullptr;
+  for (const QLabel* l : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    const QRect g = l->geometry();
+    if (l == box || !l->isVisible() || shownText(l).isEmpty() || g.right() > at.left() + 3 || g.center().y() < at.top() ||
+        g.center().y() > at.bottom())
+      continue;
+    if (!nearest || g.right() > nearest->geometry().right()) nearest = l;
+  }
+  return nearest && kit::looksLikeUnit(shownText(nearest)) ? unitSaid(shownText(nearest)) : QString();
+}
+
 // A label as a screen reader speaks it (its name and the prompts it is
 // labelled by, never its description): its text as it shows; a number with
 // words saying what it is, its unit where one shows beside it, and none of
@@ -564,7 +655,12 @@ QStringList unheardLabel(QLabel* l) {
   if (const qsizetype at = meaning.indexOf(text); at >= 0) meaning.remove(at, text.size());
   if (!meaning.contains(QRegularExpression(QStringLiteral("[^\\W\\d_]"))))
     bad << QStringLiteral("%1 shows \"%2\" heard \"%3\": nothing says what it is").arg(where(l), text, heard);
-  if (const QString unit = unitBeside(l); !unit.isEmpty() && !saysWhole(heard, unit))
+  QString unit = unitBeside(l);
+  // A value in a row of a table (other values beside it) is read under its
+  // column; a lone value beside its prompt, the words over it are another
+  // line's.
+  if (unit.isEmpty() && inATableRow(l)) unit = unitOverBox(l);
+  if (!unit.isEmpty() && !l->property("kit_shownUnit").isValid() && !saysWhole(heard, unit))
     bad << QStringLiteral("%1 shows \"%2\" %3, heard \"%4\"").arg(where(l), text, unit, heard);
   for (const QLabel* r : l->window()->findChildren<QLabel*>()) {
     const QString cell = shownText(r);
@@ -576,6 +672,20 @@ QStringList unheardLabel(QLabel* l) {
 }
 
 namespace {
+
+// A field of a grid not heard with the unit its row shows left of the row's
+// boxes, or its column over it, as a screen reader says it taking the focus.
+QStringList unheardGridUnit(QLineEdit* e) {
+  if (!unitBeside(e).isEmpty() || kit::hasNoUnit(e)) return {};
+  // A field its prompt names is heard by the prompt and the unit beside it.
+  for (const QLabel* p : e->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (p->buddy() == e) return {};
+  QString unit = unitLeftInRow(e);
+  if (unit.isEmpty()) unit = unitOverBox(e, false);
+  const QString heard = kit::heardText(e);
+  if (unit.isEmpty() || saysWhole(heard, unit) || saysWhole(heard, unit + QLatin1Char('.'))) return {};
+  return {QStringLiteral("%1 stands in a grid in %2, heard \"%3\"").arg(where(e), unit, heard)};
+}
 
 // Showing controls that a screen reader would not hear as a person sees them.
 QStringList unheard(QWidget* window) {
@@ -598,8 +708,12 @@ QStringList unheard(QWidget* window) {
       if (caption.isEmpty() ? kit::heardText(b).isEmpty() : !name.contains(caption, Qt::CaseInsensitive))
         bad << QStringLiteral("%1 captioned \"%2\", named \"%3\"").arg(where(b), caption, name);
     } else if (auto* e = qobject_cast<QLineEdit*>(w); e && (!e->isEnabled() || e->isReadOnly())) {
-      // Greyed or showing a result, it is read and pointed at all the same.
+      // Greyed or showing a result, it is read and pointed at all the same,
+      // with the unit its row or column shows.
       if (accessible(e, QAccessible::Name).isEmpty()) bad << where(e) + QStringLiteral(": field without a name");
+      else bad += unheardGridUnit(e);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !unheardGridUnit(e).isEmpty()) {
+      bad += unheardGridUnit(e);
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
       const QString name = accessible(e, QAccessible::Name);
       if (name.isEmpty()) bad << where(e) + QStringLiteral(": field without a name");
@@ -1104,7 +1218,9 @@ QStringList misheard(QWidget* window) {
       if (!kit::showsNumber(text)) continue;
       const QString failing = kit::failingWords(l);
       const QString heard = kit::heardText(l);
-      if (red(l->palette().color(QPalette::WindowText))) {
+      const int ground = kit::groundColour(l);
+      const bool redGround = ground >= 0 && red(QColor(ground & 0xFF, (ground >> 8) & 0xFF, (ground >> 16) & 0xFF));
+      if (red(l->palette().color(QPalette::WindowText)) || redGround) {
         if (failing.isEmpty() || !heard.contains(failing))
           bad << QStringLiteral("%1 shows \"%2\" in red, heard \"%3\"").arg(where(l), text, heard);
       } else if ((!failing.isEmpty() || heard.contains(QLatin1String(kit::kOverAllowable))) && !failsBeside(l)) {

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -542,6 +543,105 @@ TEST(FrameSummary, EachCaptionOnceWithItsValues) {
   EXPECT_TRUE(twice.front().contains("\"Bending allowable stress\" again")) << twice.front().toStdString();
   kit::control<QLabel>(&w, "Label9")->hide();
   EXPECT_TRUE(testkit::saidTwiceInFrames(&w).isEmpty()) << testkit::saidTwiceInFrames(&w).join('\n').toStdString();
+}
+
+// What a label is heard as is worked out once per change of its window and
+// kept between a screen reader's questions: asked again after each change a
+// window makes, a label is heard as the window shows it now, and a caption
+// labels the values that say it now, never as before. Each step asks the
+// names and relation sets first, so that they are held when the change comes.
+TEST(HeardAfterChanges, NeverAnOldNameOrRelation) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Frame1", Kind::Frame, "Results", 0, 0, 6000, 3000},
+      {"Frame2", Kind::Frame, "Other", 6100, 0, 3000, 3000},
+      {"Label1", Kind::Label, "Hub Stress", 120, 360, 1400, 255, {.in = "Frame1"}},
+      {"Value1", Kind::Label, "", 1560, 360, 900, 255, {.in = "Frame1"}},
+      {"Unit1", Kind::Label, "psi", 2500, 360, 500, 255, {.in = "Frame1"}},
+      {"Label2", Kind::Label, "Radial Stress", 120, 840, 1400, 255, {.in = "Frame1"}},
+      {"Value2", Kind::Label, "", 1560, 840, 900, 255, {.in = "Frame1"}},
+      {"Unit2", Kind::Label, "MPa", 4000, 2400, 500, 255, {.in = "Frame1"}},
+      {"Prompt3", Kind::Label, "Pipe Inertia Ip", 120, 1320, 1400, 255, {.in = "Frame1"}},
+      {"Value3", Kind::Label, "", 4000, 1800, 900, 255, {.in = "Frame1"}},
+      {"Value4", Kind::Label, "", 120, 360, 900, 255, {.in = "Frame2"}},
+  });
+  const auto label = [&w](const char* name) { return kit::control<QLabel>(&w, name); };
+  label("Value1")->setText(QStringLiteral("14365.51"));
+  label("Value2")->setText(QStringLiteral("12.5"));
+  label("Value3")->setText(QStringLiteral("731.94"));
+  label("Value4")->setText(QStringLiteral("9.75"));
+  w.show();
+  // The names of the labels a label labels, as a reader reads them.
+  const auto labelled = [](QLabel* l) {
+    QStringList names;
+    for (const auto& [other, relation] : QAccessible::queryAccessibleInterface(l)->relations(QAccessible::Labelled))
+      names << other->object()->objectName();
+    return names;
+  };
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    const char* value1;
+    const char* value2;
+    const char* value3;
+    const char* value4;
+    QStringList label1Labels;
+  };
+  auto* frame1 = kit::control<QGroupBox>(&w, "Frame1");
+  auto* frame2 = kit::control<QGroupBox>(&w, "Frame2");
+  const Step steps[] = {
+      {"as shown", [] {}, "Hub Stress 14365.51 psi", "Radial Stress 12.5", "731.94", "9.75", {"Value1"}},
+      {"a value written", [&] { label("Value1")->setText(QStringLiteral("15000.2")); },
+       "Hub Stress 15000.2 psi", "Radial Stress 12.5", "731.94", "9.75", {"Value1"}},
+      {"a unit hidden", [&] { label("Unit1")->hide(); },
+       "Hub Stress 15000.2", "Radial Stress 12.5", "731.94", "9.75", {"Value1"}},
+      {"a unit moved beside a value", [&] { label("Unit2")->move(label("Unit1")->x(), label("Value2")->y()); },
+       "Hub Stress 15000.2", "Radial Stress 12.5 MPa", "731.94", "9.75", {"Value1"}},
+      {"a caption written", [&] { label("Label1")->setText(QStringLiteral("Hoop Stress")); },
+       "Hoop Stress 15000.2", "Radial Stress 12.5 MPa", "731.94", "9.75", {"Value1"}},
+      {"a value hidden", [&] { label("Value1")->hide(); },
+       "Hoop Stress 15000.2", "Radial Stress 12.5 MPa", "731.94", "9.75", {}},
+      {"a value shown again", [&] { label("Value1")->show(); },
+       "Hoop Stress 15000.2", "Radial Stress 12.5 MPa", "731.94", "9.75", {"Value1"}},
+      {"a prompt tied to a value", [&] { kit::tiePrompt(label("Prompt3"), label("Value3")); },
+       "Hoop Stress 15000.2", "Radial Stress 12.5 MPa", "Pipe Inertia Ip 731.94", "9.75", {"Value1"}},
+      {"a value marked failing", [&] { kit::setFailing(label("Value1"), QStringLiteral("over allowable")); },
+       "Hoop Stress 15000.2 over allowable", "Radial Stress 12.5 MPa", "Pipe Inertia Ip 731.94", "9.75",
+       {"Value1"}},
+      {"a unit shown apart", [&] { kit::setShownUnit(label("Value3"), QStringLiteral("cm4")); },
+       "Hoop Stress 15000.2 over allowable", "Radial Stress 12.5 MPa", "Pipe Inertia Ip 731.94 cm4", "9.75",
+       {"Value1"}},
+      {"the window's words given", [&] { label("Value4")->setAccessibleName(QStringLiteral("Sum of areas")); },
+       "Hoop Stress 15000.2 over allowable", "Radial Stress 12.5 MPa", "Pipe Inertia Ip 731.94 cm4",
+       "Sum of areas 9.75", {"Value1"}},
+      {"a unit in the frame's title", [&] { frame2->setTitle(QStringLiteral("Areas (in2)")); },
+       "Hoop Stress 15000.2 over allowable", "Radial Stress 12.5 MPa", "Pipe Inertia Ip 731.94 cm4",
+       "Sum of areas 9.75 in2", {"Value1"}},
+      {"a unit moved to another frame", [&] { label("Unit2")->setParent(frame2); label("Unit2")->show(); },
+       "Hoop Stress 15000.2 over allowable", "Radial Stress 12.5", "Pipe Inertia Ip 731.94 cm4",
+       "Sum of areas 9.75 in2", {"Value1"}},
+      {"a caption deleted", [&] { delete label("Label2"); },
+       "Hoop Stress 15000.2 over allowable", "12.5", "Pipe Inertia Ip 731.94 cm4", "Sum of areas 9.75 in2",
+       {"Value1"}},
+      {"a caption made", [&] {
+         auto* l = kit::build<QLabel>(frame1, {"Label5", Kind::Label, "Axial Stress", 120, 840, 1400, 255});
+         l->show();
+       },
+       "Hoop Stress 15000.2 over allowable", "Axial Stress 12.5", "Pipe Inertia Ip 731.94 cm4",
+       "Sum of areas 9.75 in2", {"Value1"}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.change);
+    // Asked first: what the reader holds as the change comes.
+    for (const char* n : {"Value1", "Value2", "Value3", "Value4"}) heardAs(label(n));
+    labelled(label("Label1"));
+    s.make();
+    EXPECT_EQ(heardAs(label("Value1")), QString::fromUtf8(s.value1));
+    EXPECT_EQ(heardAs(label("Value2")), QString::fromUtf8(s.value2));
+    EXPECT_EQ(heardAs(label("Value3")), QString::fromUtf8(s.value3));
+    EXPECT_EQ(heardAs(label("Value4")), QString::fromUtf8(s.value4));
+    EXPECT_EQ(labelled(label("Label1")), s.label1Labels);
+  }
 }
 
 // A table drawn as one rich-text label is read row by row, each value after

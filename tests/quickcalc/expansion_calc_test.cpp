@@ -210,3 +210,28 @@ TEST(ExpansionLookup, SkirtExpansionFromTheUnroundedStrain) {
   EXPECT_EQ(qcalcexpSkirtExpansion(r.linexp, QStringLiteral("1012")), QStringLiteral(" 2.93"));
   EXPECT_EQ(qcalcexpSkirtExpansion(0.0, QStringLiteral("2500")), QStringLiteral(" 0.00"));
 }
+
+// A hand-back goes only where the caller holds the temperatures and unit
+// system the answer was worked for, compared as the numbers read.
+TEST(ExpansionHandBack, RefusedUnlessTheCallerHoldsTheSameTemperaturesAndUnits) {
+  const ExpEntry worked{QStringLiteral("100"), QStringLiteral("20"), true, 100};
+  struct Case {
+    ExpCallerHolds holds;
+    bool handed;
+  };
+  const Case cases[] = {
+      {{QStringLiteral("20"), QStringLiteral("100"), true}, true},
+      {{QStringLiteral("20.0"), QStringLiteral(" 100"), true}, true},   // as a label shows it
+      {{QStringLiteral("20"), QStringLiteral("400"), true}, false},     // design retyped
+      {{QStringLiteral("0"), QStringLiteral("100"), true}, false},      // base retyped
+      {{QStringLiteral("20"), QStringLiteral("100"), false}, false},    // same numbers in deg F
+  };
+  for (const Case& c : cases) {
+    const QString refusal = expHandBackRefusal(worked, c.holds, QStringLiteral("Pipe Loop"), QStringLiteral("Get Expansion"));
+    EXPECT_EQ(refusal.isEmpty(), c.handed) << c.holds.destemp.toStdString() << " " << c.holds.si;
+  }
+  EXPECT_EQ(expHandBackRefusal(worked, {QStringLiteral("20"), QStringLiteral("100"), false}, QStringLiteral("Pipe Loop"),
+                               QStringLiteral("Get Expansion")),
+            QStringLiteral("Nothing was handed back: this expansion is worked from 20 to 100 deg. C, but the Pipe Loop "
+                           "window now holds 20 to 100 deg. F. Press its Get Expansion button to ask again."));
+}

@@ -14,6 +14,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/forms.h"
 #include "quickcalc/qcalcexp.h"
 #include "quickcalc/qcalcexpcalc.h"
@@ -34,7 +35,11 @@ class FakeSkirt : public kit::Form {
                       {"Label16", kit::Kind::Label, "", 0, 300, 600, 300, {}, &Label16},
                       {"Label17", kit::Kind::Label, "", 0, 600, 600, 300, {}, &Label17},
                       {"Label18", kit::Kind::Label, "waiting", 0, 900, 600, 300, {}, &Label18},
-                      {"heighth", kit::Kind::Field, "2500", 0, 1200, 600, 300, {}, &heighth}});
+                      {"heighth", kit::Kind::Field, "2500", 0, 1200, 600, 300, {}, &heighth},
+                      // The temperatures it asked for, SI: ambient and average.
+                      {"ambt", kit::Kind::Field, "20", 0, 1500, 600, 300, {}},
+                      {"Label12", kit::Kind::Label, "400", 0, 1800, 600, 300, {}}});
+    kit::declareUnitSystem(this, [] { return true; });
   }
   QLabel *Label15, *Label16, *Label17, *Label18;
   QLineEdit* heighth;
@@ -47,7 +52,12 @@ class FakeJacket : public kit::Form {
     kit::build(this, {{"Label30", kit::Kind::Label, "", 0, 0, 600, 300, {}, &Label30},
                       {"exratejin", kit::Kind::Field, "", 0, 300, 600, 300, {}, &exratejin},
                       {"exratecin", kit::Kind::Field, "", 0, 600, 600, 300, {}, &exratecin},
-                      {"Frame5", kit::Kind::Frame, "", 0, 900, 600, 300, {}, &Frame5}});
+                      {"Frame5", kit::Kind::Frame, "", 0, 900, 600, 300, {}, &Frame5},
+                      // The temperatures it asks with, English.
+                      {"ambtempin", kit::Kind::Field, "70", 0, 1200, 600, 300, {}},
+                      {"tempjin", kit::Kind::Field, "-100", 0, 1500, 600, 300, {}},
+                      {"tempcin", kit::Kind::Field, "500", 0, 1800, 600, 300, {}}});
+    kit::declareUnitSystem(this, [] { return false; });
   }
   QLabel* Label30;
   QLineEdit *exratejin, *exratecin;
@@ -59,7 +69,11 @@ class FakeLoop : public kit::Form {
   static constexpr const char* kName = "Pipeloop";
   FakeLoop() : kit::Form(QString::fromLatin1(kName)) {
     kit::build(this, {{"Material", kit::Kind::Label, "", 0, 0, 600, 300, {}, &Material},
-                      {"expansion", kit::Kind::Field, "", 0, 300, 600, 300, {}, &expansion}});
+                      {"expansion", kit::Kind::Field, "", 0, 300, 600, 300, {}, &expansion},
+                      // The temperatures it asks with, English.
+                      {"basetemp", kit::Kind::Field, "70", 0, 600, 600, 300, {}},
+                      {"Optemp", kit::Kind::Field, "500", 0, 900, 600, 300, {}}});
+    kit::declareUnitSystem(this, [] { return false; });
   }
   QLabel* Material;
   QLineEdit* expansion;
@@ -214,20 +228,21 @@ TEST_F(QcalcexpWindow, TemperatureRefusalsNameTheFieldAndTheMaterialsBand) {
     const char *base, *design, *message, *low, *high;
   };
   const Case cases[] = {
-      // Carbon steel -325 to 1400 F: -198.333.. to 760 C.
-      {"si", 0, "20", "761", "Fatal Error - DesignTemperature: value out of range (-198.333 <= value <= 760 deg C).",
-       "-198.333", "760"},
+      // Carbon steel -325 to 1400 F, headed -198 and 760 C in deg C: each
+      // heading taken to half a degree, as the headings are rounded.
+      {"si", 0, "20", "761", "Fatal Error - DesignTemperature: value out of range (-198.5 <= value <= 760.5 deg C).",
+       "-198.5", "760.5"},
       {"si", 0, "-199", "100",
-       "Fatal Error - Base Temperature: value out of range (-198.333 <= value <= 760 deg C).", "-198.333", "760"},
-      // Austenitic stainless to 1500 F (815.556 C), aluminium to 600 F (315.556 C).
-      {"si", 4, "20", "816", "Fatal Error - DesignTemperature: value out of range (-198.333 <= value <= 815.555 deg C).",
-       "-198.333", "815.555"},
+       "Fatal Error - Base Temperature: value out of range (-198.5 <= value <= 760.5 deg C).", "-198.5", "760.5"},
+      // Austenitic stainless to 1500 F (816 C), aluminium to 600 F (316 C).
+      {"si", 4, "20", "817", "Fatal Error - DesignTemperature: value out of range (-198.5 <= value <= 816.5 deg C).",
+       "-198.5", "816.5"},
       {"eng", 8, "70", "601", "Fatal Error - DesignTemperature: value out of range (-325 <= value <= 600 deg F).", "-325",
        "600"},
       // The band of the range table's row is wider (-273.15 to 2000 C): the table's own holds.
       {"si", 7, "20", "-273.15",
-       "Fatal Error - DesignTemperature: value out of range (-198.333 <= value <= 537.777 deg C).", "-198.333",
-       "537.777"},
+       "Fatal Error - DesignTemperature: value out of range (-198.5 <= value <= 538.5 deg C).", "-198.5",
+       "538.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -291,6 +306,44 @@ TEST_F(QcalcexpWindow, BaseQuestionCancelLeavesResultsClearedOkGoesOn) {
   testkit::click(w->Execute);
   EXPECT_EQ(w->result->text(), " 3.620");
   EXPECT_NE(w->linexp->text(), "0.0");
+}
+
+// The deg C headings of a table's last row (1,500 F as 816 C, 1,000 F as
+// 538 C, 600 F as 316 C) read that row, as the code table prints them; from
+// 20 C (68 F) B31.3 Table C-1 in. per 100 ft, hand/expansion.py: austenitic
+// 18.47 + 0.021, 3.5 Ni 8.41 + 0.015, aluminium 9.03 + 0.028, / 1200 x
+// 100,000 mm per 100 m.
+TEST_F(QcalcexpWindow, DegCHeadingsOfTheLastRowReadThatRow) {
+  struct Case {
+    int row;
+    const char *design, *netexp;
+  };
+  const Case cases[] = {{4, "816", "1540.9167"}, {7, "538", "702.0833"}, {8, "316", "754.8333"},
+                        // Half a degree either side of the heading is the heading.
+                        {4, "816.5", "1540.9167"}, {4, "815.6", "1540.9167"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    open("si");
+    run("20", c.design, c.row);
+    EXPECT_TRUE(texts().empty()) << texts().front().toStdString();
+    EXPECT_EQ(w->netexp->text(), c.netexp);
+    kit::Forms::unloadAll();
+  }
+}
+
+// The band a key's refusal states is the one Execute holds: the chosen
+// material's, in the units chosen.
+TEST_F(QcalcexpWindow, KeyRefusalStatesTheMaterialsBand) {
+  open("si");
+  testkit::clickRow(w->matlist, 8);  // aluminium, to 600 F
+  testkit::type(w->destemp, QStringLiteral("12a"));
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts().back(), "Invalid Data Entry - DesignTemperature (-198.5 <= value <= 316.5 deg C).");
+  testkit::click(w->Opteng);
+  testkit::resetMessages();
+  testkit::type(w->basetemp, QStringLiteral("7x"));
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts().back(), "Invalid Data Entry - Base Temperature (-325 <= value <= 600 deg F).");
 }
 
 TEST_F(QcalcexpWindow, LettersAreRefusedAtTheirKey) {
@@ -366,6 +419,8 @@ TEST_F(QcalcexpWindow, ClosingRules) {
   // The skirt waiting: the strain as shown goes over ("0.0" before any Execute).
   auto* skirt = kit::form<FakeSkirt>();
   open("si", "qcalcskirt");
+  testkit::type(w->basetemp, QStringLiteral("20"));
+  testkit::type(w->destemp, QStringLiteral("400"));
   w->close();
   EXPECT_EQ(skirt->Label16->text(), "0.0");
   EXPECT_TRUE(skirt->Label18->isHidden());

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
@@ -17,12 +18,15 @@
 #include <QTextTable>
 #include <algorithm>
 #include <climits>
+#include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "kit/ui/appearing.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/messagewindow.h"
+#include "kit/ui/readingstamp.h"
 #include "kit/ui/textboundary.h"
 
 namespace kit {
@@ -236,16 +240,92 @@ QString headingOver(const Around& h, const QRect& value, bool mustOverlap = fals
   return best;
 }
 
-// The labels beside a value in its container, showing, with their words' places.
-std::vector<Around> labelsAround(const QLabel* value) {
+// What a window's labels are heard as, worked out once per change of the
+// window (kit/ui/readingstamp.h) rather than at each question: a label's
+// name reads the labels around it, and a caption's relations the name of
+// every value beside it, so each question would lay out every label of the
+// panel, for every label of it. Kept while a question is answered
+// (Answering) and looked up only for labels of the window asked about.
+struct HeardCache {
+  quint64 stamp = 0;
+  // The showing labels of a container, with what they show and where.
+  QHash<const QWidget*, std::vector<Around>> around;
+  QHash<const QLabel*, QString> heard;
+  QHash<const QLabel*, QList<QLabel*>> saying;
+  // The prompt showing for each value it is the buddy of.
+  QHash<const QLabel*, const QLabel*> prompts;
+  bool promptsKnown = false;
+};
+
+struct Answering;
+Answering*& answering() {
+  static Answering* a = nullptr;
+  return a;
+}
+
+// A question being answered about a label: the cache of its window, brought
+// up to date once, for everything the answer reads.
+struct Answering {
+  explicit Answering(const QWidget* w) : before(answering()), window(w->window()) {
+    // Marks set as a question is answered change no name: the name given,
+    // and a number's mark as a result cell (set while it shows the number,
+    // which it is heard by; what it shows next is a change of its text).
+    static const bool marksIgnored = (ignoreReadingProperty(kNameGiven), ignoreReadingProperty(kNamedText),
+                                      ignoreReadingProperty(kResultCell), true);
+    Q_UNUSED(marksIgnored);
+    for (const Answering* a = before; a && !cache; a = a->before)
+      if (a->window == window) cache = a->cache;
+    if (!cache) {
+      static std::unordered_map<const QWidget*, HeardCache> caches;
+      const quint64 stamp = readingStamp(window);
+      auto [it, made] = caches.try_emplace(window);
+      if (made) QObject::connect(window, &QObject::destroyed, qApp, [w = window] { caches.erase(w); });
+      cache = &it->second;
+      if (cache->stamp != stamp) *cache = HeardCache{stamp};
+    }
+    answering() = this;
+  }
+  ~Answering() { answering() = before; }
+  Answering(const Answering&) = delete;
+  Answering& operator=(const Answering&) = delete;
+
+  Answering* before;
+  const QWidget* window;
+  HeardCache* cache = nullptr;
+};
+
+// The cache an answer about `l` may read: its window's, while a question
+// about that window is answered.
+HeardCache* cacheFor(const QWidget* l) {
+  Answering* a = answering();
+  return a && l->window() == a->window ? a->cache : nullptr;
+}
+
+// The showing labels of a container, with their words' places.
+std::vector<Around> labelsIn(const QWidget* parent) {
   std::vector<Around> out;
-  QWidget* parent = value->parentWidget();
-  if (!parent) return out;
   for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    if (l == value || !l->isVisibleTo(parent)) continue;
+    if (!l->isVisibleTo(parent)) continue;
     const Shows s = whatItShows(l);
     out.push_back({l, s, s == Shows::Nothing ? l->geometry() : drawnRect(l)});
   }
+  return out;
+}
+
+// The labels beside a value in its container, showing, with their words' places.
+std::vector<Around> labelsAround(const QLabel* value) {
+  const QWidget* parent = value->parentWidget();
+  if (!parent) return {};
+  std::vector<Around> out;
+  if (HeardCache* c = cacheFor(value)) {
+    auto it = c->around.find(parent);
+    if (it == c->around.end()) it = c->around.insert(parent, labelsIn(parent));
+    out.reserve(it->size());
+    std::copy_if(it->begin(), it->end(), std::back_inserter(out), [value](const Around& a) { return a.label != value; });
+    return out;
+  }
+  out = labelsIn(parent);
+  std::erase_if(out, [value](const Around& a) { return a.label == value; });
   return out;
 }
 
@@ -275,11 +355,18 @@ WordsAndUnit splitUnit(const QString& text) {
 
 // A word said inside a text, whole: "in." is not said in "min.", nor "N" in
 // "Nozzle".
+// A word character as a regular expression's "\\w" takes it: a letter, a
+// digit or "_". (Searched by hand: a screen reader's question asks it of
+// every label of a panel, and a pattern made per call took most of the time.)
+bool wordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
 bool saysWord(const QString& text, const QString& word) {
   if (word.isEmpty()) return false;
-  const QRegularExpression whole(QStringLiteral("(?<![\\w])") + QRegularExpression::escape(word) +
-                                 QStringLiteral("(?![\\w])"));
-  return whole.match(text).hasMatch();
+  for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+    const qsizetype end = at + word.size();
+    if ((at == 0 || !wordChar(text.at(at - 1))) && (end == text.size() || !wordChar(text.at(end)))) return true;
+  }
+  return false;
 }
 
 // What a person reads beside a value: the row's caption, the column's heading
@@ -316,6 +403,7 @@ void readHeadingRow(const std::vector<const Around*>& row, const QRect& at, QStr
 }
 
 const QLabel* shownPrompt(const QLabel* value);
+QString unitOverColumn(const QWidget* box, bool ownFrame);
 
 // The verdict cell a row gives its value, where it says the check fails: the
 // first cell to the value's right that shows no number ("15573.9524" then
@@ -494,6 +582,10 @@ Beside readBeside(const QLabel* value) {
       if (unit.isEmpty()) unit = splitUnit(withoutMnemonic(g->title())).unit;
     }
 
+  // A value in a frame of one row of a grid, under the grid's row of units
+  // outside the frame (the load table's "N" over its suction row).
+  if (unit.isEmpty() && caption.isEmpty() && heading.isEmpty()) unit = unitOverColumn(value, false);
+
   return {caption.join(QLatin1Char(' ')).simplified(), upper.simplified(), heading.simplified(), unit.simplified()};
 }
 
@@ -546,6 +638,15 @@ QString windowWords(const QLabel* l) {
 const QLabel* shownPrompt(const QLabel* value) {
   QWidget* window = value->window();
   if (!window) return nullptr;
+  if (HeardCache* c = cacheFor(value)) {
+    if (!c->promptsKnown) {
+      for (const QLabel* p : window->findChildren<QLabel*>())
+        if (auto* b = qobject_cast<const QLabel*>(p->buddy()); b && p->isVisibleTo(window) && !c->prompts.contains(b))
+          c->prompts.insert(b, p);
+      c->promptsKnown = true;
+    }
+    return c->prompts.value(value);
+  }
   for (const QLabel* p : window->findChildren<QLabel*>())
     if (p->buddy() == value && p->isVisibleTo(window)) return p;
   return nullptr;
@@ -619,6 +720,88 @@ QString unitBesideField(const QWidget* field, const QLabel* prompt = nullptr) {
   return u ? unitWords(plainText(u)) : QString();
 }
 
+// ---- Boxes in a grid: their unit from their row or their column ----
+
+// A box a person reads as a value: a field, or a label showing a value.
+bool boxLike(const QWidget* w) {
+  if (qobject_cast<const QLineEdit*>(w)) return true;
+  auto* l = qobject_cast<const QLabel*>(w);
+  return l && valueLike(whatItShows(l));
+}
+
+// Whether a field or a value stands on a label's row beside it: the label is
+// then a line of its own table (a unit beside its field), no heading.
+bool besideABox(const QLabel* l, const QRect& drawn) {
+  for (const QWidget* w : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w != l && w->isVisibleTo(l->parentWidget()) && boxLike(w) && sameRow(w->geometry(), drawn)) return true;
+  return false;
+}
+
+// The unit a heading label over a box's column says: a unit ("N", "(mm)"),
+// or words ending in one ("N.B. (in.)"); none for other words.
+QString unitOfHeading(const QLabel* l, const QRect& drawn, const QRect& box) {
+  const Shows s = whatItShows(l);
+  const Around h{l, s, drawn};
+  if (s == Shows::Unit) return unitWords(headingOver(h, box, true));
+  if (s == Shows::Words) return splitUnit(headingOver(h, box)).unit;
+  return {};
+}
+
+// The unit shown for a box on its own row, to its left, past the other
+// boxes of the row: a grid row's unit cell between its caption and its first
+// box ("Outside Diameter" "mm" [ ] [ ]).
+QString unitLeftOfRow(const QWidget* box) {
+  const QWidget* parent = box->parentWidget();
+  const QRect at = box->geometry();
+  const QLabel* nearest = nullptr;
+  for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (l == box || !l->isVisibleTo(parent) || whatItShows(l) == Shows::Nothing) continue;
+    const QRect d = drawnRect(l);
+    if (!sameRow(d, at) || d.right() > at.left() + kSlack) continue;
+    if (!nearest || d.right() > drawnRect(nearest).right()) nearest = l;
+  }
+  return nearest && whatItShows(nearest) == Shows::Unit ? unitWords(plainText(nearest)) : QString();
+}
+
+// The unit over a box's column: the nearest label above the column, past
+// the boxes of the rows above, in the box's own frame or, where that frame
+// shows nothing over it (a frame holding one row of a table), in the window
+// (a row of units under the headings, over the frames of the rows). A unit
+// or a heading ending in one gives it; other words, or a label standing
+// beside a box (another table's line), give none.
+QString unitOverColumn(const QWidget* box, bool ownFrame) {
+  const QWidget* parent = box->parentWidget();
+  const QWidget* window = box->window();
+  if (ownFrame) {
+    const QRect at = box->geometry();
+    const QLabel* nearest = nullptr;
+    QRect nearestAt;
+    for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (l == box || !l->isVisibleTo(parent) || whatItShows(l) == Shows::Nothing || valueLike(whatItShows(l))) continue;
+      const QRect d = drawnRect(l);
+      if (d.bottom() > at.top() + kSlack || d.top() >= at.top() || !overlapsAcross(d, at.left(), at.right())) continue;
+      if (!nearest || d.bottom() > nearestAt.bottom()) nearest = l, nearestAt = d;
+    }
+    if (nearest) return besideABox(nearest, nearestAt) ? QString() : unitOfHeading(nearest, nearestAt, at);
+  }
+  if (parent == window) return {};
+  const QRect at(box->mapTo(window, QPoint(0, 0)), box->size());
+  const QLabel* nearest = nullptr;
+  QRect nearestAt;
+  for (const QLabel* l : window->findChildren<QLabel*>()) {
+    if (l->parentWidget() == parent || !l->isVisibleTo(window) || whatItShows(l) == Shows::Nothing ||
+        valueLike(whatItShows(l)))
+      continue;
+    const QRect d = drawnRect(l).translated(l->parentWidget()->mapTo(window, QPoint(0, 0)));
+    if (d.bottom() > at.top() + kSlack || d.top() >= at.top() || !overlapsAcross(d, at.left(), at.right())) continue;
+    if (!nearest || d.bottom() > nearestAt.bottom()) nearest = l, nearestAt = d;
+  }
+  if (!nearest) return {};
+  const QRect inParent = drawnRect(nearest);
+  if (besideABox(nearest, inParent)) return {};
+  return unitOfHeading(nearest, inParent, at.translated(-nearest->parentWidget()->mapTo(window, QPoint(0, 0))));
+}
+
 // The unit beside the field a prompt names, where the prompt does not say it.
 QString fieldUnit(const QLabel* prompt) {
   QString unit = unitBesideField(prompt->buddy(), prompt);
@@ -630,15 +813,18 @@ QString fieldUnit(const QLabel* prompt) {
 // The values and verdicts beside a caption whose names say its words
 // ("Hub Stress" in "Hub Stress Bolt-up 14365.51 psi", "Hub Stress OK").
 QList<QLabel*> valuesSaying(const QLabel* caption) {
+  const Answering asked(caption);
+  if (const auto it = asked.cache->saying.constFind(caption); it != asked.cache->saying.cend()) return *it;
   QList<QLabel*> out;
   QWidget* parent = caption->parentWidget();
   const QString words = captionOnly(shownText(caption)).toLower();
-  if (!parent || words.isEmpty() || showsValue(caption)) return out;
-  for (QLabel* v : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    if (v == caption || !v->isVisibleTo(parent)) continue;
-    const QString name = heardName(v).toLower();
-    if (name.size() > words.size() && saysWord(name, words)) out << v;
-  }
+  if (parent && !words.isEmpty() && !showsValue(caption))
+    for (QLabel* v : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (v == caption || !v->isVisibleTo(parent)) continue;
+      const QString name = heardName(v).toLower();
+      if (name.size() > words.size() && saysWord(name, words)) out << v;
+    }
+  asked.cache->saying.insert(caption, out);
   return out;
 }
 
@@ -836,15 +1022,8 @@ QString frameCaption(const QWidget* w, const QWidget* window) {
   return {};
 }
 
-}  // namespace
-
-bool showsValue(const QLabel* l) { return l && l->pixmap().isNull() && showsNumber(plainText(l)); }
-
-QString shownWords(const QLabel* l) { return shownText(l); }
-
-QString captionAsRead(const QString& caption) { return withoutMnemonic(caption); }
-
-QString heardName(const QLabel* l) {
+// The name of a label by the rule of accessible.h, as it reads now.
+QString workedOutName(const QLabel* l) {
   const QString shown = shownText(l);
   // A blank label, or one still showing its control name, says nothing: a
   // screen reader speaks the name of a label with no text, so any words
@@ -896,11 +1075,32 @@ QString heardName(const QLabel* l) {
   return joined({shown, words});
 }
 
+}  // namespace
+
+bool showsValue(const QLabel* l) { return l && l->pixmap().isNull() && showsNumber(plainText(l)); }
+
+QString shownWords(const QLabel* l) { return shownText(l); }
+
+QString captionAsRead(const QString& caption) { return withoutMnemonic(caption); }
+
+QString heardName(const QLabel* l) {
+  const Answering asked(l);
+  // A label whose buddy stands in another window reads that window too,
+  // whose changes this one's stamp does not see: worked out at each question.
+  if (l->buddy() && l->buddy()->window() != asked.window) return workedOutName(l);
+  HeardCache* c = asked.cache;
+  auto it = c->heard.constFind(l);
+  if (it == c->heard.cend()) it = c->heard.insert(l, workedOutName(l));
+  return *it;
+}
+
 QString valueWords(const QLabel* value) {
   if (!showsValue(value)) return {};
+  const Answering asked(value);
   const WordsAndUnit m = valueMeaning(value);
   return joined({m.words, m.unit});
 }
+
 
 void noteCaption(QLabel* l) {
   if (showsValue(l)) l->setProperty(kResultCell, true);
@@ -1079,6 +1279,21 @@ bool looksLikeUnit(const QString& text) {
 }
 
 void setShownUnit(QLabel* value, const QString& unit) { value->setProperty(kShownUnit, unit); }
+
+QString unitOfBox(const QWidget* box) {
+  if (!box || !box->parentWidget() || box->property(kNoUnit).toBool()) return {};
+  QString unit = unitShownBy(box);
+  if (unit.isEmpty()) unit = unitBesideField(box);
+  if (unit.isEmpty()) unit = unitLeftOfRow(box);
+  if (unit.isEmpty()) unit = unitOverColumn(box, true);
+  return unit;
+}
+
+QString namedWithUnit(const QWidget* box, const QString& name) {
+  const QString unit = unitOfBox(box);
+  if (name.trimmed().isEmpty() || unit.isEmpty() || saysWord(name, unit)) return name;
+  return joined({name, unit});
+}
 
 void setNoUnit(QWidget* value) { value->setProperty(kNoUnit, true); }
 

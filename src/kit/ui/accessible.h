@@ -93,6 +93,18 @@ bool looksLikeUnit(const QString& text);
 // after what the value is, before any unit a label near it shows. Empty
 // clears it.
 void setShownUnit(QLabel* value, const QString& unit);
+// The unit a person reads for a box (a field, or a value label) in a grid:
+// the one the window gives it (setUnitShownBy), else the unit shown beside
+// it, else its row's unit cell left of the row's boxes ("Outside Diameter"
+// "mm" [ ] [ ]), else the unit over its column, in its frame or, for a frame
+// holding one row of a table, over the frames ("N" under "f X" over the
+// suction row's frame). Empty where it has none (setNoUnit).
+QString unitOfBox(const QWidget* box);
+// A field's name as a screen reader is given it where no prompt labels the
+// field: the window's words and the unit of the box ("Row 1 Pipe OD mm"),
+// unless the words say it. A field's own name (refusals, reports) stays.
+QString namedWithUnit(const QWidget* box, const QString& name);
+
 // A value that has no unit (a Mach number, a ratio) in a table whose other
 // columns have one: heard with none, whatever unit a heading beside its own
 // shows ("Mach No." beside "Velocity Limit (M/S)"); a field that has none

@@ -336,7 +336,10 @@ void sayWhatAppeared() {
   std::vector<SaidLine> lines;
   for (const Appeared& a : now) {
     const QString prompt = promptOf(a.label);
-    const QString words = prompt.isEmpty() ? a.words : prompt + QLatin1Char(' ') + a.words;
+    QString words = prompt.isEmpty() ? a.words : prompt + QLatin1Char(' ') + a.words;
+    // A result told as it appears is said as it is heard pointed at: what it
+    // is, the value and its unit.
+    if (showsValue(a.label)) words = heardName(a.label);
     if (saidBefore.contains(words)) continue;
     saidBefore << words;
     lines.push_back({a.label, words});

@@ -147,13 +147,14 @@ namespace {
 // number. Only when not even the first column shows whole is the part of it
 // that shows heard. `width` is the room the text has, in pixels; a negative
 // width lets the whole row show.
-QString heardRow(const QString& text, const QFontMetrics& fm, int width) {
+QString heardRow(const QString& text, const QFontMetrics& fm, int width, const QStringList& headings = {}) {
   static const QRegularExpression column(QStringLiteral("\\S+(?: \\S+)*"));
   QStringList heard;
   for (auto it = column.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     if (width >= 0 && fm.horizontalAdvance(text.left(m.capturedEnd())) > width) break;
-    heard << m.captured();
+    const QString heading = headings.value(heard.size());
+    heard << (heading.isEmpty() ? m.captured() : heading + QLatin1Char(' ') + m.captured());
   }
   if (!heard.isEmpty() || width < 0) return heard.join(QStringLiteral(", "));
   // Not even the first column whole: the part of it that shows.
@@ -173,6 +174,9 @@ int rowTextRoom(QListWidget* list) {
   return std::max(0, list->viewport()->width() - left);
 }
 
+// The headings over a fixed-column list's columns (ListBox::setColumnHeadings).
+constexpr const char* kColumnHeadings = "kit_columnHeadings";
+
 // Each row of a list heard as it shows (Qt::AccessibleTextRole): worked out
 // again whenever the list shows, its viewport changes size (the vertical
 // scroll bar coming or going), or rows come or change.
@@ -185,7 +189,7 @@ void hearRowsAsShown(QListWidget* list, int first = 0, int last = -1) {
     QListWidgetItem* it = list->item(i);
     const QVariant own = it->data(Qt::FontRole);
     const QFontMetrics fm(own.isValid() ? own.value<QFont>() : list->font());
-    const QString heard = heardRow(it->text(), fm, room);
+    const QString heard = heardRow(it->text(), fm, room, list->property(kColumnHeadings).toStringList());
     if (it->data(Qt::AccessibleTextRole).toString() != heard) it->setData(Qt::AccessibleTextRole, heard);
   }
 }
@@ -212,6 +216,11 @@ class RowsHeardAsShown : public QObject {
 };
 
 }  // namespace
+
+void ListBox::setColumnHeadings(const QStringList& headings) {
+  setProperty(kColumnHeadings, headings);
+  if (isVisible()) hearRowsAsShown(this);
+}
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);

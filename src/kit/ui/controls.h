@@ -72,6 +72,9 @@ class ListBox : public QListWidget {
   int listIndex() const;
   // The picked row's text, empty when none is picked.
   QString text() const;
+  // The headings shown over a fixed-column list's columns ("Large End",
+  // "Small End"): each column a row shows is heard after its heading.
+  void setColumnHeadings(const QStringList& headings);
  signals:
   void Click();
   // The picked row has become another one (just before its Click), or none

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <QValidator>
 #include <utility>
 
+#include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/handlerwait.h"
@@ -49,6 +51,9 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     QString s;
     if (t == QAccessible::Value) s = shown();
     if (s.isEmpty()) s = QAccessibleWidget::text(t);
+    // A box of a grid, named by the window's words with no prompt to say
+    // its unit, is heard with the unit its row or column shows.
+    if (t == QAccessible::Name && !labelledByPrompt()) s = namedWithUnit(edit(), s);
     // A description repeating the field's own text (the tooltip a narrow
     // cell carries to show its whole number) would be heard after the value
     // again: "11.75 selected. 11.75."
@@ -161,6 +166,16 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
 
  private:
   QLineEdit* edit() const { return static_cast<QLineEdit*>(object()); }
+
+  // A prompt (or the unit beside it, kit/ui/accessible.h) labels it: the
+  // label says the unit.
+  bool labelledByPrompt() const {
+    const QWidget* parent = edit()->parentWidget();
+    if (!parent) return false;
+    for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (l->buddy() == edit()) return true;
+    return false;
+  }
 
   // The text as a person sees it: a password field's as its marks.
   QString shown() const {

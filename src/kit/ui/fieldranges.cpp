@@ -82,6 +82,12 @@ std::optional<FieldRefusal> checkFieldSign(QLineEdit* field, bool si) {
   return std::nullopt;
 }
 
+std::optional<QString> signRefusal(const QLineEdit* field) {
+  const std::optional<bool> si = unitSystemOf(field);
+  return si ? signRefusal(fieldRange(field), field->text(), *si, fieldCaption(field))
+            : signRefusal(fieldRange(field), field->text(), fieldCaption(field));
+}
+
 std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, bool si) {
   if (!window) return std::nullopt;
   for (QLineEdit* f : window->findChildren<QLineEdit*>()) {

@@ -60,6 +60,10 @@ std::optional<FieldRefusal> checkFieldRange(QLineEdit* field, bool si);
 
 // A minus sign in a field whose band holds no negative value (signRefusal).
 std::optional<FieldRefusal> checkFieldSign(QLineEdit* field, bool si);
+// The same refusal as a key check makes it: the band in the unit system the
+// field's window declared, as every other refusal of the field states it;
+// where none is declared, as kit::signRefusal states it for both.
+std::optional<QString> signRefusal(const QLineEdit* field);
 
 // How a module's refusal reads: a reason the field's name always goes before
 // (ownRefusal, "Cp/Cv of a gas is greater than 1." among them), or a check's

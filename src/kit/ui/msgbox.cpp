@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "kit/ui/focusorder.h"
 #include "kit/ui/freshkeys.h"
@@ -61,29 +62,25 @@ void showLongWordsWrapped(QMessageBox* box, const QString& text) {
 }  // namespace
 
 namespace {
-// Marks the control waiting for a message's answer: held by the control
-// itself, so a control destroyed meanwhile takes its mark with it.
-constexpr const char* kFocusAfterMessage = "kitFocusAfterMessage";
+// The control waiting for a message's answer, cleared as the control is
+// destroyed. Held here rather than marked on the control: a message would
+// otherwise look through every widget alive for the mark (each message an
+// Execute shows, in every window loaded).
+QPointer<QWidget>& waitingForMessage() {
+  static QPointer<QWidget> w;
+  return w;
+}
 }  // namespace
 
 void focusAfterMessage(QWidget* control) {
   if (!control) return;
-  takeFocusAfterMessage();
-  control->setProperty(kFocusAfterMessage, true);
+  waitingForMessage() = control;
   QTimer::singleShot(0, control, [control] {
-    if (control->property(kFocusAfterMessage).toBool()) focusNow(takeFocusAfterMessage());
+    if (waitingForMessage() == control) focusNow(takeFocusAfterMessage());
   });
 }
 
-QWidget* takeFocusAfterMessage() {
-  QWidget* waiting = nullptr;
-  for (QWidget* w : QApplication::allWidgets())
-    if (w->property(kFocusAfterMessage).toBool()) {
-      w->setProperty(kFocusAfterMessage, QVariant());
-      waiting = w;
-    }
-  return waiting;
-}
+QWidget* takeFocusAfterMessage() { return std::exchange(waitingForMessage(), nullptr).data(); }
 
 void focusNow(QWidget* control) {
   if (!control || !control->isVisible() || !control->isEnabled()) return;

@@ -16,6 +16,11 @@
 namespace api610 {
 
 inline constexpr const char* kTitle = "Karvell Help";
+// The user allowables' OK when the pump window no longer holds the case
+// Execute asked them for.
+inline constexpr const char* kCaseChanged =
+    "The pump window has changed since Execute asked for these allowables: nothing was evaluated. Press Execute "
+    "to evaluate the pump window as it stands now.";
 
 // Pump arrangement: Option1 to Option5 of the input window.
 enum class Arrangement { None = 0, FrontTop = 1, SideSide = 2, TopTop = 3, InlineFixed = 4, InlinePipe = 5 };

@@ -24,13 +24,15 @@ void registerApi610Record() {
   for (const char* n : {"Optsi", "Opteng", "Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
                         "Option8", "Option9", "Option10", "Option11"})
     line1.push_back(O(n));
-  line1.push_back(T("apifac"));
+  line1.push_back(N("apifac"));
   for (const char* n : {"userinsfx", "userinsfy", "userinsfz", "userinsfr", "userinsmx", "userinsmy", "userinsmz",
                         "userinsmr", "userindfx", "userindfy", "userindfz", "userindfr", "userindmx", "userindmy",
                         "userindmz", "userindmr", "defsucallws", "defdisallws", "nssucodtr", "nssucwttr",
                         "nsdisodtr", "nsdiswttr", "titl1tr", "titl2tr"})
     line1.push_back(L(n));
   r.statements = {{line1}, {{spare(0), spare(0), spare(0), spare(0), spare(0), spare(0), spare(0), spare(0)}, Open}};
+  // Clear closes a user-allowables window left open: Execute opens it again
+  // for the file's case, filled from the file.
   r.aboutToLoad = [] {
     if (Eqptloads* w = kit::Forms::find<Eqptloads>()) w->Cmdclear_Click();
   };
@@ -53,11 +55,6 @@ void registerApi610Record() {
   // A loaded calculation keeps its unit system until the window is cleared.
   a.push_back(enable({QStringLiteral("Optsi")}, false));
   a.push_back(enable({QStringLiteral("Opteng")}, false));
-  // A user-allowables window left open shows the file's flags, units and
-  // values: its OK evaluates them.
-  a.push_back(call([](Load&) {
-    if (auto* u = kit::Forms::find<apioutrange>()) u->reapply();
-  }));
   r.groups = {group(QStringLiteral("unit systems"), {"Optsi", "Opteng"}),
               group(QStringLiteral("axis systems"), {"Option10", "Option11"}),
               group(QStringLiteral("pump types"), {"Option1", "Option2", "Option3", "Option4", "Option5"},

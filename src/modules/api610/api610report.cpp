@@ -112,8 +112,11 @@ void Eqptloads::apihardcopy() {
     if (!pipe) {
       QList<QString> a;
       for (const char* name : allowNames[n]) a.push_back(o(name));
-      p.line(y + 300, {{15, QStringLiteral("Table 5 allowable loads x factor")}, {48, apifac->text()}, {60, a[0]},
-                       {75, a[1]}, {90, a[2]}, {105, a[3]}, {120, a[4]}, {135, a[5]}});
+      // Each nozzle's allowables named by where they come from.
+      const bool user = (n == 0 ? defsucallws : defdisallws)->text() == QLatin1String("yes");
+      const QString title = QString::fromLatin1(user ? "User allowable loads x factor" : "Table 5 allowable loads x factor");
+      p.line(y + 300, {{15, title}, {48, apifac->text()}, {60, a[0]}, {75, a[1]}, {90, a[2]}, {105, a[3]},
+                       {120, a[4]}, {135, a[5]}});
       auto st = [&](int i) { return result_.compPass[n * 6 + i] ? ok[n] : QStringLiteral("** over**"); };
       p.line(y + 600, {{15, QStringLiteral("Status:")}, {60, st(0)}, {75, st(1)}, {90, st(2)}, {105, st(3)},
                        {120, st(4)}, {135, st(5)}});

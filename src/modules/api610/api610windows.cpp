@@ -288,9 +288,8 @@ void Eqptloads::connectHandlers() {
     });
   // The factor too: a verdict belongs to the Fn it was computed with.
   connect(apifac, &QLineEdit::textChanged, this, [this] {
-    resetResults();
-    Label17->hide();
-    app::checkSignOnly(apifac);
+    inputChanged();
+    app::checknumber(apifac);
   });
   connect(Cmdcalc, &QPushButton::clicked, this, &Eqptloads::Cmdcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &Eqptloads::Cmdclear_Click);
@@ -308,10 +307,7 @@ void Eqptloads::connectHandlers() {
   connect(calc, &QPushButton::clicked, this, [this] { kit::showCalculatorBeside(this); });
   // Arrangement, axes, plane and direction: each is read by the local-axis
   // transform the evaluation runs on.
-  kit::closeResultsOnChoice(this, [this] {
-    resetResults();
-    Label17->hide();
-  });
+  kit::closeResultsOnChoice(this, [this] { inputChanged(); });
 }
 
 void Eqptloads::formLoad() {
@@ -346,10 +342,15 @@ void Eqptloads::resizeEvent(QResizeEvent* e) {
   unloadOthers();
 }
 
+// A switch never relabels a number: the loads, the vectors and the user
+// allowables (all in the window's system) are emptied; the sizes, the
+// equivalent pipes (inches in both systems) and Fn stay.
 void Eqptloads::units(bool si) {
   // The results window takes its unit captions from these options each time it
   // is activated: results of the other unit system must not stand under them.
-  resetResults();
+  inputChanged();
+  clearvals();
+  for (int i = 0; i < 16; ++i) transfer[i]->setText(QStringLiteral("0"));
   const char* v = si ? "mm." : "in.";
   const char* f = si ? "N." : "lbf.";
   const char* m = si ? "Nm." : "lb.ft.";
@@ -363,9 +364,33 @@ void Eqptloads::fieldChanged(QLineEdit* f, bool load) {
   app::checknumber(f);
   // Every entry, valid or not, takes the right to print the last results,
   // and the results window its verdicts.
+  inputChanged();
+  if (load) translocal();
+}
+
+void Eqptloads::inputChanged() {
   resetResults();
   Label17->hide();
-  if (load) translocal();
+  closeAllowables();
+}
+
+void Eqptloads::closeAllowables() {
+  auto* u = kit::Forms::find<apioutrange>();
+  if (!u || u->isHidden()) return;
+  // Typed for the case before the change, they come back, to be checked
+  // again, when Execute opens the window for the new one.
+  for (int i = 0; i < 20; ++i) transfer[i]->setText(u->fields[i]->text());
+  kit::Forms::unload(u);
+}
+
+QString Eqptloads::caseKey() const {
+  QStringList k;
+  for (const QLineEdit* f : entries) k << f->text();
+  k << sucnb->text() << disnb->text() << apifac->text() << defsucallws->text() << defdisallws->text();
+  for (const kit::OptionButton* o : {Optsi, Opteng, Option1, Option2, Option3, Option4, Option5, Option6, Option7,
+                                     Option8, Option9, Option10, Option11})
+    k << QString::number(o->value());
+  return k.join(QLatin1Char('\x1f'));
 }
 
 Arrangement Eqptloads::arrangement() const {
@@ -501,6 +526,7 @@ void Eqptloads::clearvals() {
 
 void Eqptloads::Cmdclear_Click() {
   resetResults();  // a read sets new allowable flags the results window would show
+  closeAllowables();
   clearvals();
   for (kit::OptionButton* o : {Option6, Option7, Option8, Option9}) {
     o->setAutoExclusive(false);
@@ -535,6 +561,7 @@ void Eqptloads::resetResults() {
     out->hide();
     kit::applyCaptions(out, blankResults(), QString::fromLatin1(kApipumpout));
   }
+  ValueDisplay::closeAll();
   Command1->setEnabled(false);
 }
 
@@ -557,6 +584,7 @@ void Eqptloads::Cmdcalc_Click() {
     calcapipump();
     return;
   }
+  allowablesFor_ = caseKey();
   auto* w = kit::Forms::load<apioutrange>();
   for (int i = 0; i < 20; ++i) w->fields[i]->setText(transfer[i]->text());
   w->show();
@@ -595,7 +623,11 @@ void Eqptloads::calcapipump() {
   };
   const auto s = nozzle(userSuc, sucnb, true);
   const auto d = nozzle(userDis, disnb, false);
-  if (!s || !d) return;
+  if (!s || !d) {
+    kit::msgBox(QString::fromLatin1(kCaseChanged), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation,
+                QString::fromLatin1(kTitle));
+    return;
+  }
   in.suc = *s;
   in.dis = *d;
   result_ = api610::calcapipump(in);
@@ -860,6 +892,10 @@ apioutrange::apioutrange() : kit::Form(QString::fromLatin1(kName)) {
   // Opens by itself at Execute to explain why it asks for allowables: heard
   // as an alert, its explanation said as it opens.
   kit::tellsOnOpening(this);
+  kit::declareUnitSystem(this, [] {
+    const auto* in = kit::Forms::find<Eqptloads>();
+    return in && in->Optsi->value();
+  });
   setWindowTitle(QStringLiteral("Non-Standard Nozzle "));
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(10200);
@@ -929,12 +965,6 @@ void apioutrange::formLoad() {
   kit::centreOnMenu(this);
 }
 
-void apioutrange::reapply() {
-  arrange();
-  const auto* in = kit::Forms::find<Eqptloads>();
-  for (int i = 16; i < 20; ++i) fields[i]->setText(in->transfer[i]->text());
-}
-
 void apioutrange::arrange() {
   auto* in = kit::Forms::load<Eqptloads>();
   const bool pipe = in->Option5->value();
@@ -965,12 +995,27 @@ void apioutrange::arrange() {
   const char* unitL[8] = {"Label7", "Label8", "Label9", "Label15", "Label10", "Label11", "Label12", "Label16"};
   for (int c = 0; c < 8; ++c)
     kit::control<QLabel>(Frame3, unitL[c])->setText(QString::fromLatin1(c < 4 ? (si ? "N." : "lbf.") : (si ? "Nm." : "lb.ft.")));
+  // A user allowable is a load's size, above 0, in the pump window's units:
+  // every refusal of a box states that one band.
+  for (int i = 0; i < 16; ++i) {
+    const kit::FieldRange& kind = i % 8 < 4 ? kForce : kMoment;
+    const kit::Unit u = si ? kind.si : kind.eng;
+    kit::setFieldRange(fields[i], {kind.quantity, u, u, {0, kit::bandIn(kind, si).hi, true, false}});
+  }
   for (int i = 0; i < 16; ++i) fields[i]->setText(in->transfer[i]->text());  // loadvals
 }
 
 void apioutrange::Command1_Click() {
   auto* in = kit::Forms::load<Eqptloads>();
   for (int i = 0; i < 20; ++i) in->transfer[i]->setText(fields[i]->text());
+  // The allowables were asked for the case Execute found: never evaluated
+  // with another one's sizes, loads or units.
+  if (in->caseKey() != in->allowablesOpenedFor()) {
+    kit::msgBox(QString::fromLatin1(kCaseChanged), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation,
+                QString::fromLatin1(kTitle));
+    hide();
+    return;
+  }
   auto v = [this](int i) { return kit::Val(fields[i]->text()); };
   auto entry = [&](bool needed, int first, int od) {
     return UserEntry{needed, {v(first), v(first + 1), v(first + 2), v(first + 3), v(first + 4), v(first + 5),

@@ -37,6 +37,11 @@ class Eqptloads : public kit::Form {
   void translocal();
   // The results go: the results window emptied and hidden, Print off.
   void resetResults();
+  // Everything the evaluation reads (sizes, loads, vectors, factor, units,
+  // arrangement and axes), as one text: the user-allowables window answers
+  // only for the case it was opened for.
+  QString caseKey() const;
+  const QString& allowablesOpenedFor() const { return allowablesFor_; }
 
   api610::Entered entered() const;
   api610::Arrangement arrangement() const;
@@ -79,8 +84,13 @@ class Eqptloads : public kit::Form {
   void clearlocals();
   void clearvals();
   void unloadOthers();
+  // An input the evaluation reads changed: the results go, and an open
+  // user-allowables window closes, what it holds kept for the next Execute.
+  void inputChanged();
+  void closeAllowables();
 
   api610::Result result_;
+  QString allowablesFor_;
 };
 
 void registerApi610Record();
@@ -106,9 +116,6 @@ class apioutrange : public kit::Form {
   static constexpr const char* kName = "apioutrange";
   apioutrange();
   void formLoad() override;
-  // After a data file has been read into the input window while this window
-  // is open: groups, unit captions and all twenty fields follow the file.
-  void reapply();
   Q_INVOKABLE void Command1_Click();
   // The twenty fields in the order of Eqptloads::transfer.
   std::array<QLineEdit*, 20> fields{};

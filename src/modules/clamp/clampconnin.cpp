@@ -14,6 +14,7 @@
 
 #include "app/entrycheck.h"
 #include "app/messagebox.h"
+#include "app/valuedisplay.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
 #include "kit/ui/accessible.h"
@@ -566,6 +567,7 @@ void clampconnin::getdims() {
 void clampconnin::closeResults() {
   for (const char* n : {clampconnout::kName, clampconnaux::kName, "clamprint"})
     kit::Forms::unload(QString::fromLatin1(n));
+  ValueDisplay::closeAll();
 }
 
 void clampconnin::fieldChanged(QLineEdit* field) {

@@ -177,6 +177,9 @@ CapResult calccap(const Entered& e) {
   r.tmin = e.tolPercent ? 100 * (r.tr + e.c) / (100 - e.tol) : r.tr + e.c + e.tol;
   r.r = 0.17 * r.Di;
   r.R = 0.9 * r.Di;
+  r.tsL = r.tr / (0.9 * Dcorroded);
+  r.belowUG32d = r.tsL < kUG32dLeastTsL;
+  r.beyond14f = 1 / r.tsL > k14fMostLts;
   if (!showable(Shown::Length, e.si, {r.Di, r.tr, r.tmin, r.R, r.r})) {
     const double limit = shownLimit(Shown::Length, e.si);
     const char* field = large(r.Di, limit)                          ? "dhin"
@@ -347,6 +350,7 @@ RedResult calcb313red(const Entered& e) {
   RedResult r;
   const double a = std::atan((e.D - e.Ds) / 2 / e.lent);
   r.alpha = a * 180 / kPi;
+  r.coneBeyond30 = r.alpha > kConeMostAlphaDeg;
   // Appendix 1-1: t = P Ro / (S E + 0.4 P).
   r.tLarge = P * (e.D / 2) / (e.S * e.E + 0.4 * P);
   r.tSmall = P * (e.Ds / 2) / (e.Ss * e.Es + 0.4 * P);

@@ -106,7 +106,17 @@ struct CapResult {
   double tmin = 0;   // with tolerance and allowance
   double R = 0;      // spherical radius 0.9 Di
   double r = 0;      // knuckle radius 0.17 Di
+  // UG-32(d) (2013) stands alone for ts/L >= 0.002 only, L the crown radius
+  // 0.9 D of the corroded bore and ts the thickness required there (tr);
+  // below it Appendix 1-4(f) must also be met, which needs the yield
+  // strength, not an input: the check is not made and the result says so.
+  // 1-4(f) itself holds to L/ts 2000.
+  double tsL = 0;           // tr / L
+  bool belowUG32d = false;  // ts/L < 0.002
+  bool beyond14f = false;   // L/ts > 2000
 };
+inline constexpr double kUG32dLeastTsL = 0.002;
+inline constexpr double k14fMostLts = 2000;
 CapResult calccap(const Entered& e);
 
 // ---- Mitre bend ----
@@ -153,7 +163,11 @@ struct RedResult {
   double tConeLarge = 0, tConeSmall = 0;  // cone at the large and small ends, required
   double availLarge = 0, availSmall = 0, availCone = 0;
   double pseLarge = 0, pseSmall = 0;   // P / S E at each end
+  // 1-4(e) is stated for a half-apex angle of 30 deg at most; past it the
+  // cone needs the analysis of Appendix 1-5(g), not made here.
+  bool coneBeyond30 = false;
 };
+inline constexpr double kConeMostAlphaDeg = 30;
 RedResult calcb313red(const Entered& e);
 
 }  // namespace components

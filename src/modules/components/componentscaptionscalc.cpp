@@ -40,8 +40,27 @@ kit::CaptionSheet capCaptions(const CapResult& r) {
     for (int i = 0; i < 4; ++i) s.set(w, L(values[i]), kit::Format(nums[i], k3));
     s.set(w, QStringLiteral("Label41"), L(kAsmeCapNote));
   }
+  // Red past UG-32(d)'s range, back to black at the next run inside it.
+  s.check(w, QStringLiteral("Label54"), r.belowUG32d, kit::kBlack, L(kCapPastRange));
+  const QString note = capRangeNote(r);
+  if (!note.isEmpty()) s.set(w, QStringLiteral("capnote"), note);
+  s.show(w, QStringLiteral("capnote"), !note.isEmpty());
   s.show(w, QStringLiteral("Frame2"));
   return s;
+}
+
+QString capRangeNote(const CapResult& r) {
+  if (r.cen || !r.belowUG32d) return {};
+  // The ratio with the decimals that keep it on its side of 0.002.
+  const QString tsL = kit::againstStatedBounds(r.tsL, kit::formatted(QStringLiteral("0.0000")),
+                                               {{kUG32dLeastTsL, kit::Fails::Below}}, kit::kMostMoreDecimals);
+  QString note = QStringLiteral("ts/L %1 < 0.002: App. 1-4(f) must also be met; not checked").arg(tsL);
+  if (r.beyond14f) {
+    const QString Lts = kit::againstStatedBounds(1 / r.tsL, kit::formatted(QStringLiteral("#0")),
+                                                 {{k14fMostLts, kit::Fails::Above}}, kit::kMostMoreDecimals);
+    return note + QStringLiteral(", and it holds only to L/t 2000 (here %1).").arg(Lts);
+  }
+  return note + QStringLiteral(" (it needs the yield strength).");
 }
 
 kit::CaptionSheet mitreCaptions(const MitreResult& r) {
@@ -185,6 +204,14 @@ kit::CaptionSheet redCaptions(const RedResult& r, bool si) {
                         "Label38"})
     set(n, QString());
   set("Label37", L(kNoJunctionCheck));
+  s.check(w, QStringLiteral("Label17"), r.coneBeyond30, kit::kBlack, L(kConePastRange));
+  if (r.coneBeyond30) {
+    const QString alpha = kit::againstStatedBounds(r.alpha, kit::formatted(QStringLiteral("#0.000")),
+                                                   {{kConeMostAlphaDeg, kit::Fails::Above}}, kit::kMostMoreDecimals);
+    set("Label38", QStringLiteral("Half-apex angle alpha %1 deg > 30: App. 1-4(e) does not apply; the cone walls "
+                                  "need App. 1-5(g) and are not checked.")
+                       .arg(alpha));
+  }
   return s;
 }
 

@@ -26,15 +26,23 @@ inline const char* const kNoJunctionCheck = "Appendix 1-5 junction check not mad
 
 // Frame6 of Varicomp.
 kit::CaptionSheet blindCaptions(const BlindResult& r, bool si);
-// Frame2 of Varicomp; under CEN the note and blank values.
+// Frame2 of Varicomp; under CEN the note and blank values. Below UG-32(d)'s
+// ts/L 0.002 the range note (capnote) says what is not checked, and tmin is
+// shown red and heard with kCapPastRange.
 kit::CaptionSheet capCaptions(const CapResult& r);
+// The range note of a cap below ts/L 0.002; empty inside the range.
+QString capRangeNote(const CapResult& r);
+inline const char* const kCapPastRange = "below ts/L 0.002: App. 1-4(f) not checked";
 // The mitre results window of the code (units, frames, values, verdict and
 // colours) and Varicomp's summary mirrored from it, as a run on a freshly
 // loaded results window leaves them.
 kit::CaptionSheet mitreCaptions(const MitreResult& r);
 // b313redout: units, the reducer's walls, angle and ratios; the Appendix 1-5
 // rows blank with the note.
+// Past 1-4(e)'s half-apex angle of 30 deg, alpha is red, heard with
+// kConePastRange, and Label38 says the cone walls are not checked.
 kit::CaptionSheet redCaptions(const RedResult& r, bool si);
+inline const char* const kConePastRange = "over 30 deg: App. 1-4(e) does not apply";
 
 // dotitle: Varicomp's title and the diameter, wall, factor and stress row
 // captions for the component and code (nothing for no component).

@@ -115,6 +115,9 @@ void Varicomp::hardcopycap() {
   rule(p, 9000);
   heading(p, 9300, "NOTES:");
   p.line(9600, {{15, t("Label41")}});
+  // Past UG-32(d)'s range: what is not checked, as the window says it.
+  if (!kit::control<QWidget>(this, "capnote")->isHidden())
+    app::printWrapped(p.canvas(), 9900, p.scale(), 15, t("capnote"), 7000, 200);
   app::endReportPage();
 }
 

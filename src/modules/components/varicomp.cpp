@@ -332,7 +332,7 @@ void Varicomp::buildControls() {
     r.add(x.unit, Kind::Label, "", 2760, x.top, 1000, 255, {},
           QString::fromLatin1(x.caption).simplified() + QStringLiteral(" unit"));
   }
-  r.add("Command9", Kind::Button, "Standard", 2400, 1180, 735, 300, {.accessible = "Standard pipe, small end"}, {},
+  r.add("Command9", Kind::Button, "Standard", 2400, 1180, 800, 300, {.accessible = "Standard pipe, small end"}, {},
         &Command9);
   r.add("Label136", Kind::Label, "Axial load is per unit length of pipe wall. Tensile is +ve", 120, 4080, 3600,
         495, {.wrap = true});
@@ -421,7 +421,8 @@ void Varicomp::buildControls() {
   // In-window results.
   kit::build(this, {
       {"Frame6", Kind::Frame, "Results - Blind", 7440, 4680, 4335, 2535, {.hidden = true}, &Frame6},
-      {"Frame2", Kind::Frame, "Results - Cap", 7440, 4680, 4335, 2535, {.hidden = true}, &Frame2},
+      // Taller than the other results frames by the cap's range note.
+      {"Frame2", Kind::Frame, "Results - Cap", 7440, 4680, 4335, 2895, {.hidden = true}, &Frame2},
       {"Frame8", Kind::Frame, "Results Summary - Mitre ", 7440, 4680, 4335, 2535, {.hidden = true}, &Frame8},
   });
   kit::build(Frame6, {
@@ -441,6 +442,7 @@ void Varicomp::buildControls() {
        {.accessible = "Cap radii", .back = kWhite, .shape = QFrame::Box}, &Picture1},
       {"Picture2", Kind::Picture, "", 240, 1440, components::kCapBox2W, components::kCapBox2H,
        {.accessible = "Cap thickness", .back = kWhite, .shape = QFrame::Box}, &Picture2},
+      {"capnote", Kind::Label, "", 120, 2460, 4095, 390, {.accessible = "Cap range note", .wrap = true, .hidden = true}},
   });
   Picture1->setDrawing(fitted(&components::drawCapRows, components::kCapBox1W, components::kCapBox1H));
   Picture2->setDrawing(fitted(&components::drawCapFormula, components::kCapBox2W, components::kCapBox2H));
@@ -491,7 +493,7 @@ void Varicomp::buildControls() {
   // blind and the cap.
   for (const char* v : {"Label69", "Label70"})
     kit::tellAsItAppears(kit::control<QLabel>(Frame8, v), kit::Told::Verdict);
-  for (const char* n : {"Label39", "Label41"}) kit::tellAsItAppears(kit::control<QLabel>(this, n));
+  for (const char* n : {"Label39", "Label41", "capnote"}) kit::tellAsItAppears(kit::control<QLabel>(this, n));
 }
 
 void Varicomp::connectHandlers() {
@@ -1072,8 +1074,9 @@ b313redout::b313redout() : kit::Form(QString::fromLatin1(kName)) {
       {"Label38", Kind::Label, "Label38", 5640, 4800, 5415, 510, {.accessible = "Summary line 2", .wrap = true}},
       {"Command1", Kind::Button, "return", 9960, 5520, 1095, 375, {}, &Command1},
   });
-  // Said as it appears: the junction check the results leave out.
-  kit::tellAsItAppears(kit::control<QLabel>(this, "Label37"));
+  // Said as they appear: the junction check the results leave out, and a
+  // cone past 1-4(e)'s angle.
+  for (const char* n : {"Label37", "Label38"}) kit::tellAsItAppears(kit::control<QLabel>(this, n));
   const kit::Look plain{.bold = kit::Face::Plain};
   auto value = [](kit::RowList& r, const char* n, double x, double y, double w, const QString& acc) {
     r.add(n, Kind::Label, n, x, y, w, 255, {.bold = kit::Face::Plain}, acc);

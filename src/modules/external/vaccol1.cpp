@@ -438,8 +438,11 @@ void vaccol1::connectHandlers() {
   // The chart number and the name of the user's factors (printed beside
   // them): no number check, but the results are no longer the run's.
   for (QLineEdit* f : {Text4, Text13})
-    connect(f, &QLineEdit::textChanged, this, [this] {
-      if (!quiet_) clearresults();
+    connect(f, &QLineEdit::textChanged, this, [this, f] {
+      if (quiet_) return;
+      clearresults();
+      // The name printed beside the user factors is typed with them.
+      if (f == Text4) endWait();
     });
   connect(Command1, &QPushButton::clicked, this, &vaccol1::Command1_Click);
   connect(Continue, &QPushButton::clicked, this, &vaccol1::Continue_Click);
@@ -491,7 +494,9 @@ void vaccol1::connectHandlers() {
   });
   connect(printbutton, &QPushButton::clicked, this, [this] { app::runReport([this] { Hardcopy(); }); });
   kit::closeResultsOnChoice(this, [this] {
-    if (!quiet_) clearresults();
+    if (quiet_) return;
+    clearresults();
+    endWait();
   });
 }
 
@@ -554,7 +559,10 @@ void vaccol1::resizeEvent(QResizeEvent* e) {
 // ---- field and option handlers ----------------------------------------------
 
 void vaccol1::fieldChanged(QLineEdit* box) {
-  if (!quiet_) clearresults();
+  if (!quiet_) {
+    clearresults();
+    if (box != awaited_) endWait();
+  }
   app::checknumber(box);
   if (box == Text7 && heavyStressEntry(val(Text1), val(Text3))) {
     // Do/t below 4 as entered: UG-28(c)(2) alone applies, no stiffener.
@@ -583,8 +591,15 @@ void vaccol1::clearresults() {
   Label67->hide();
 }
 
+// A switch never relabels a number: every one typed is emptied, as Clear and
+// the stiffener and data-source choices leave them.
 void vaccol1::unitHandler(Units u) {
   clearresults();
+  endWait();
+  zeroNumbers();
+  for (QLineEdit* f : {Text7, Text8, extpresin, lx2in, lx3in, lx4in, ly2in, ly3in, ly4in, usera, useri, usery,
+                       userx, Text9, Text10})
+    f->clear();
   declareRanges(u);
   kit::CaptionSheet s;
   unitCaptions(u, s);
@@ -701,13 +716,11 @@ void vaccol1::Command19_Click() {
   Label84->clear();
   Picuserplot->hide();
   picuserplot2->hide();
-  Frame1->hide();
   Frame11->setEnabled(true);
-  Frame4->setEnabled(true);
+  awaited_ = nullptr;
   Frame9->hide();
   highlightFactors(false);
-  for (QLineEdit* f : {Text1, Text3, ca, tol, Text2, Text5, Text6, Text7, Text8})
-    f->setText(QStringLiteral("0"));
+  zeroNumbers();
   Text11->setText(QStringLiteral("Project / Description:"));
   Text12->setText(QStringLiteral("Calculation Details:"));
   kit::showFileCaption(Label79, QStringLiteral("File name"));
@@ -715,12 +728,18 @@ void vaccol1::Command19_Click() {
                        Text10})
     f->setText(QStringLiteral("0"));
   Text13->clear();
-  heavywall_ = false;
-  dotbelow4_ = false;
   for (kit::OptionButton* o : {Opteng, Optcus, Optsi}) o->setEnabled(true);
   loadCompanions();
   // The standard-section drawing comes back with its stiffener option.
   if (Optstandard->value()) picuserplot2->show();
+}
+
+void vaccol1::zeroNumbers() {
+  Frame1->hide();
+  Frame4->setEnabled(true);
+  for (QLineEdit* f : {Text1, Text3, ca, tol, Text2, Text5, Text6, Text7, Text8}) f->setText(QStringLiteral("0"));
+  heavywall_ = false;
+  dotbelow4_ = false;
 }
 
 void vaccol1::Label71_Click() {
@@ -788,6 +807,24 @@ void vaccol1::highlightFactors(bool on) {
   }
 }
 
+void vaccol1::awaitFactor(QLineEdit* f) {
+  f->setEnabled(true);
+  highlightFactors(true);
+  Frame9->show();
+  awaited_ = f;
+}
+
+void vaccol1::endWait() {
+  if (!awaited_) return;
+  awaited_ = nullptr;
+  Frame9->hide();
+  highlightFactors(false);
+  for (QLineEdit* f : {Text9, Text10}) {
+    f->clear();
+    f->setEnabled(false);
+  }
+}
+
 void vaccol1::Command1_Click() {
   ldolimit_ = 0;
   unloadCompanions();
@@ -802,6 +839,7 @@ void vaccol1::Continue_Click() {
   // The frame, this button with it, hides; a run that asks for the next
   // factor shows it again.
   const kit::PassFocusOn passOn(this);
+  awaited_ = nullptr;
   Text9->setEnabled(false);
   Text10->setEnabled(false);
   highlightFactors(false);
@@ -831,11 +869,7 @@ void vaccol1::runCalculation(Pass pass) {
     calcdone_.clear();
     Frame6->hide();
     printbutton->setEnabled(false);
-    if (userPass && refused->field == factor) {
-      factor->setEnabled(true);
-      highlightFactors(true);
-      Frame9->show();
-    }
+    if (userPass && refused->field == factor) awaitFactor(factor);
     kit::focusRefused(*refused);
     kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitleModule));
     return;
@@ -846,13 +880,8 @@ void vaccol1::runCalculation(Pass pass) {
     Frame6->hide();
     printbutton->setEnabled(false);
     refuse(this, r);
-    if (pass == Pass::Continue && Optuserab->value()) {
-      // The factor can still be typed and Continue pressed again.
-      QLineEdit* f = Optnostiff->value() ? Text10 : Text9;
-      f->setEnabled(true);
-      highlightFactors(true);
-      Frame9->show();
-    }
+    // The factor can still be typed and Continue pressed again.
+    if (userPass) awaitFactor(factor);
     return;
   }
   Frame12->hide();
@@ -892,9 +921,7 @@ void vaccol1::showResult(const Result& r) {
   for (const Message& m : r.notes) kit::msgBox(m.text, kit::MsgButtons::Ok, msgIcon(m.icon), m.title);
   if (!r.awaiting.isEmpty()) {
     QLineEdit* f = kit::control<QLineEdit>(this, r.awaiting);
-    f->setEnabled(true);
-    highlightFactors(true);
-    Frame9->show();
+    awaitFactor(f);
     // Behind a refusal that follows, once it is answered.
     if (r.fatal.isEmpty()) kit::putCursorIn(f);
     else kit::focusAfterMessage(f);

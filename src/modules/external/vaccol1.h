@@ -95,6 +95,14 @@ class vaccol1 : public kit::Form {
   void unloadCompanions();
   void loadCompanions();
   void highlightFactors(bool on);
+  // The user factor asked for: its box open and yellow, the prompt and
+  // Continue shown. Any other input change ends the wait: the factor shown
+  // for the old inputs and the one typed for it go with the prompt.
+  void awaitFactor(QLineEdit* f);
+  void endWait();
+  // Clear's numbers back to their design "0", with the heavy-wall set-up the
+  // last run made from them.
+  void zeroNumbers();
   void runCalculation(external::Pass pass);
   void showResult(const external::Result& r);
   void applySheet(const kit::CaptionSheet& s);
@@ -106,6 +114,7 @@ class vaccol1 : public kit::Form {
   bool dotbelow4_ = false;
   int ldolimit_ = 0;
   bool quiet_ = false;  // captions being written: no clearing of results
+  QLineEdit* awaited_ = nullptr;  // the user factor box Continue reads
   external::Result result_;
   kit::CaptionSheet sheet_;
   // The chart name the report printed last (kept when no chart option is chosen).

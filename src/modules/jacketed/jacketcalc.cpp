@@ -388,7 +388,8 @@ JacketResult jacketExecute(const JacketEntry& e, bool si, Chain chain) {
   if (Refusal why = errorcheck3sub(in); !why.ok()) return stop(3, why);
   r.plate = doplatestress(in, a.Fnew, a.Fcor);
   for (const PlateCase* p : {&r.plate.fresh, &r.plate.corroded}) {
-    if (!allShown({p->bendOuter, p->bendInner, p->presOuter, p->presInner, p->combOuter, p->combInner, p->wb,
+    // A plate beyond double range shows nil stresses: refused, not shown.
+    if (!allShown({p->t, p->bendOuter, p->bendInner, p->presOuter, p->presInner, p->combOuter, p->combInner, p->wb,
                    p->wa, p->C5, p->C6, p->C8, p->C9, p->L6b, p->L9b, p->L6a, p->L9a, p->L14, p->L17, p->mra1f,
                    p->mrb1f, p->mra1j, p->mrb1j, p->mra2f, p->mrb2f, p->mra2j, p->mrb2j}))
       return overflow(3, {{e.plthkin, "plthkin"}, {e.presinj, "presinj"}, {e.presinc, "presinc"},

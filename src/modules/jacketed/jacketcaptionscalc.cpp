@@ -1,5 +1,6 @@
 #include "modules/jacketed/jacketcaptionscalc.h"
 
+#include <QStringList>
 #include <cmath>
 
 #include "kit/format.h"
@@ -27,15 +28,39 @@ Shown shownUnits(bool si) {
 }
 
 // A buckling row: the length when this pipe is the compressed one.
+bool compressed(double F, bool jacket) { return jacket ? F > 0 : F < 0; }
+// A force too small to carry a length in range is no load.
+bool lengthShown(double L, double F, bool jacket) { return compressed(F, jacket) && std::isfinite(L); }
 QString bucklingRow(double L, double F, bool jacket, double feet) {
-  if (F == 0) return QString::fromLatin1(kNoAxialLoad);
-  const bool compressed = jacket ? F > 0 : F < 0;
-  if (!compressed) return QString::fromLatin1(kInTension);
-  // A force too small to carry a length in range is no load either.
-  return std::isfinite(L) ? kit::Format(L * feet, QStringLiteral("#0.000")) : QString::fromLatin1(kNoAxialLoad);
+  if (lengthShown(L, F, jacket)) return kit::Format(L * feet, QStringLiteral("#0.000"));
+  return QString::fromLatin1(F != 0 && !compressed(F, jacket) ? kInTension : kNoAxialLoad);
 }
 
 }  // namespace
+
+double eulerLeastYield(double stress) { return 2 * std::fabs(stress); }
+
+double plateThicknessRatio(const PlateCase& c) { return c.t / (c.a - c.b); }
+
+QString thickPlateNote(const PlateResult& p) {
+  const struct {
+    const PlateCase& c;
+    const char* name;
+  } conditions[] = {{p.fresh, "new"}, {p.corroded, "corroded"}};
+  QStringList past;
+  QString which;
+  for (const auto& k : conditions)
+    if (plateThicknessRatio(k.c) > kThinPlateLimit) {
+      past << kit::Format(plateThicknessRatio(k.c), QStringLiteral("0.000")) + QLatin1Char(' ') +
+                  QLatin1String(k.name);
+      which = QString::fromLatin1(k.name);
+    }
+  if (past.isEmpty()) return {};
+  return QStringLiteral("Plate t/(a-b) %1 > 0.25 (a, b the walls' mean radii): Roark's thin-plate formulas do not "
+                        "hold; %2 stresses are not valid.")
+      .arg(past.join(QStringLiteral(", ")),
+           past.size() > 1 ? QStringLiteral("the plate") : QStringLiteral("the %1 plate's").arg(which));
+}
 
 void dostiffoutput(const StiffResult& s, bool si, kit::CaptionSheet& sheet) {
   const Shown u = shownUnits(si);
@@ -76,10 +101,36 @@ void doaxialoutput(const AxialResult& a, bool si, kit::CaptionSheet& sheet) {
   put(sheet, "Label164", a.sjp / u.stress, "0.0000E+00");
   put(sheet, "Label165", a.sjcomb / u.stress, "0.0000E+00");
   put(sheet, "Label166", a.sccomb / u.stress, "0.0000E+00");
-  sheet.set(kOut, QStringLiteral("Label93"), bucklingRow(a.Ljcor, a.Fcor, true, u.feet));
-  sheet.set(kOut, QStringLiteral("Label94"), bucklingRow(a.Ljnew, a.Fnew, true, u.feet));
-  sheet.set(kOut, QStringLiteral("Label95"), bucklingRow(a.Lccor, a.Fcor, false, u.feet));
-  sheet.set(kOut, QStringLiteral("Label96"), bucklingRow(a.Lcnew, a.Fnew, false, u.feet));
+  const struct {
+    const char* label;
+    double L, F, stress;
+    bool jacket;
+  } buckling[] = {{"Label93", a.Ljcor, a.Fcor, a.sjcor, true},
+                  {"Label94", a.Ljnew, a.Fnew, a.sjnew, true},
+                  {"Label95", a.Lccor, a.Fcor, a.sccor, false},
+                  {"Label96", a.Lcnew, a.Fnew, a.scnew, false}};
+  const QString stressUnit = si ? QStringLiteral("N/mm2") : QStringLiteral("lb/in2");
+  const QString yieldPattern = si ? QStringLiteral("#0.0") : QStringLiteral("#0");
+  double leastYield = 0;  // MPa, over the lengths shown
+  bool jacketCompressed = false;
+  for (const auto& b : buckling) {
+    sheet.set(kOut, QString::fromLatin1(b.label), bucklingRow(b.L, b.F, b.jacket, u.feet));
+    const bool shown = lengthShown(b.L, b.F, b.jacket);
+    const double least = eulerLeastYield(b.stress);
+    if (shown && least > leastYield) {
+      leastYield = least;
+      jacketCompressed = b.jacket;
+    }
+  }
+  const QString note =
+      leastYield > 0
+          ? QStringLiteral("Euler (elastic) lengths: valid only if the %1's yield at temperature is %2 %3 or more "
+                           "(not an input: not checked).")
+                .arg(jacketCompressed ? QStringLiteral("jacket") : QStringLiteral("core"),
+                     kit::Format(leastYield / u.stress, yieldPattern), stressUnit)
+          : QString();
+  if (!note.isEmpty()) sheet.set(kOut, QStringLiteral("bucklenote"), note);
+  sheet.show(kOut, QStringLiteral("bucklenote"), !note.isEmpty());
   // Direction of the core relative to the jacket; the corroded one picks the picture.
   sheet.set(kOut, QStringLiteral("coredirnew"), a.Fnew < 0 ? QStringLiteral("core out new") : QStringLiteral("core in new"));
   sheet.set(kOut, QStringLiteral("coredircor"), a.Fcor < 0 ? QStringLiteral("core out cor") : QStringLiteral("core in cor"));
@@ -110,6 +161,9 @@ void doplateoutput(const PlateResult& p, bool si, kit::CaptionSheet& sheet) {
     plateStress(r.co, r.c.combOuter);
     plateStress(r.ci, r.c.combInner);
   }
+  const QString note = thickPlateNote(p);
+  if (!note.isEmpty()) sheet.set(kOut, QStringLiteral("platenote"), note);
+  sheet.show(kOut, QStringLiteral("platenote"), !note.isEmpty());
   const PlateCase& c = p.corroded;
   put(sheet, "Label21", c.wb, "#.0");
   put(sheet, "Label22", c.wa, "#.0");

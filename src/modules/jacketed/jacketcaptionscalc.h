@@ -21,9 +21,29 @@ void dostiffoutput(const StiffResult& s, bool si, kit::CaptionSheet& sheet);
 // Label157, Frame5 and the picture of the corroded direction shown.
 // A buckling row reads "in tension" for a pipe in tension and "no axial load"
 // when the lock-in force is nil.
+// Each length shown is Euler's, elastic: it holds only while the pipe's
+// compressive stress stays under its proportional limit, about half its
+// yield, which is not an input. The note bucklenote, under the lengths and
+// said with them, states the least yield they hold for.
 void doaxialoutput(const AxialResult& a, bool si, kit::CaptionSheet& sheet);
+// The least yield at temperature, MPa, for which Euler's length holds at a
+// compressive stress `stress` (MPa): the Johnson parabola takes over past
+// half the yield.
+double eulerLeastYield(double stress);
 
-// Stage 3: the twelve plate stresses of Frame4 ("#.000") and the corroded
+// Roark's flat plate formulas are thin-plate theory: they hold for a
+// thickness up to about a quarter of the least transverse dimension, here
+// the annulus a - b between the walls' mean radii (and a deflection up to
+// about half the thickness, not computed).
+inline constexpr double kThinPlateLimit = 0.25;
+// t / (a - b) of one condition of the plate.
+double plateThicknessRatio(const PlateCase& c);
+// The note under the plate stresses naming each condition whose ratio is
+// past kThinPlateLimit, "" when none is.
+QString thickPlateNote(const PlateResult& p);
+
+// Stage 3: the twelve plate stresses of Frame4 ("#.000"), the note
+// platenote shown where the plate is too thick for them, and the corroded
 // condition's intermediate values in Frame3 (working units, no conversion).
 void doplateoutput(const PlateResult& p, bool si, kit::CaptionSheet& sheet);
 

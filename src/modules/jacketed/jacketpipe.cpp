@@ -201,6 +201,8 @@ void jacketpipe::buildControls() {
       {"Command9", Kind::Button, "Core", 3240, 2620, kFieldW, 330, {}, &Command9},
   });
   grid(Frame4, heads2, cols2, {{"Ambient temp.", "Label45", "Label46", 3120, {{"ambtempin", &ambtempin}}, kAmbient}});
+  // The expansion rates' unit shows under their caption, left of the boxes.
+  for (QLineEdit* f : {exratejin, exratecin}) kit::setUnitShownBy(f, kit::control<QLabel>(Frame4, "Label41"));
   kit::build(Frame4, {
       {"Command5", Kind::Button, "Execute 1 and 2", 120, 3480, 1500, 375, {}, &Command5},
       {"Command6", Kind::Button, "", 1740, 3480, 480, 375, {}, &Command6},
@@ -254,13 +256,18 @@ void jacketpipe::connectHandlers() {
   };
   for (QLineEdit* f : numericFields())
     connect(f, &QLineEdit::textChanged, this, [this, f, stale] {
-      // The rates take exponent notation and the lookup's text as they come.
-      if (f != exratejin && f != exratecin) app::checknumber(f);
+      app::checknumber(f);
       // A new temperature voids the rate of the same pipe.
       if (f == tempjin) exratejin->setText(QStringLiteral(" "));
       if (f == tempcin) exratecin->setText(QStringLiteral(" "));
       stale();
     });
+  // Both rates are mean coefficients from the ambient: a new ambient voids
+  // them. Only an edit of the user's: the file reader writes the ambient
+  // after the rates it reads, and the clearing zeroes the rates itself.
+  connect(ambtempin, &QLineEdit::textEdited, this, [this] {
+    for (QLineEdit* rate : {exratejin, exratecin}) rate->setText(QStringLiteral(" "));
+  });
   kit::closeResultsOnChoice(this, stale);
   kit::watchTyping(this, numericFields());
   connect(Command1, &QPushButton::clicked, this, &jacketpipe::Command1_Click);

@@ -4,9 +4,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "kit/canvas.h"
+#include "kit/ui/accessible.h"
 #include "kit/captionsheet.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/control.h"
 #include "kit/ui/menulink.h"
@@ -44,7 +47,7 @@ jktpipeout::jktpipeout() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Jacketed Pipe Output"));
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(11970);
-  setHeightTwips(8685);
+  setHeightTwips(9345);
   buildControls();
   connect(Command1, &QPushButton::clicked, this, &jktpipeout::Command1_Click);
   connect(Command2, &QPushButton::clicked, Frame3, &QWidget::show);
@@ -55,16 +58,16 @@ jktpipeout::jktpipeout() : kit::Form(QString::fromLatin1(kName)) {
 void jktpipeout::buildControls() {
   kit::build(this, {
       {"Frame1", Kind::Frame, "Compound Stiffness and Weight", 120, 120, 6855, 3255, kBold, &Frame1},
-      {"Frame2", Kind::Frame, "Axial force, Stress and Buckling", 120, 3480, 6855, 3855, kBold, &Frame2},
-      {"Frame4", Kind::Frame, "Stresses in Flat Closure Plate", 7080, 3480, 4575, 2415, kBold, &Frame4},
-      {"Frame5", Kind::Frame, "Auxiliary Data", 7080, 6000, 4575, 1335, kBold, &Frame5},
+      {"Frame2", Kind::Frame, "Axial force, Stress and Buckling", 120, 3480, 6855, 3975, kBold, &Frame2},
+      {"Frame4", Kind::Frame, "Stresses in Flat Closure Plate", 7080, 3480, 4575, 3075, kBold, &Frame4},
+      {"Frame5", Kind::Frame, "Auxiliary Data", 7080, 6660, 4575, 1335, kBold, &Frame5},
       {"Frame3", Kind::Frame, "Auxiliary data", 120, 7560, 7695, 6615, {.hidden = true}, &Frame3},
       {"Picture1", Kind::Picture, "", 7680, 120, 3375, 2775, {.accessible = "Relative expansion, core moving out"}, &Picture1},
       {"Picture2", Kind::Picture, "", 7680, 120, 3375, 2775, {.accessible = "Relative expansion, core moving in"}, &Picture2},
       {"Label157", Kind::Label, "Relative Expansion Diagram", 7680, 3000, 3375, 255, {.align = Qt::AlignCenter}, &Label157},
-      {"Command2", Kind::Button, "Show Auxiliary", 8280, 7440, 855, 615, {.hidden = true}, &Command2},
-      {"Command4", Kind::Button, "", 9600, 7440, 855, 615, {}, &Command4},
-      {"Command1", Kind::Button, "Return to Input", 10560, 7440, 1215, 615, {}, &Command1},
+      {"Command2", Kind::Button, "Show Auxiliary", 8280, 8100, 855, 615, {.hidden = true}, &Command2},
+      {"Command4", Kind::Button, "", 9600, 8100, 855, 615, {}, &Command4},
+      {"Command1", Kind::Button, "Return to Input", 10560, 8100, 1215, 615, {}, &Command1},
   });
   kit::makeIconButton(Command4, kit::Icon::Print);
   Picture1->setDrawing([](kit::Canvas& c) { jacketed::drawRelativeExpansion(c, true, 3375, 2775); });
@@ -112,9 +115,14 @@ void jktpipeout::buildControls() {
       {"Label169", Kind::Label, "", 5760, 300, 900, 240},
       {"Label129", Kind::Label, "Critical Buckling Lengths:", 3480, 1140, 2260, 240, kBold},
       {"Label130", Kind::Label, "", 5760, 1140, 900, 240},
-      {"Label126", Kind::Label, "Combined Axial Stresses:", 3480, 2640, 2260, 240, kBold},
-      {"Label170", Kind::Label, "", 5760, 2640, 900, 240},
+      // Under the buckling lengths, the range their Euler model holds in;
+      // the combined stresses below it.
+      {"bucklenote", Kind::Label, "", 3480, 2400, 3255, 660, {.accessible = "Buckling range note", .wrap = true,
+                                                              .hidden = true}},
+      {"Label126", Kind::Label, "Combined Axial Stresses:", 3480, 3060, 2260, 240, kBold},
+      {"Label170", Kind::Label, "", 5760, 3060, 900, 240},
   });
+  kit::tellAsItAppears(kit::control<QLabel>(Frame2, "bucklenote"));
   rows(Frame2, {{"Label80", "Jacket Axial Stress (New)", "Label91", nullptr, 600},
                 {"Label70", "Jacket Axial Stress (Corr.)", "Label78", nullptr, 840},
                 {"Label81", "Core Axial Stress (New)", "Label92", nullptr, 1080},
@@ -122,14 +130,17 @@ void jktpipeout::buildControls() {
                 {"Label69", "Max Wall Thk. (New)", "Label77", nullptr, 1920},
                 {"Label68", "Min wall ( corroded)", "Label76", nullptr, 2160}},
        240, 2040, 1000);
+  // The thermal axial forces under their heading, in the unit beside it.
+  for (const char* force : {"Label77", "Label76"})
+    kit::setUnitShownBy(kit::control<QLabel>(Frame2, force), kit::control<QLabel>(Frame2, "Label125"));
   rows(Frame2, {{"Label158", "Core Axial Pres. Stress", "Label163", nullptr, 600},
                 {"Label159", "Jacket Axial Pres. Stress", "Label164", nullptr, 840},
                 {"Label83", "Jacket (New)", "Label94", nullptr, 1440},
                 {"Label82", "Jacket (Corroded)", "Label93", nullptr, 1680},
                 {"Label85", "Core    (New)", "Label96", nullptr, 1920},
                 {"Label84", "Core (Corroded)", "Label95", nullptr, 2160},
-                {"Label160", "Jacket Longitudinal Stress", "Label165", nullptr, 2940},
-                {"Label161", "Core Longitudinal Stress", "Label166", nullptr, 3180}},
+                {"Label160", "Jacket Longitudinal Stress", "Label165", nullptr, 3360},
+                {"Label161", "Core Longitudinal Stress", "Label166", nullptr, 3600}},
        3480, 2040, 1100);
 
   // Section 3: three columns of plate stresses.
@@ -142,7 +153,12 @@ void jktpipeout::buildControls() {
       {"Label141", Kind::Label, "", 2820, 720, 860, 240, {.align = Qt::AlignCenter}},
       {"Label142", Kind::Label, "", 3660, 720, 860, 240, {.align = Qt::AlignCenter}},
       {"Label132", Kind::Label, "Corroded Pipe and Plate:", 120, 1560, 2400, 240, kBold},
+      // Under the stresses, where the plate is too thick for the thin-plate
+      // formulas they come from.
+      {"platenote", Kind::Label, "", 120, 2400, 4335, 600, {.accessible = "Plate range note", .wrap = true,
+                                                            .hidden = true}},
   });
+  kit::tellAsItAppears(kit::control<QLabel>(Frame4, "platenote"));
   const struct {
     const char *caption, *text, *bend, *pres, *comb;
     double y;
@@ -155,6 +171,11 @@ void jktpipeout::buildControls() {
                         {p.bend, Kind::Label, p.bend, 1920, p.y, 860, 240, {.align = Qt::AlignCenter, .fore = kit::kBlue}},
                         {p.pres, Kind::Label, p.pres, 2820, p.y, 860, 240, {.align = Qt::AlignCenter, .fore = kit::kBlue}},
                         {p.comb, Kind::Label, p.comb, 3660, p.y, 860, 240, {.align = Qt::AlignCenter, .fore = kit::kBlue}}});
+  // The unit row under the headings holds for the corroded rows too, under
+  // their own caption.
+  for (const auto& p : plate)
+    for (const auto& [value, unit] : {std::pair{p.bend, "Label140"}, {p.pres, "Label141"}, {p.comb, "Label142"}})
+      kit::setUnitShownBy(kit::control<QLabel>(Frame4, value), kit::control<QLabel>(Frame4, unit));
 
   rows(Frame5, {{"Label48", "Jacket Expansion Rate", "Label56", "Label120", 300},
                 {"Label49", "Core Expansion Rate", "Label57", "Label121", 540},
@@ -184,7 +205,7 @@ void jktpipeout::buildControls() {
       {"Label40", "mrb1f", "Label47", 3480, 4080, 4800},     {"Label99", "mrb2f", "Label107", 4920, 5640, 4800},
       {"Label3", "c5", "Label29", 120, 840, 5160},           {"Label114", "L6a", "Label116", 1920, 2640, 5160},
       {"Label43", "mra1j", "Label88", 3480, 4080, 5160},     {"Label102", "mra2j", "Label110", 4920, 5640, 5160},
-      {"Label5", "c6", "Label30", 120, 840, 5520},           {"Label115", "L9a", "Label117", 2760, 1920, 5520},
+      {"Label5", "c6", "Label30", 120, 840, 5520},           {"Label115", "L9a", "Label117", 1920, 2640, 5520},
       {"Label44", "mrb1j", "Label89", 3480, 4080, 5520},     {"Label105", "mrb2j", "Label111", 4920, 5640, 5520},
       {"Label6", "c8", "Label35", 120, 840, 5880},           {"Label104", "L14", "Label112", 1920, 2640, 5880},
       {"Label7", "c9", "Label36", 120, 840, 6240},           {"Label103", "L17", "Label113", 1920, 2640, 6240},

@@ -28,7 +28,7 @@ void registerJktRecord() {
       {{N("idenin"), N("cldenin"), N("jcondenin"), N("ccondenin")}},
       {{N("emodjin"), N("emodcin"), N("cajin"), N("cacin")}},
       {{N("toljin"), N("tolcin"), N("tempjin"), N("tempcin")}},
-      {{T("exratejin"), T("exratecin"), N("ambtempin"), N("presinj"), N("presinc")}},
+      {{N("exratejin"), N("exratecin"), N("ambtempin"), N("presinj"), N("presinc")}},
       {{O("Optsi"), O("Opteng"), T("titl1"), T("titl2"), N("plthkin"), N("Poisin"), N("plcain")}},
       {spares},
   };

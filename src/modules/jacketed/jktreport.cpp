@@ -3,6 +3,7 @@
 // second page when both 2 and 3 were. Inputs are read from the input window,
 // results from this window's captions; nothing is recomputed.
 #include <QGroupBox>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -73,7 +74,7 @@ void titles(kit::Canvas& c, double s, const Sources& src) {
     printLine(c, 2400, s, {{15, QStringLiteral("Filename:  ") + file}});
 }
 
-void notes(kit::Canvas& c, double s) {
+void notes(kit::Canvas& c, double s, double y) {
   const char* lines[] = {
       "A negative axial force or stress is compressive.",
       "Longitudinal pressure stresses are based on the corroded condition.",
@@ -82,7 +83,6 @@ void notes(kit::Canvas& c, double s) {
       "Thus the worst case for buckling is not compromised.",
       "It is essential to check out the collapse pressure of core pipe under jacket design and hydrotest cases. ",
       "Karvell's computation in accordance with ASME VIII Div. 1, section UG-28 may be applied"};
-  double y = 12700;
   for (const char* l : lines) {
     printLine(c, y, s, {{25, QString::fromLatin1(l)}});
     y += 200;
@@ -183,7 +183,11 @@ void jktpipeout::Hardcopy() {
       printLine(c, 11900, s, {{25, src.out("Label160")}, {55, src.out("Label165") + QStringLiteral(" \" ") + src.out("Label170")}});
       printLine(c, 12100, s, {{25, src.out("Label161")}, {55, src.out("Label166") + QStringLiteral(" \" ") + src.out("Label170")}});
     }
-    printLine(c, 12400, s, {{15, kRule}});
+    // The range the buckling lengths hold in, under them as the window says it.
+    double ruleY = 12400;
+    if (two && !label("bucklenote")->isHidden())
+      ruleY = std::max(ruleY, app::printWrapped(c, 12300, s, 25, label("bucklenote")->text(), 7500, 200) - 100);
+    printLine(c, ruleY, s, {{15, kRule}});
     if (!two) {
       printLine(c, 12600, s, {{140, QStringLiteral("page 1 of 1")}});
       app::endReportPage();
@@ -192,7 +196,7 @@ void jktpipeout::Hardcopy() {
     if (!Picture1->isHidden()) picture(printer, 7000, 4300, s, Picture1);
     if (!Picture2->isHidden()) picture(printer, 7000, 4300, s, Picture2);
     if (!three) {
-      notes(c, s);
+      notes(c, s, ruleY + 300);
       printLine(c, 14300, s, {{140, QStringLiteral("page 1 of 1")}});
       app::endReportPage();
       return;
@@ -219,17 +223,21 @@ void jktpipeout::Hardcopy() {
       if (r.y == 5200) printLine(c2, 5000, s, {{25, src.out("Label132")}});
       printLine(c2, r.y, s, {{25, src.out(r.cap)}, {55, src.out(r.a)}, {85, src.out(r.b)}, {110, src.out(r.d)}});
     }
-    printLine(c2, 5800, s, {{15, QStringLiteral("4. ") + Frame5->title()}});
+    // The range the plate stresses hold in, under them as the window says it.
+    double auxY = 5800;
+    if (!label("platenote")->isHidden())
+      auxY = std::max(auxY, app::printWrapped(c2, 5600, s, 25, label("platenote")->text(), 7500, 200) + 200);
+    printLine(c2, auxY, s, {{15, QStringLiteral("4. ") + Frame5->title()}});
     const struct {
-      double y;
       const char *cap, *v, *u;
-    } aux[] = {{6000, "Label48", "Label56", "Label120"},
-               {6200, "Label49", "Label57", "Label121"},
-               {6400, "Label50", "Label58", "Label122"},
-               {6600, "Label51", "Label59", "Label123"}};
-    for (const auto& r : aux) printLine(c2, r.y, s, {{25, src.out(r.cap)}, {55, src.out(r.v)}, {70, src.out(r.u)}});
+    } aux[] = {{"Label48", "Label56", "Label120"},
+               {"Label49", "Label57", "Label121"},
+               {"Label50", "Label58", "Label122"},
+               {"Label51", "Label59", "Label123"}};
+    for (const auto& r : aux)
+      printLine(c2, auxY += 200, s, {{25, src.out(r.cap)}, {55, src.out(r.v)}, {70, src.out(r.u)}});
     printLine(c2, 12000, s, {{15, kRule}});
-    notes(c2, s);
+    notes(c2, s, 12700);
     printLine(c2, 14300, s, {{140, QStringLiteral("page 2 of 2")}});
     app::endReportPage();
   });

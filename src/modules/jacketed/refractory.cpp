@@ -10,7 +10,9 @@
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/control.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/controls.h"
@@ -102,24 +104,29 @@ void Refractory::buildControls() {
 
   const kit::Look value = kValue;
   kit::build(Frameresults, {
-      {"Label12", Kind::Label, "Pipe Inertia                                  Ip", 120, 360, 3000, 315, {.prompts = "Label14"}, &Label12},
-      {"Label14", Kind::Label, "", 3240, 360, 1335, 315, value, &Label14},
-      {"Label16", Kind::Label, "", 4680, 360, 1335, 315, {}, &Label16},
-      {"Label13", Kind::Label, "Refractory Inertia                         Ir", 120, 750, 3000, 315, {.prompts = "Label15"}, &Label13},
-      {"Label15", Kind::Label, "", 3240, 750, 1335, 315, value, &Label15},
-      {"Label17", Kind::Label, "", 4680, 750, 1335, 315, {}, &Label17},
-      {"Label20", Kind::Label, "Refractory Modulus                     Er", 120, 1140, 3000, 315, {.prompts = "Label21"}, &Label20},
-      {"Label21", Kind::Label, "", 3240, 1140, 1335, 315, value, &Label21},
-      {"Label22", Kind::Label, "", 4680, 1140, 1335, 315, {}, &Label22},
+      {"Label12", Kind::Label, "Pipe Inertia                                  Ip", 120, 330, 3000, 315, {.prompts = "Label14"}, &Label12},
+      {"Label14", Kind::Label, "", 3240, 330, 1335, 315, value, &Label14},
+      {"Label16", Kind::Label, "", 4680, 330, 1335, 315, {}, &Label16},
+      {"Label13", Kind::Label, "Refractory Inertia                         Ir", 120, 690, 3000, 315, {.prompts = "Label15"}, &Label13},
+      {"Label15", Kind::Label, "", 3240, 690, 1335, 315, value, &Label15},
+      {"Label17", Kind::Label, "", 4680, 690, 1335, 315, {}, &Label17},
+      {"Label20", Kind::Label, "Refractory Modulus                     Er", 120, 1050, 3000, 315, {.prompts = "Label21"}, &Label20},
+      {"Label21", Kind::Label, "", 3240, 1050, 1335, 315, value, &Label21},
+      {"Label22", Kind::Label, "", 4680, 1050, 1335, 315, {}, &Label22},
+      // Under Er, the densities its ACI 318 relation is stated for.
+      {"acinote", Kind::Label, "", 120, 1385, 5895, 255, {.accessible = "Refractory modulus range note", .hidden = true}},
       // The box round the equivalent modulus and the ratio.
-      {"Shape1", Kind::Box, "", 60, 1530, 6015, 1620, {.shape = QFrame::Box}},
-      {"Label23", Kind::Label, "Equivalent Modulus                     Eq", 120, 1620, 3000, 285, {.prompts = "Label25"}, &Label23},
-      {"Label24", Kind::Label, "(Pipe + Refractory)", 120, 1890, 3000, 285, {}, &Label24},
-      {"Label25", Kind::Label, "", 3240, 1740, 1335, 315, value, &Label25},
-      {"Label26", Kind::Label, "", 4680, 1740, 1335, 315, {}, &Label26},
-      {"Label27", Kind::Label, "Ratio of Moduli: Equivalent  / Pipe Only:", 120, 2520, 3000, 315, {.prompts = "Label28"}, &Label27},
-      {"Label28", Kind::Label, "", 3240, 2520, 1335, 315, value, &Label28},
+      {"Shape1", Kind::Box, "", 60, 1680, 6015, 1560, {.shape = QFrame::Box}},
+      {"Label23", Kind::Label, "Equivalent Modulus                     Eq", 120, 1750, 3000, 285, {.prompts = "Label25"}, &Label23},
+      {"Label24", Kind::Label, "(Pipe + Refractory)", 120, 2020, 3000, 285, {}, &Label24},
+      {"Label25", Kind::Label, "", 3240, 1870, 1335, 315, value, &Label25},
+      {"Label26", Kind::Label, "", 4680, 1870, 1335, 315, {}, &Label26},
+      {"Label27", Kind::Label, "Ratio of Moduli: Equivalent  / Pipe Only:", 120, 2610, 3000, 315, {.prompts = "Label28"}, &Label27},
+      {"Label28", Kind::Label, "", 3240, 2610, 1335, 315, value, &Label28},
   });
+  // The run's answer, shown in place and told at each Execute: the
+  // equivalent modulus and its ratio to the pipe's.
+  for (QLabel* r : {Label25, Label28}) kit::tellAsItAppears(r);
 
   kit::build(Framehelp, {
       {"Label29", Kind::Label,
@@ -138,6 +145,7 @@ void Refractory::buildControls() {
       {"Command2", Kind::Button, "Hide Me", 2220, 3900, 1455, 420, {}, &Command2},
   });
 
+  kit::tellAsItAppears(kit::control<QLabel>(Frameresults, "acinote"));
   kit::makeIconButton(Commprint, kit::Icon::Print);
   kit::makeIconButton(Commwrite, kit::Icon::Save);
   kit::makeIconButton(Commread, kit::Icon::Open);

@@ -89,6 +89,11 @@ RefractoryResult dothecalc(const RefractoryInput& in) {
   return r;
 }
 
+bool outsideAciDensities(double entered, bool si) {
+  return si ? entered < kAciLeastKgm3 || entered > kAciMostKgm3
+            : entered < kAciLeastLbft3 || entered > kAciMostLbft3;
+}
+
 RefractoryResult refractoryExecute(const RefractoryEntry& e, bool si) {
   const Refusal check = errorchecker(e);
   if (!check.ok()) {
@@ -117,6 +122,8 @@ RefractoryResult refractoryExecute(const RefractoryEntry& e, bool si) {
     refused.focus = QString::fromLatin1(focus);
     return refused;
   }
+  r.outsideAci = r.fatal.isEmpty() && outsideAciDensities(e.rwgtin, si);
+  r.si = si;
   return r;
 }
 

@@ -58,7 +58,17 @@ struct RefractoryResult {
   double Eq = 0;  // equivalent Young's modulus of pipe plus lining, psi
   double ratio = 0;  // Eq / Ep
   double outfac = 1; // psi -> shown stress unit, for the captions
+  // ACI 318 states Ec = 33 wc^1.5 sqrt(f'c) for wc of 90 to 160 lb/ft3
+  // (ACI 318M: 1440 to 2560 kg/m3); outside, Er is extrapolated.
+  bool outsideAci = false;
+  bool si = false;  // entered in SI: the densities are named in kg/m3
 };
+
+// The densities ACI 318 states its modulus for, lb/ft3 and (318M) kg/m3.
+inline constexpr double kAciLeastLbft3 = 90, kAciMostLbft3 = 160;
+inline constexpr double kAciLeastKgm3 = 1440, kAciMostKgm3 = 2560;
+// Whether a density as entered (kg/m3 in SI, lb/ft3 else) lies outside them.
+bool outsideAciDensities(double entered, bool si);
 
 // The three refusals, on the values as entered (they compare lengths in one
 // unit, so the unit system does not matter).

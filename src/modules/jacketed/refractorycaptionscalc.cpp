@@ -11,6 +11,11 @@ kit::CaptionSheet refractoryCaptions(const RefractoryResult& r) {
     s.hide(w, {"Frameresults", "Commprint"});
     return s;
   }
+  if (r.outsideAci)
+    s.set(w, QStringLiteral("acinote"),
+          r.si ? QStringLiteral("Er extrapolated: ACI 318 gives Ec for 1440 to 2560 kg/m3 only.")
+               : QStringLiteral("Er extrapolated: ACI 318 gives Ec for 90 to 160 lb/ft3 only."));
+  s.show(w, QStringLiteral("acinote"), r.outsideAci);
   s.set(w, QStringLiteral("Label14"), kit::Format(r.Ip, QStringLiteral("#.0000E+00")));
   s.set(w, QStringLiteral("Label15"), kit::Format(r.Ir, QStringLiteral("#.0000E+00")));
   s.set(w, QStringLiteral("Label21"), kit::Format(r.Er * r.outfac, QStringLiteral("#.00000E+00")));

@@ -8,6 +8,7 @@
 #include "app/reportpage.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
+#include "kit/ui/control.h"
 #include "kit/ui/filepathlabel.h"
 #include "modules/jacketed/refractory.h"
 
@@ -67,6 +68,9 @@ void Refractory::Hardcopy() {
     printLine(c, 7400, s, {{33, Label24->text()}});
     setArial(c, 8, false);
     printLine(c, 7800, s, {{35, Label27->text()}, {90, Label28->text()}});
+    // Er past the densities of its ACI 318 relation, as the window says it.
+    if (auto* note = kit::control<QLabel>(this, "acinote"); !note->isHidden())
+      printLine(c, 8100, s, {{35, note->text()}});
     printLine(c, 8500, s, {{15, QStringLiteral("An equivalent Young's modulus value representing stiffness of pipe and "
                                                "refractory lining has been calculated. This may be  ")}});
     printLine(c, 8700, s, {{15, QStringLiteral("used directly in onward piping stress calculations, replacing the "

@@ -70,13 +70,18 @@ loopin2::loopin2() : kit::Form(QString::fromLatin1(kName)) {
   // until the next Execute. Only the user's edits count: the input window's
   // Execute writes these boxes before it applies its own run.
   for (QLineEdit* b : findChildren<QLineEdit*>())
-    connect(b, &QLineEdit::textEdited, this, &loopin2::closeResults);
+    connect(b, &QLineEdit::textEdited, this, &loopin2::userEdit);
   // The solver's boxes take their numbers as the input window writes them;
   // a minus sign typed where a box's band holds no negative value is refused
   // at its key, naming the box.
   for (QLineEdit* b : findChildren<QLineEdit*>())
     connect(b, &QLineEdit::textChanged, this, [b] { app::checkSignOnly(b); });
-  kit::closeResultsOnChoice(this, [this] { closeResults(); });
+  kit::closeResultsOnChoice(this, [this] { userEdit(); });
+}
+
+void loopin2::userEdit() {
+  edited_ = true;
+  closeResults();
 }
 
 void loopin2::closeResults() {
@@ -254,7 +259,7 @@ void loopin2::clearinput() {
   for (QLineEdit* b : {dxa, dya, dza, dxb, dyb, dzb}) b->setText(QStringLiteral("0"));
 }
 
-bool loopin2::solverInput(loops::SolverInput& in, QString& badBox) const {
+QString loopin2::solverInput(loops::SolverInput& in, QString& badBox) const {
   auto v = [](const QLineEdit* b) { return kit::Val(b->text()); };
   in.ec = v(ecin);
   in.eh = v(EHin);
@@ -271,29 +276,47 @@ bool loopin2::solverInput(loops::SolverInput& in, QString& badBox) const {
     double x = 0;
     if (!loops::strictNumber(d[i]->text(), &x)) {
       badBox = d[i]->objectName();
-      return false;
+      return QStringLiteral("The end displacement %1 is not a number (mm).").arg(badBox);
     }
     (i < 3 ? in.dA[i] : in.dB[i - 3]) = x;
   }
-  in.checkmom = Checkmom->value() == 1;
-  // What the stress pass reads of the input window as its last Execute left it.
-  if (const Pipeloop* p = kit::Forms::find<Pipeloop>()) p->stressPassInput(in);
+  // A release of end A is a developer run's own: the loop window's runs are
+  // of its inputs alone (its data file holds no such option), fixed at both
+  // ends.
+  in.checkmom = edited_ && Checkmom->value() == 1;
+  // The section this window solves is the one its stress pass takes.
+  const loops::Section section = loops::sectionOf(in.dia, in.wall, in.bendrad);
+  in.Z = section.Z;
+  in.sifi = section.sifi;
+  in.sifo = section.sifo;
+  // The shape, units and SA of the input window's last run: none that
+  // stands beside its inputs as they are, no verdict.
+  const Pipeloop* p = kit::Forms::find<Pipeloop>();
+  if (!p || !p->stressPassInput(in))
+    return QStringLiteral("The pipe loop window has no run of its inputs as they stand: press its Execute first "
+                          "(the stress pass takes that run's shape, units and allowable SA).");
   if (const Loopin3* r = kit::Forms::find<Loopin3>()) in.fric = r->friction();
-  return true;
+  return {};
 }
 
 bool loopin2::stresscalc() {
   loops::SolverInput in;
   QString bad;
-  if (!solverInput(in, bad)) {
-    kit::focusControl(this, bad);
-    app::showMessage(QStringLiteral("The end displacement %1 is not a number (mm).").arg(bad));
+  if (const QString refusal = solverInput(in, bad); !refusal.isEmpty()) {
+    if (!bad.isEmpty()) kit::focusControl(this, bad);
+    app::showMessage(refusal);
     return false;
   }
   // The solver's units do not follow the units option: the bands are theirs.
   if (const auto range = kit::checkFieldRanges(this, true)) {
     kit::focusRefused(*range);
     app::showMessage(range->message);
+    return false;
+  }
+  QString lineFocus;
+  if (const QString fault = loops::lineFault(in, lineFocus); !fault.isEmpty()) {
+    kit::focusControl(this, lineFocus);
+    app::showMessage(kit::namedRefusal(this, lineFocus, fault));
     return false;
   }
   const loops::SolverResult r = loops::stresscalc(in);
@@ -307,7 +330,9 @@ bool loopin2::stresscalc() {
   noteShown(sheet);
   auto* results = kit::form<Loopin3>();
   kit::applyCaptions(results, sheet, QString::fromLatin1(Loopin3::kName));
-  results->takeRun(r);
+  // Edited here: a run of this window's own inputs, which the results
+  // window and its page show beside its stresses.
+  results->takeRun(r, edited_ ? std::optional<loops::SolverInput>(in) : std::nullopt);
   return true;
 }
 

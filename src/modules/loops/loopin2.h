@@ -32,10 +32,16 @@ class loopin2 : public kit::Form {
   void Command1_Click();
 
   // The boxes as the solver reads them (end displacements strictly, the rest
-  // by their leading numbers) with what the stress pass reads of the input and
-  // results windows; false with the box at fault when an end displacement
-  // text is not a number.
-  bool solverInput(loops::SolverInput& in, QString& badBox) const;
+  // by their leading numbers), the stress pass's section from this window's
+  // diameter, wall and bend radius, and what it reads of the input and
+  // results windows (shape, units, SA, friction of the input window's last
+  // run). A refusal (with the box at fault, or none) when an end
+  // displacement text is not a number or the input window has no run that
+  // stands.
+  QString solverInput(loops::SolverInput& in, QString& badBox) const;
+  // The input window's Execute wrote every box: a run here is that window's
+  // run until the user edits a box or "Mom rel end A ?".
+  void takeWindowInputs() { edited_ = false; }
   // The results of a run closed: the results window hidden and this window's
   // end loads, node stresses and registers of that run emptied.
   void closeResults();
@@ -53,5 +59,7 @@ class loopin2 : public kit::Form {
 
  private:
   void buildControls();
+  void userEdit();
   QStringList shown_;
+  bool edited_ = false;
 };

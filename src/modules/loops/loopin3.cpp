@@ -5,10 +5,15 @@
 #include <QPushButton>
 
 #include "app/messagebox.h"
+#include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/units.h"
+#include "kit/ui/control.h"
 #include "kit/ui/celltext.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/control.h"
 #include "kit/ui/iconbuttons.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/picturebox.h"
@@ -161,6 +166,15 @@ void Loopin3::buildControls() {
                 QStringLiteral("%1 %2").arg(QLatin1String(ends[e]), QLatin1String(heads[j])));
   }
   loads.build(frendloads);
+  // One force unit and one moment unit stand over the row: every force and
+  // every moment of both ends is in them.
+  {
+    auto* forceUnit = kit::control<QLabel>(frendloads, "Label28");
+    auto* momentUnit = kit::control<QLabel>(frendloads, "Label32");
+    for (const auto& end : vals)
+      for (int j = 0; j < 6; ++j)
+        kit::setUnitShownBy(kit::control<QLabel>(frendloads, end[j]), j < 3 ? forceUnit : momentUnit);
+  }
 
   // Imposed displacements of the Z offset.
   kit::RowList disp;
@@ -224,7 +238,21 @@ void Loopin3::Hardcopy_Click() {
   loops::printReport(this, p);
 }
 
-void Loopin3::takeRun(const loops::SolverResult& r) {
+void Loopin3::takeRun(const loops::SolverResult& r, const std::optional<loops::SolverInput>& developer) {
+  developer_ = developer;
+  setWindowTitle(developer ? QStringLiteral("Expansion Loop Results - developer view run")
+                           : QStringLiteral("Expansion Loop Results"));
+  if (developer) {
+    // The end displacements solved, in the display units (mm, or in. to
+    // four decimals).
+    const char* const names[6] = {"dxa", "dya", "dza", "dxb", "dyb", "dzb"};
+    for (int i = 0; i < 6; ++i) {
+      const double mm = i < 3 ? developer->dA[i] : developer->dB[i - 3];
+      kit::control<QLabel>(this, names[i])
+          ->setText(developer->si ? kit::generalText(mm) : kit::Format(mm / kit::units::kMmPerIn, "0.0000"));
+    }
+    for (QLabel* l : {expguide, expelbow}) l->clear();
+  }
   // clearinput blanked the elbow captions: they read within SA until written.
   for (auto it = over_.begin(); it != over_.end(); ++it)
     if (it.key() != QLatin1String("strA") && it.key() != QLatin1String("strB")) it.value() = false;

@@ -5,6 +5,7 @@
 // drawing and the axis symbol, and the printer button (the report).
 #include <QHash>
 #include <QString>
+#include <optional>
 
 #include "kit/ui/forms.h"
 #include "modules/loops/loopsolvercalc.h"
@@ -30,7 +31,11 @@ class Loopin3 : public kit::Form {
   void Hardcopy_Click();
   // The verdicts of the last run: a point is over when its stress exceeded SA
   // unrounded (its caption is red); points not written read within SA.
-  void takeRun(const loops::SolverResult& r);
+  // `developer`: the run was of the solver window's own inputs, which this
+  // window and its page then show in place of the input window's (its
+  // displacements; the guided run's growth, which it has none of, blank).
+  void takeRun(const loops::SolverResult& r, const std::optional<loops::SolverInput>& developer = std::nullopt);
+  const std::optional<loops::SolverInput>& developerRun() const { return developer_; }
   bool over(const QString& caption) const { return over_.value(caption, false); }
   loops::Shape shape() const { return shape_; }
   // The guide friction force of the set-up shown, lbf or N, unrounded (fric
@@ -47,5 +52,6 @@ class Loopin3 : public kit::Form {
   void buildControls();
   loops::Shape shape_ = loops::Shape::SixEll;
   QHash<QString, bool> over_;
+  std::optional<loops::SolverInput> developer_;
   double friction_ = 0;
 };

@@ -21,7 +21,7 @@ void registerLoopsRecord() {
       {{O("Opt90loop"), O("Opt45loop"), O("Optflatloop"), O("Optzloop")}},
       {{N("india"), N("inwall"), N("inemod")}},
       {{N("inpois"), N("inrad"), N("basetemp"), N("Optemp")}},
-      {{T("Material"), T("expansion"), N("infric")}},
+      {{T("Material"), N("expansion"), N("infric")}},
       {{N("pwgt"), N("fwgt"), N("iwgt"), N("cwgt")}},
       {{N("ithk"), N("cthk"), N("indima"), N("indimb")}},
       {{N("indimc"), N("indimd"), N("indime")}},

@@ -4,8 +4,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <array>
+#include <optional>
 
 #include "app/reportpage.h"
+#include "kit/format.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/filepathlabel.h"
@@ -23,6 +26,97 @@ void heading(kit::Canvas& c, bool on) { c.setFont(QStringLiteral("Arial"), on ? 
 
 const QString kOk = QStringLiteral("   ok");
 const QString kOver = QStringLiteral("**over**");
+
+QString number(double v) { return kit::generalText(v); }
+
+// The inputs of a run of the solver window's own inputs, in its units, where
+// the input window's boxes stand on the page of its own runs: the moduli,
+// section, legs and end displacements solved, and what the run took of the
+// input window (the allowables giving SA; the loops' weight and friction).
+void developerInputs(kit::Canvas& c, double s, const SolverInput& in, Pipeloop* input) {
+  auto L = [input](const char* n) { return kit::control<QLabel>(input, n)->text(); };
+  auto T = [input](const char* n) { return kit::control<QLineEdit>(input, n)->text(); };
+  const QString sp = QStringLiteral(" ");
+  printLine(c, 2800, s, {{10, QStringLiteral("PROPERTIES (solver window):")}});
+  printLine(c, 3300, s, {{10, QStringLiteral("Ec (10^6 psi)")}, {30, number(in.ec)},
+                         {60, QStringLiteral("Exp rate (mm/m)")}, {82, number(in.exrin)}});
+  printLine(c, 3600, s, {{10, QStringLiteral("Eh (10^6 psi)")}, {30, number(in.eh)},
+                         {60, QStringLiteral("Mom rel end A ?")},
+                         {82, in.checkmom ? QStringLiteral("yes") : QStringLiteral("no")}});
+  printLine(c, 3900, s, {{10, QStringLiteral("Diameter (in)")}, {30, number(in.dia)}, {60, L("Label16")},
+                         {82, T("scin") + sp + L("Label36")}});
+  printLine(c, 4200, s, {{10, QStringLiteral("Wall thk (in)")}, {30, number(in.wall)}, {60, L("Label35")},
+                         {82, T("SHin") + sp + L("Label38")}});
+  printLine(c, 4500, s, {{10, QStringLiteral("Bend rad (in)")}, {30, number(in.bendrad)},
+                         {60, QStringLiteral("Fat. Factor 'f'")}, {82, T("fcin")}});
+  if (in.shape != Shape::Z)
+    printLine(c, 4800, s, {{10, QStringLiteral("Weight and friction: the pipe loop window's (the solver window has "
+                                               "neither).")}});
+
+  printLine(c, 2800, s, {{100, QStringLiteral("IMPOSED DISPLACEMENTS:")}});
+  printLine(c, 3100, s, {{100, QStringLiteral("Anchor")}, {115, QStringLiteral("dX")}, {125, QStringLiteral("dY")},
+                         {135, QStringLiteral("dZ  mm")}});
+  const std::array<double, 3>* ends[2] = {&in.dA, &in.dB};
+  for (int e = 0; e < 2; ++e) {
+    const auto& d = *ends[e];
+    printLine(c, 3400 + 300.0 * e, s, {{100, e == 0 ? QStringLiteral("Anchor A") : QStringLiteral("Anchor B")},
+                                       {115, number(d[0])}, {125, number(d[1])}, {135, number(d[2])}});
+  }
+
+  printLine(c, 5400, s, {{10, QStringLiteral("GEOMETRY (legs from end A, m):")}});
+  printLine(c, 5650, s, {{10, QStringLiteral("Leg")}, {16, QStringLiteral("X dir")}, {25, QStringLiteral("Y dir")},
+                         {34, QStringLiteral("Z dir")}, {43, QStringLiteral("Bend rad.(in)")}});
+  for (int n = 0; n < 7; ++n) {
+    const auto& l = in.leg[n];
+    if (l[0] == 0 && l[1] == 0 && l[2] == 0) continue;
+    printLine(c, 5900 + 250.0 * n, s, {{10, QString::number(n + 1)}, {16, number(l[0])}, {25, number(l[1])},
+                                       {34, number(l[2])}, {43, number(in.nodeRad[n])}});
+  }
+}
+
+// The input window's boxes as its run took them.
+void windowInputs(kit::Canvas& c, double s, Pipeloop* input, bool z, bool flat) {
+  auto L = [input](const char* n) { return kit::control<QLabel>(input, n)->text(); };
+  auto T = [input](const char* n) { return kit::control<QLineEdit>(input, n)->text(); };
+  const QString sp = QStringLiteral(" "), sp2 = QStringLiteral("  ");
+  printLine(c, 2800, s, {{10, QStringLiteral("PROPERTIES:")}});
+  printLine(c, 3300, s, {{10, L("Label2")}, {30, T("india") + sp + L("Label18")}, {50, L("Label8")},
+                         {70, T("basetemp") + sp + L("Label22")}});
+  printLine(c, 3600, s, {{10, L("Label3")}, {30, T("inwall") + sp + L("Label19")}, {50, L("Label9")},
+                         {70, T("Optemp") + sp + L("Label23")}});
+  printLine(c, 3900, s, {{10, L("Label4")}, {30, T("inemod") + sp + L("Label20")}, {50, L("Label6")},
+                         {70, T("Material")}});
+  printLine(c, 4200, s, {{10, L("Label5")}, {30, T("inpois") + sp}, {50, L("Label7")},
+                         {70, T("expansion") + sp + L("Label24")}});
+  printLine(c, 4500, s, {{10, L("Label16")}, {30, T("scin") + sp + L("Label36")}, {50, L("Label37")},
+                         {70, T("infric") + sp + L("Label55")}});
+  printLine(c, 4800, s, {{10, L("Label35")}, {30, T("SHin") + sp + L("Label38")}, {50, QStringLiteral("Fat. Factor 'f'")},
+                         {70, T("fcin")}});
+  if (!z) {
+    printLine(c, 2800, s, {{100, QStringLiteral("WEIGHT LOADS:")}});
+    printLine(c, 3100, s, {{115, QStringLiteral("Mass")}, {135, QStringLiteral("Thickness")}});
+    printLine(c, 3400, s, {{100, L("Label62")}, {115, T("pwgt") + sp + L("Label56")}, {135, L("Label63") + sp + L("Label18")}});
+    printLine(c, 3700, s, {{100, L("Label59")}, {115, T("fwgt") + sp + L("Label56")}});
+    printLine(c, 4000, s, {{100, L("Label60")}, {115, T("iwgt") + sp + L("Label56")}, {135, T("ithk") + sp + L("Label18")}});
+    printLine(c, 4300, s, {{100, L("Label61")}, {115, T("cwgt") + sp + L("Label56")}, {135, T("cthk") + sp + L("Label18")}});
+  } else {
+    printLine(c, 2800, s, {{100, QStringLiteral("IMPOSED DISPLACEMENTS:")}});
+    printLine(c, 3100, s, {{100, QStringLiteral("Anchor A")}, {115, QStringLiteral("dX")}, {125, QStringLiteral("dY")},
+                           {135, QStringLiteral("dZ") + sp2 + L("Label18")}});
+    printLine(c, 3400, s, {{100, QStringLiteral("Anchor A")}, {115, T("dxa")}, {125, T("dya")}, {135, T("dza")}});
+    printLine(c, 3700, s, {{100, QStringLiteral("Anchor B")}, {115, T("dxb")}, {125, T("dyb")}, {135, T("dzb")}});
+  }
+
+  printLine(c, 5400, s, {{10, QStringLiteral("GEOMETRY:")}});
+  printLine(c, 5800, s, {{10, L("Label11")},
+                         {30, T("indima") + sp + L("Label25") + sp2 +
+                                  (z ? QStringLiteral(" ") : QStringLiteral(" (Primary expansion length)"))}});
+  printLine(c, 6100, s, {{10, L("Label12")}, {30, T("indimb") + sp + L("Label26")}});
+  printLine(c, 6400, s, {{10, L("Label13")}, {30, T("indimc") + sp + L("Label27")}});
+  if (!z) printLine(c, 6700, s, {{10, L("Label14")}, {30, T("indimd") + sp + L("Label28")}});
+  if (!z && !flat) printLine(c, 7000, s, {{10, L("Label15")}, {30, T("indime") + sp + L("Label29")}});
+  printLine(c, 7300, s, {{10, L("Label17")}, {30, T("inrad") + sp + L("Label21")}});
+}
 
 }  // namespace
 
@@ -45,55 +139,24 @@ void printReport(Loopin3* results, Pipeloop* input) {
     const QString sp = QStringLiteral(" "), sp2 = QStringLiteral("  ");
 
     // Before the first save the label holds its placeholder: no file to name.
+    // A run of the solver window's own inputs is no run of the file's: its
+    // page names no file and lists that window's inputs.
+    const std::optional<SolverInput>& developer = results->developerRun();
     const QString path = kit::filePathShown(kit::control<QLabel>(input, "filename"));
-    const QString file = path == QLatin1String("filename") ? QString() : path;
+    const QString file = path == QLatin1String("filename") || developer ? QString() : path;
     printLine(c, 1900, s, {{10, T("titl1")}, {80, file.isEmpty() ? file : QStringLiteral("Filename:   ") + file}});
     printLine(c, 2100, s, {{10, T("titl2")}});
     heading(c, true);
-    printLine(c, 2400, s, {{8, QStringLiteral("INPUT DATA:")}});
+    printLine(c, 2400, s, {{8, developer ? QStringLiteral("INPUT DATA: DEVELOPER VIEW RUN (the solver window's inputs)")
+                                         : QStringLiteral("INPUT DATA:")}});
     heading(c, false);
 
     // The pictures, drawn at their own size by the windows' drawing code.
     printer.drawPicture(5000 * s, 5000 * s, 5355, 3255, [shape](kit::Canvas& k) { drawLoop(k, shape); });
     printer.drawPicture(8750 * s, 4800 * s, 855, 735, [](kit::Canvas& k) { drawAxes(k); });
 
-    printLine(c, 2800, s, {{10, QStringLiteral("PROPERTIES:")}});
-    printLine(c, 3300, s, {{10, L("Label2")}, {30, T("india") + sp + L("Label18")}, {50, L("Label8")},
-                           {70, T("basetemp") + sp + L("Label22")}});
-    printLine(c, 3600, s, {{10, L("Label3")}, {30, T("inwall") + sp + L("Label19")}, {50, L("Label9")},
-                           {70, T("Optemp") + sp + L("Label23")}});
-    printLine(c, 3900, s, {{10, L("Label4")}, {30, T("inemod") + sp + L("Label20")}, {50, L("Label6")},
-                           {70, T("Material")}});
-    printLine(c, 4200, s, {{10, L("Label5")}, {30, T("inpois") + sp}, {50, L("Label7")},
-                           {70, T("expansion") + sp + L("Label24")}});
-    printLine(c, 4500, s, {{10, L("Label16")}, {30, T("scin") + sp + L("Label36")}, {50, L("Label37")},
-                           {70, T("infric") + sp + L("Label55")}});
-    printLine(c, 4800, s, {{10, L("Label35")}, {30, T("SHin") + sp + L("Label38")}, {50, QStringLiteral("Fat. Factor 'f'")},
-                           {70, T("fcin")}});
-    if (!z) {
-      printLine(c, 2800, s, {{100, QStringLiteral("WEIGHT LOADS:")}});
-      printLine(c, 3100, s, {{115, QStringLiteral("Mass")}, {135, QStringLiteral("Thickness")}});
-      printLine(c, 3400, s, {{100, L("Label62")}, {115, T("pwgt") + sp + L("Label56")}, {135, L("Label63") + sp + L("Label18")}});
-      printLine(c, 3700, s, {{100, L("Label59")}, {115, T("fwgt") + sp + L("Label56")}});
-      printLine(c, 4000, s, {{100, L("Label60")}, {115, T("iwgt") + sp + L("Label56")}, {135, T("ithk") + sp + L("Label18")}});
-      printLine(c, 4300, s, {{100, L("Label61")}, {115, T("cwgt") + sp + L("Label56")}, {135, T("cthk") + sp + L("Label18")}});
-    } else {
-      printLine(c, 2800, s, {{100, QStringLiteral("IMPOSED DISPLACEMENTS:")}});
-      printLine(c, 3100, s, {{100, QStringLiteral("Anchor A")}, {115, QStringLiteral("dX")}, {125, QStringLiteral("dY")},
-                             {135, QStringLiteral("dZ") + sp2 + L("Label18")}});
-      printLine(c, 3400, s, {{100, QStringLiteral("Anchor A")}, {115, T("dxa")}, {125, T("dya")}, {135, T("dza")}});
-      printLine(c, 3700, s, {{100, QStringLiteral("Anchor B")}, {115, T("dxb")}, {125, T("dyb")}, {135, T("dzb")}});
-    }
-
-    printLine(c, 5400, s, {{10, QStringLiteral("GEOMETRY:")}});
-    printLine(c, 5800, s, {{10, L("Label11")},
-                           {30, T("indima") + sp + L("Label25") + sp2 +
-                                    (z ? QStringLiteral(" ") : QStringLiteral(" (Primary expansion length)"))}});
-    printLine(c, 6100, s, {{10, L("Label12")}, {30, T("indimb") + sp + L("Label26")}});
-    printLine(c, 6400, s, {{10, L("Label13")}, {30, T("indimc") + sp + L("Label27")}});
-    if (!z) printLine(c, 6700, s, {{10, L("Label14")}, {30, T("indimd") + sp + L("Label28")}});
-    if (!z && !flat) printLine(c, 7000, s, {{10, L("Label15")}, {30, T("indime") + sp + L("Label29")}});
-    printLine(c, 7300, s, {{10, L("Label17")}, {30, T("inrad") + sp + L("Label21")}});
+    if (developer) developerInputs(c, s, *developer, input);
+    else windowInputs(c, s, input, z, flat);
     const QString rule(114, QLatin1Char('_'));
     printLine(c, 8000, s, {{10, rule}});
 
@@ -144,9 +207,13 @@ void printReport(Loopin3* results, Pipeloop* input) {
       printLine(c, 10500, s, {{100, R("Label14")}, {130, R("netforce") + sp2 + R("Label33")}});
       printLine(c, 10800, s, {{100, R("Label35")}});
       printLine(c, 11100, s, {{100, R("Label2")}, {130, R("netwgt") + sp2 + R("Label34")}});
-      printLine(c, 11700, s, {{100, QStringLiteral("DISPLACEMENTS:")}});
-      printLine(c, 12000, s, {{100, R("Label38")}, {130, R("expguide") + sp2 + R("Label40")}});
-      printLine(c, 12300, s, {{100, R("Label39")}, {130, R("expelbow") + sp2 + R("Label41")}});
+      // The guided run's growth is the input window's; a developer run's
+      // end displacements are listed with its inputs.
+      if (!developer) {
+        printLine(c, 11700, s, {{100, QStringLiteral("DISPLACEMENTS:")}});
+        printLine(c, 12000, s, {{100, R("Label38")}, {130, R("expguide") + sp2 + R("Label40")}});
+        printLine(c, 12300, s, {{100, R("Label39")}, {130, R("expelbow") + sp2 + R("Label41")}});
+      }
       printLine(c, 12900, s, {{10, rule}});
       printLine(c, 13200, s, {{15, QStringLiteral("Anchor loads may be balanced during operation in symmetical systems, "
                                                   "however un-balanced start-up loads may be considerable.")}});

@@ -32,6 +32,17 @@ double r15(double v) { return Val(generalText(v)); }
 constexpr double kLargestEntry = 1e15;
 bool outOfRange(double v) { return !std::isfinite(v) || std::abs(v) >= kLargestEntry; }
 
+// The Z offset's least legs, in bend radii: the ends a and c, the middle b.
+// Over a sweep of compact designs (60.3 to 1219 mm, 1D to 5D bends, the
+// anchors' relative movement in every direction) the chord model's governing
+// stress stays within kChordMarginPercent below a true-arc frame model's
+// from there on (8.9 % at the least, the thinnest pipe's 1D elbows); in
+// shorter offsets it fell to 0.47 of it. The loops, loaded by their guided
+// runs alone, stay within the margin down to legs that just hold their bends.
+constexpr int kZEndLegRadii = 10;
+constexpr int kZMiddleLegRadii = 4;
+constexpr int kChordMarginPercent = 10;
+
 bool allFinite(std::initializer_list<double> v) {
   for (double x : v)
     if (!std::isfinite(x)) return false;
@@ -137,22 +148,37 @@ Refusal errorchecker(const LoopEntry& e) {
   const double Lf = e.si ? kMmPerM : kInPerFt * kMmPerIn;
   const double Rf = e.si ? 1.0 : kMmPerIn;
   const double r = Rf * Val(e.inrad), Dm = Rf * D;
-  const double a = Lf * Val(e.indima), b = Lf * Val(e.indimb), c = Lf * Val(e.indimc);
+  const double b = Lf * Val(e.indimb), c = Lf * Val(e.indimc);
   const double d = Lf * Val(e.indimd), ee = Lf * Val(e.indime);
   if (r < Dm) return {QStringLiteral("Bend radius is less than 1D"), QStringLiteral("inrad"), false, {"inrad", "india"}};
   struct Leg {
     bool refused;
     const char* focus;
-    const char* message;
+    QString message;
+  };
+  // The least leg of the Z offset in the window's units (m or ft), rounded
+  // up to the thousandth: the length shown is the one held, and taken.
+  const auto zLeast = [&](int radii) { return std::ceil(radii * r / Lf * 1000 - 1e-6) / 1000; };
+  const auto zLeg = [&](char leg, int radii) {
+    const double least = zLeast(radii);
+    return QStringLiteral("Length '%1' is less than %2 bend radii (%3 %4): shorter, the elbows' chord model "
+                          "can understate the stress by more than %5 %.")
+        .arg(QLatin1Char(leg))
+        .arg(radii)
+        .arg(generalText(least), e.si ? QStringLiteral("m") : QStringLiteral("ft"))
+        .arg(kChordMarginPercent);
   };
   const char* const bAlone = "Length 'b' is less than bend radius alone.";
   const char* const cTwo = "Length 'c' is less than two bend radii.";
   std::vector<Leg> tests;
   switch (e.shape) {
     case Shape::Z:
-      tests = {{a < r, "indima", "Length 'a' is less than bend radius alone."},
-               {b < 2 * r, "indimb", "Length 'b' is less than two bend radii."},
-               {c < r, "indimc", "Length 'c' is less than bend radius alone."}};
+      // Each elbow is solved as its chord: shorter legs than these, the
+      // governing stress falls below a true-arc frame model's by more than
+      // the margin (hand/compact_sweep.py).
+      tests = {{Val(e.indima) < zLeast(kZEndLegRadii), "indima", zLeg('a', kZEndLegRadii)},
+               {Val(e.indimb) < zLeast(kZMiddleLegRadii), "indimb", zLeg('b', kZMiddleLegRadii)},
+               {Val(e.indimc) < zLeast(kZEndLegRadii), "indimc", zLeg('c', kZEndLegRadii)}};
       break;
     case Shape::Flat:
       tests = {{b < r, "indimb", bAlone},
@@ -174,7 +200,7 @@ Refusal errorchecker(const LoopEntry& e) {
   }
   for (const Leg& l : tests)
     if (l.refused)
-      return {QString::fromLatin1(l.message), QString::fromLatin1(l.focus), false,
+      return {l.message, QString::fromLatin1(l.focus), false,
               {QString::fromLatin1(l.focus), QStringLiteral("inrad")}};
   return {};
 }
@@ -221,9 +247,10 @@ SetupResult setup(const LoopEntry& e) {
     if (out.Af > 0) out.Af *= kMmPerIn * kMmPerIn;
   }
   s.set(kPipeloop, "pmodulus", gen(out.Z));
-  out.h = R * t / std::pow((D - t) / 2, 2);
-  out.sifi = 0.9 / std::pow(out.h, 2.0 / 3.0);
-  out.sifo = 0.75 / std::pow(out.h, 2.0 / 3.0);
+  const Section section = sectionOf(D, t, R);
+  out.h = section.h;
+  out.sifi = section.sifi;
+  out.sifo = section.sifo;
   s.set(kPipeloop, "sifi", fmt(out.sifi, "#.0000"));
   s.set(kPipeloop, "sifo", fmt(out.sifo, "#.0000"));
 

@@ -1,7 +1,7 @@
 #include "modules/loops/loopsolvercalc.h"
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "kit/format.h"
 #include "kit/units.h"
@@ -396,7 +396,7 @@ void Machine::nodePass() {
   };
   out_.nodeStress[0] = evaluate({0, 0, 0}, 0);
   for (int k = 1; k <= out_.legcount; ++k) {
-    const double r = k == out_.legcount ? 0 : in_.bendrad;
+    const double r = k < out_.legcount && in_.nodeRad[k - 1] != 0 ? in_.bendrad : 0;
     out_.nodeStress[k] = evaluate(in_.leg[k - 1], r);
   }
 }
@@ -441,9 +441,10 @@ class StressPass {
     // ft.lbf to in.lbf through N.m: 1.356 x 8.85075 = 12.001617.
     const double mf = kit::units::kNmPerLbfFt * kit::units::kLbfInPerNm;
     MA_ = {mf * R[10], mf * R[17], mf * R[23]};
-    sfac_ = in.si ? 1 / kit::units::kPsiPerMpa : 1.0;
+    // B31.3 319.3.2: the displacement stress range is taken at the
+    // reference modulus Ec; the loads were solved with Eh.
+    sfac_ = (in.si ? 1 / kit::units::kPsiPerMpa : 1.0) * (in.ec / in.eh);
     k_ = kit::units::kInPerFt / kMPerFt;
-    R_ = in.bendrad;
   }
   void run();
 
@@ -471,12 +472,12 @@ class StressPass {
     if (over) out_.overstress = true;
     out_.points.push_back({caption, S, over});
   }
-  // One point: P, its radius value and the rule giving (Mi, Mo, Mt).
-  void point(const char* caption, const V3& P, double radius,
-             const std::function<V3(const V3&)>& rule) {
-    const V3 m = rule(momentAt(P));
-    put(caption, stressOf(m[0], m[1], m[2], radius));
-  }
+  // A point on straight pipe along the centre line t: bending and torsion
+  // (SIFs of 1).
+  void straight(const char* caption, const V3& P, const V3& t);
+  // The bend radius of the elbow at node n (in): the common radius where the
+  // node carries an elbow, 0 at a mitred corner (as the walk takes it).
+  double radiusAt(int n) const { return in_.nodeRad[n - 1] != 0 ? in_.bendrad : 0; }
   // Leg sums (m) times k.
   V3 corner(int n) const {
     V3 c{0, 0, 0};
@@ -484,7 +485,9 @@ class StressPass {
       for (int a = 0; a < 3; ++a) c[a] += in_.leg[j][a];
     return {k_ * c[0], k_ * c[1], k_ * c[2]};
   }
-  double leg(int n, int axis) const { return in_.leg[n - 1][axis]; }
+  V3 legAxis(int n) const;
+  // The middle of leg n.
+  V3 middleOf(int n) const;
   void flat();
   void zOffset();
   void set45First();
@@ -498,7 +501,7 @@ class StressPass {
   const SolverInput& in_;
   SolverResult& out_;
   V3 F_{}, MA_{};
-  double sfac_ = 1, k_ = 0, R_ = 0;
+  double sfac_ = 1, k_ = 0;
   double ii_ = 1, io_ = 1;
 };
 
@@ -526,10 +529,49 @@ bool isZero(const V3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
 // (Mi, Mo, Mt) of the moment m about the elbow axes: normal n, centre line t.
 V3 elbowAxes(const V3& m, const V3& n, const V3& t) { return {dot(m, n), dot(m, cross(t, n)), dot(m, t)}; }
 
-// The shapes' own leg directions, which their point offsets follow.
+// The shapes' own leg directions (the input window's node model), which
+// their point offsets are given in.
 constexpr V3 kX{1, 0, 0}, kY{0, 1, 0}, kZ{0, 0, 1}, kMinusY{0, -1, 0}, kMinusZ{0, 0, -1};
 constexpr double kRootHalf = 0.70710678118654752;  // 1 / sqrt 2, exact to the double
 constexpr V3 kSetOverOut{0, kRootHalf, -kRootHalf}, kSetOverBack{0, -kRootHalf, kRootHalf};
+
+std::vector<V3> shapeLegs(Shape s) {
+  switch (s) {
+    case Shape::SixEll: return {kX, kY, kMinusZ, kX, kZ, kMinusY, kX};
+    case Shape::Set45: return {kX, kSetOverOut, kMinusZ, kX, kZ, kSetOverBack, kX};
+    case Shape::Flat: return {kX, kMinusZ, kX, kZ, kX};
+    case Shape::Z: break;
+  }
+  return {kX, kMinusZ, kX};
+}
+
+const char* shapeName(Shape s) {
+  switch (s) {
+    case Shape::SixEll: return "6 Ell. Loop";
+    case Shape::Set45: return "45 set-over loop";
+    case Shape::Flat: return "Flat Loop";
+    case Shape::Z: break;
+  }
+  return "Z- Offset";
+}
+
+// The angle between two directions, degrees, through the module's pi.
+double turnOf(const V3& a, const V3& b) {
+  return std::acos(std::clamp(dot(unit(a), unit(b)), -1.0, 1.0)) * 180 / kPi;
+}
+
+// An elbow's points follow its own two legs as typed: a point given in the
+// shape's legs tin, tout (o = alpha tin + beta tout + gamma n) is placed on
+// the typed legs a, b with the same alpha, beta and gamma. Where a and b turn
+// as tin and tout do, that is the rigid turn of the elbow onto its legs.
+V3 placed(const V3& o, const V3& tin, const V3& tout, const V3& a, const V3& b) {
+  const V3 n = unit(cross(tin, tout)), typedN = unit(cross(a, b));
+  const double g = dot(tin, tout), p = dot(o, tin), q = dot(o, tout), det = 1 - g * g;
+  const double alpha = (p - g * q) / det, beta = (q - g * p) / det, gamma = dot(o, n);
+  V3 P{};
+  for (int i = 0; i < 3; ++i) P[i] = alpha * a[i] + beta * b[i] + gamma * typedN[i];
+  return P;
+}
 
 // Offsets of the points on a 45 degree set-over loop's elbows (x R).
 constexpr double kSin45 = 0.7071;            // sin 45
@@ -538,9 +580,24 @@ constexpr double kOneMinusCos225 = 0.07612;  // 1 - cos 22.5
 constexpr double kTanMinusSin225 = 0.03153;  // tan 22.5 - sin 22.5
 constexpr double kTan225 = 0.4142;           // tan 22.5
 
+V3 StressPass::legAxis(int n) const { return unit(in_.leg[n - 1]); }
+
+V3 StressPass::middleOf(int n) const {
+  V3 P = corner(n - 1);
+  for (int a = 0; a < 3; ++a) P[a] += k_ * in_.leg[n - 1][a] / 2;
+  return P;
+}
+
+void StressPass::straight(const char* caption, const V3& P, const V3& t) {
+  const V3 m = momentAt(P);
+  const double Mt = dot(m, t);
+  const V3 bend{m[0] - Mt * t[0], m[1] - Mt * t[1], m[2] - Mt * t[2]};
+  put(caption, stressOf(std::sqrt(dot(bend, bend)), 0, Mt, 0));
+}
+
 void StressPass::run() {
-  // End A on straight pipe: in-plane about y, out-of-plane about z, torsion about x.
-  put("strA", stressOf(MA_[1], MA_[2], MA_[0], 0));
+  // End A on straight pipe along leg 1.
+  straight("strA", {0, 0, 0}, legAxis(1));
   switch (in_.shape) {
     case Shape::Set45:
       set45First();
@@ -559,38 +616,26 @@ void StressPass::run() {
       sixSecond();
       break;
   }
-  // End B: leg 7 along x.
-  V3 P{0, 0, 0};
-  for (int j = 1; j <= 7; ++j) P[0] += leg(j, 0);
-  for (int j = 1; j <= 6; ++j) {
-    P[1] += leg(j, 1);
-    P[2] += leg(j, 2);
-  }
-  point("strB", {k_ * P[0], k_ * P[1], k_ * P[2]}, 0, [](const V3& m) { return V3{m[2], m[1], m[0]}; });
+  straight("strB", corner(7), legAxis(7));
 }
 
 // The start, middle and end of the elbow at corner n, joining legs n and
-// n + 1, at the corner plus their offsets: centre lines along the incoming
-// leg, the bisector of the two, the outgoing leg. The axes are the legs' as
-// typed; where two legs make no elbow (a leg of length 0, or two legs in one
-// line, as a developer-view edit can leave them) the shape's own directions
-// tin and tout, which the offsets follow, so that no part of the moment is
-// lost.
+// n + 1, at the corner plus their offsets (given for R = 1 in the shape's leg
+// directions tin and tout, placed on the legs as typed): centre lines along
+// the incoming leg, the bisector of the two, the outgoing leg. A mitred
+// corner (no bend radius at the node) has its three points on the corner.
 void StressPass::elbow(int n, const char* const captions[3], const V3& tin, const V3& tout,
                        const std::array<V3, 3>& offsets) {
   const V3 c = corner(n);
-  V3 a = unit(in_.leg[n - 1]), b = unit(in_.leg[n]);
-  V3 normal = unit(cross(a, b));
-  if (isZero(normal)) {
-    a = tin;
-    b = tout;
-    normal = unit(cross(a, b));
-  }
+  const V3 a = legAxis(n), b = legAxis(n + 1);
+  const V3 normal = unit(cross(a, b));
+  const double R = radiusAt(n);
   const V3 tangents[3] = {a, unit({a[0] + b[0], a[1] + b[1], a[2] + b[2]}), b};
   for (int i = 0; i < 3; ++i) {
-    const V3 P{c[0] + offsets[i][0], c[1] + offsets[i][1], c[2] + offsets[i][2]};
-    const V3 t = tangents[i];
-    point(captions[i], P, R_, [normal, t](const V3& m) { return elbowAxes(m, normal, t); });
+    const V3 o = placed(offsets[i], tin, tout, a, b);
+    const V3 P{c[0] + R * o[0], c[1] + R * o[1], c[2] + R * o[2]};
+    const V3 m = elbowAxes(momentAt(P), normal, tangents[i]);
+    put(captions[i], stressOf(m[0], m[1], m[2], R));
   }
 }
 
@@ -598,34 +643,28 @@ void StressPass::elbow(int n, const char* const captions[3], const V3& tin, cons
 // the incoming leg, its middle qR from the corner along each leg, its end R
 // along the outgoing leg.
 void StressPass::elbow90(int n, const char* const captions[3], const V3& tin, const V3& tout) {
-  const double R = R_, q = kQ * R_;
   std::array<V3, 3> offsets;
   for (int i = 0; i < 3; ++i) {
-    offsets[0][i] = -R * tin[i];
-    offsets[1][i] = q * (tout[i] - tin[i]);
-    offsets[2][i] = R * tout[i];
+    offsets[0][i] = -tin[i];
+    offsets[1][i] = kQ * (tout[i] - tin[i]);
+    offsets[2][i] = tout[i];
   }
   elbow(n, captions, tin, tout, offsets);
 }
 
 // Flat loop, in the x-z plane: elbows at corners 1 to 4 (on the rows of
-// elbows 1, 2, 5 and 6), the middle of the far leg and end B, each point with
-// the whole moment (My alone while the loads stay in the plane).
+// elbows 1, 2, 5 and 6), the middle of the far leg and end B.
 void StressPass::flat() {
   static const char* const e1[3] = {"b1start", "b1mid", "b1end"};
   static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
   static const char* const e5[3] = {"b5start", "b5mid", "b5end"};
   static const char* const e6[3] = {"b6start", "b6mid", "b6end"};
-  const double k = k_;
-  const double x1 = leg(1, 0), x3 = leg(3, 0), x5 = leg(5, 0), z2 = leg(2, 2);
-  // On straight pipe along x: in-plane about y, out-of-plane about z, torsion about x.
-  auto straight = [](const V3& m) { return V3{m[1], m[2], m[0]}; };
   elbow90(1, e1, kX, kMinusZ);
   elbow90(2, e2, kMinusZ, kX);
-  point("mids", {k * (x1 + x3 / 2), 0, k * z2}, 0, straight);
+  straight("mids", middleOf(3), legAxis(3));
   elbow90(3, e5, kX, kZ);
   elbow90(4, e6, kZ, kX);
-  point("strB", {k * (x1 + x3 + x5), 0, 0}, 0, straight);
+  straight("strB", corner(5), legAxis(5));
 }
 
 // The Z offset, in the x-z plane: elbow 1 turns leg 1 (+x) into leg 2 (-z),
@@ -635,9 +674,7 @@ void StressPass::zOffset() {
   static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
   elbow90(1, e1, kX, kMinusZ);
   elbow90(2, e2, kMinusZ, kX);
-  const double k = k_;
-  point("b3end", {k * (leg(1, 0) + leg(2, 0) + leg(3, 0)), 0, k * leg(2, 2)}, 0,
-        [](const V3& m) { return V3{m[1], m[2], m[0]}; });
+  straight("b3end", corner(3), legAxis(3));
 }
 
 // Six-elbow loop, elbows 1 (+x to +y, in the x-y plane) and 2 (+y to -z, in
@@ -663,9 +700,7 @@ void StressPass::shared() {
   static const char* const e3[3] = {"b3start", "b3mid", "b3end"};
   static const char* const e4[3] = {"b4start", "b4mid", "b4end"};
   elbow90(3, e3, kMinusZ, kX);
-  const V3 mid{k_ * (leg(1, 0) + leg(2, 0) + leg(3, 0) + leg(4, 0) / 2), k_ * (leg(1, 1) + leg(2, 1) + leg(3, 1)),
-               k_ * (leg(1, 2) + leg(2, 2) + leg(3, 2))};
-  point("mids", mid, 0, [](const V3& m) { return V3{m[1], m[2], m[0]}; });
+  straight("mids", middleOf(4), legAxis(4));
   elbow90(4, e4, kX, kZ);
 }
 
@@ -673,23 +708,72 @@ void StressPass::shared() {
 // back, in the plane n = (0, 1, 1) / sqrt 2; 2 and 5 (45 degrees to and from
 // z) in n = x.
 void StressPass::set45First() {
-  const double R = R_;
   static const char* const e1[3] = {"b1start", "b1mid", "b1end"};
   static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
-  elbow(1, e1, kX, kSetOverOut,
-        {V3{-R, 0, 0}, V3{-kQ * R, kDiagQ * R, -kDiagQ * R}, V3{0, kSin45 * R, -kSin45 * R}});
+  elbow(1, e1, kX, kSetOverOut, {V3{-1, 0, 0}, V3{-kQ, kDiagQ, -kDiagQ}, V3{0, kSin45, -kSin45}});
   elbow(2, e2, kSetOverOut, kMinusZ,
-        {V3{0, -kQ * R, kQ * R}, V3{0, -kOneMinusCos225 * R, -kTanMinusSin225 * R}, V3{0, 0, -kTan225 * R}});
+        {V3{0, -kQ, kQ}, V3{0, -kOneMinusCos225, -kTanMinusSin225}, V3{0, 0, -kTan225}});
 }
 
 void StressPass::set45Second() {
-  const double R = R_;
   static const char* const e5[3] = {"b5start", "b5mid", "b5end"};
   static const char* const e6[3] = {"b6start", "b6mid", "b6end"};
   elbow(5, e5, kZ, kSetOverBack,
-        {V3{0, 0, -kTan225 * R}, V3{0, -kOneMinusCos225 * R, -kTanMinusSin225 * R}, V3{0, -kQ * R, kQ * R}});
-  elbow(6, e6, kSetOverBack, kX,
-        {V3{0, kSin45 * R, -kSin45 * R}, V3{kQ * R, kDiagQ * R, -kDiagQ * R}, V3{R, 0, 0}});
+        {V3{0, 0, -kTan225}, V3{0, -kOneMinusCos225, -kTanMinusSin225}, V3{0, -kQ, kQ}});
+  elbow(6, e6, kSetOverBack, kX, {V3{0, kSin45, -kSin45}, V3{kQ, kDiagQ, -kDiagQ}, V3{1, 0, 0}});
+}
+
+// A walk that ended at a leg of no length solved another line than the one
+// the points stand on: a zero leg 1 solved none and showed .000 everywhere,
+// a bend radius at the last node dropped the last leg.
+QString lineFaultOf(const SolverInput& in, QString& focus) {
+  const std::vector<V3> shape = shapeLegs(in.shape);
+  const int count = int(shape.size());
+  const QString name = QString::fromLatin1(shapeName(in.shape));
+  for (int n = 1; n <= 7; ++n) {
+    const bool zero = isZero(in.leg[n - 1]);
+    focus = QStringLiteral("xin%1").arg(n);
+    if (n <= count && zero)
+      return QStringLiteral("Leg %1 has no length: the %2 runs through legs 1 to %3, each with a length.")
+          .arg(n)
+          .arg(name)
+          .arg(count);
+    // A leg typed past the last: the cursor in the box that has its length.
+    for (int k = 2; k >= 0 && n > count; --k)
+      if (in.leg[n - 1][k] != 0) focus = QStringLiteral("%1in%2").arg(QChar('x' + k)).arg(n);
+    if (n > count && !zero)
+      return QStringLiteral("Leg %1 lies past the last leg of the %2 (leg %3): its stress pass has no point on it.")
+          .arg(n)
+          .arg(name)
+          .arg(count);
+  }
+  for (int n = 1; n <= 7; ++n) {
+    focus = QStringLiteral("bendrad%1").arg(n);
+    if (n == count && in.nodeRad[n - 1] != 0)
+      return QStringLiteral("Node %1 ends the line of the %2: no elbow stands there (bend radius 0).")
+          .arg(n)
+          .arg(name);
+    if (n > count && in.nodeRad[n - 1] != 0)
+      return QStringLiteral("Node %1 lies past the last leg of the %2 (leg %3): no elbow stands there (bend radius 0).")
+          .arg(n)
+          .arg(name)
+          .arg(count);
+    if (n >= count) continue;
+    const double typed = turnOf(in.leg[n - 1], in.leg[n]), own = turnOf(shape[n - 1], shape[n]);
+    if (std::abs(r15(dot(unit(in.leg[n - 1]), unit(in.leg[n])))) >= 1)
+      return QStringLiteral("Legs %1 and %2 are parallel or opposite: no elbow can join them.").arg(n).arg(n + 1);
+    // A hundredth of a degree: legs typed to four significant digits.
+    if (std::abs(typed - own) > 0.01) {
+      focus = QStringLiteral("xin%1").arg(n + 1);
+      return QStringLiteral("The elbow at node %1 turns %2 degrees: the %3 turns %4 degrees there.")
+          .arg(n)
+          .arg(kit::Format(typed, "#.0000").trimmed())
+          .arg(name)
+          .arg(own, 0, 'g', 3);
+    }
+  }
+  focus.clear();
+  return {};
 }
 
 bool allFinite(const SolverResult& r) {
@@ -716,6 +800,18 @@ SolverResult refused(const QString& why, const QString& focus) {
 }
 
 }  // namespace
+
+QString lineFault(const SolverInput& in, QString& focus) { return lineFaultOf(in, focus); }
+
+Section sectionOf(double D, double t, double R) {
+  Section s;
+  const double d = D - 2 * t;
+  s.Z = (kPi / 64) * (std::pow(D, 4) - std::pow(d, 4)) / (D / 2);
+  s.h = R * t / std::pow((D - t) / 2, 2);
+  s.sifi = 0.9 / std::pow(s.h, 2.0 / 3.0);
+  s.sifo = 0.75 / std::pow(s.h, 2.0 / 3.0);
+  return s;
+}
 
 SolverResult stresscalc(const SolverInput& in) {
   if (!(in.ec > 0)) return refused(QStringLiteral("Ec must be a number above 0."), QStringLiteral("ecin"));

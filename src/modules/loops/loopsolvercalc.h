@@ -90,11 +90,31 @@ struct SolverResult {
   double SA = 0;                    // the allowable the points were held to, as SolverInput
 };
 
+// The stress pass's section of a pipe D x t with elbows of bend radius R
+// (in): Z = I / (D / 2), in^3, and the ASME B31.3 Appendix D SIFs
+// ii = 0.9 / h^(2/3) and io = 0.75 / h^(2/3), h = t R / r2^2, unrounded.
+struct Section {
+  double Z = 0, h = 0, sifi = 0, sifo = 0;
+};
+Section sectionOf(double D, double t, double R);
+
 // The whole run: walk, flexibility equations, end loads, node pass and the
 // stress pass of the input's shape. Inputs with no defined result (Ec, Eh,
 // D, t, Z not positive, t >= D/2, an elbow with no common bend radius, two
 // parallel or opposite legs at an elbow, a result that is not finite) come
-// back with `fatal` and no results.
+// back with `fatal` and no results. The walk solves any line; the stress
+// pass's points are its shape's, each placed on its own legs as typed (in
+// any orientation). The stresses are taken at Ec (B31.3 319.3.2), the end
+// loads at Eh.
 SolverResult stresscalc(const SolverInput& in);
+
+// Why the line is not one the stress pass of its shape stands on (empty when
+// it is), with the box at fault in `focus`: a leg of the shape with no
+// length, a leg past the shape's last, a bend radius at the last node or
+// after it, two legs parallel or opposite at a corner, or an elbow turning
+// otherwise than the shape's does there (to 0.01 degree). The input window's
+// node model always makes its shape's line; a line typed by hand (the
+// developer view) is held to this before it is solved.
+QString lineFault(const SolverInput& in, QString& focus);
 
 }  // namespace loops

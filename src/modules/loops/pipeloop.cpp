@@ -294,6 +294,10 @@ void Pipeloop::connectHandlers() {
     });
   kit::watchTyping(this, numbers);
   connect(Material, &QLineEdit::textChanged, this, [this] { expansion->setText(QStringLiteral(" ")); });
+  // The expansion is typed ("1.2e-3") or handed back by the lookup: held to
+  // the same entry check at its key.
+  connect(expansion, &QLineEdit::textChanged, this, [this] { app::checknumber(expansion); });
+  kit::watchTyping(this, {expansion});
   // A changed input leaves the results window showing a run of other inputs:
   // it closes until the next Execute.
   const auto stale = [this] {
@@ -374,13 +378,12 @@ loops::LoopEntry Pipeloop::entry() const {
   return e;
 }
 
-void Pipeloop::stressPassInput(loops::SolverInput& in) const {
-  in.shape = shape();
-  in.si = si();
-  in.Z = kit::Val(pmodulus->text());
-  in.sifi = sifi_;
-  in.sifo = sifo_;
+bool Pipeloop::stressPassInput(loops::SolverInput& in) const {
+  if (!ran_ || changed_) return false;
+  in.shape = runShape_;
+  in.si = runSi_;
   in.SA = kit::Val(allstr->text());
+  return true;
 }
 
 void Pipeloop::hidepics() {
@@ -490,9 +493,11 @@ void Pipeloop::Command4_Click() {
   kit::applyCaptions(this, r.sheet, QString::fromLatin1(kName));
   kit::applyCaptions(solver, r.sheet, QString::fromLatin1(loopin2::kName));
   solver->noteShown(r.sheet);
+  solver->takeWindowInputs();
   kit::applyCaptions(results, r.sheet, QString::fromLatin1(Loopin3::kName));
-  sifi_ = r.setup.sifi;
-  sifo_ = r.setup.sifo;
+  ran_ = true;
+  runShape_ = shape();
+  runSi_ = si();
   results->takeFriction(r.setup.F);
   results->layoutFor(shape());
   results->takeRun(r.solved);

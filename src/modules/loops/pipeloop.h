@@ -49,9 +49,10 @@ class Pipeloop : public kit::Form {
   loops::Shape shape() const;
   bool si() const;
   void showWall();
-  // What the stress pass reads here: shape, units, Z, SIFs and SA as the last
-  // Execute left them (the SIFs unrounded: sifi and sifo show four decimals).
-  void stressPassInput(loops::SolverInput& in) const;
+  // What the solver window's stress pass reads here: the shape, units and SA
+  // of the last Execute. False (nothing set) when no Execute succeeded or an
+  // input changed since: that run no longer stands beside the inputs.
+  bool stressPassInput(loops::SolverInput& in) const;
   // An input was changed after the last successful Execute.
   bool inputsChangedSinceRun() const { return changed_; }
   // The error flag of the last Execute ("yes" after a refused one).
@@ -76,8 +77,9 @@ class Pipeloop : public kit::Form {
 
   QString errorFlag_;
   bool changed_ = false;
-  // The elbow SIFs of the last Execute, unrounded.
-  double sifi_ = 0, sifo_ = 0;
+  // The shape and units of the last successful Execute (ran_).
+  bool ran_ = false, runSi_ = false;
+  loops::Shape runShape_ = loops::Shape::SixEll;
 };
 
 namespace loops {

@@ -300,7 +300,7 @@ void Reducer::closeResults() {
 void Reducer::Commclear_Click() {
   titl1->setText(QStringLiteral("Project  / Description:"));
   titl2->setText(QStringLiteral("Calculation Details:"));
-  for (const char* n : kClearOrder) kit::control<QLineEdit>(Frameinput, n)->clear();
+  clearInputs();
   kit::showFileCaption(Filename, QStringLiteral("Filename: "));
   Optpercent->setValue(true);
   Optpercent_Click();
@@ -314,10 +314,17 @@ void Reducer::blankResults() {
   const kit::CaptionSheet s = reducer::blankResults();
   kit::applyCaptions(loaded<Redout>(), s, QString::fromLatin1(kRedout));
   kit::applyCaptions(loaded<redout1>(), s, QString::fromLatin1(kRedout1));
+  ValueDisplay::closeAll();
   Commprint->hide();
 }
 
+void Reducer::clearInputs() {
+  for (const char* n : kClearOrder) kit::control<QLineEdit>(Frameinput, n)->clear();
+}
+
+// A switch never relabels a number: every field is emptied (the titles stay).
 void Reducer::unitHandler(bool si) {
+  clearInputs();
   Optpercent->setValue(true);
   Optpercent_Click();
   momentRanges();

@@ -62,6 +62,7 @@ class Reducer : public kit::Form {
   void connectHandlers();
   void fieldChanged(QLineEdit* box);
   void unitHandler(bool si);
+  void clearInputs();
   void blankResults();
   void closeResults();
   const QLabel* widestCut() const;

@@ -11,6 +11,7 @@
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -183,6 +184,9 @@ void Shoeheat::buildControls() {
     results.push_back({r.unit, Kind::Label, "", 4560, top, 1200, 240});
   }
   kit::build(Frame2, results);
+  // The run's answer, shown in place and told at each Execute: the
+  // temperatures along the shoe.
+  for (QLabel* r : {Label19, Label21}) kit::tellAsItAppears(r);
   kit::build(Frame5, {
       {"titl1", Kind::Field, kTitle1, 120, 200, 6100, 285, {.accessible = "Title line 1"}, &titl1},
       {"titl2", Kind::Field, kTitle2, 120, 540, 6100, 285, {.accessible = "Title line 2"}, &titl2},

@@ -579,6 +579,7 @@ void Supports::staleResults() {
   if (Opttrun->value()) killtrunout();
   if (Optstack->value()) killstackout();
   hideResults();
+  ValueDisplay::closeAll();
 }
 
 void Supports::hideResults() {

@@ -40,7 +40,7 @@ void registerTrunnionRecord() {
       {line7},
       {line8},
       {line9},
-      {{O("Optfullpen"), O("Optcalc"), O("Optdefine"), t("Tlenin"), t("Bradin"), spare(0), spare(0), spare(0),
+      {{O("Optfullpen"), O("Optcalc"), O("Optdefine"), N("Tlenin"), N("Bradin"), spare(0), spare(0), spare(0),
         spare(0), spare(0)}},
   };
   const auto chosen = [](const char* option) {

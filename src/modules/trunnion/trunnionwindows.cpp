@@ -281,21 +281,11 @@ void ArtY5000::connectHandlers() {
   // A minus sign stands in a load (its band is signed; the calculation takes
   // the magnitude) and is refused at its key, naming the field and its band,
   // wherever the band holds no negative value.
-  for (QLineEdit* field : numericFields()) {
-    // The lever arm and the bend radius keep what is typed, but the results
-    // of other values go all the same.
-    if (field == Tlenin || field == Bradin) {
-      connect(field, &QLineEdit::textChanged, this, [this, field] {
-        staleResults();
-        app::checkSignOnly(field);
-      });
-      continue;
-    }
+  for (QLineEdit* field : numericFields())
     connect(field, &QLineEdit::textChanged, this, [this, field] {
       staleResults();
       app::checkUnsignedNumber(field, Optsi->isChecked());
     });
-  }
   for (const auto& column : loads)
     for (QLineEdit* field : column)
       connect(field, &QLineEdit::textChanged, this, [this] { signnote->setVisible(loadTypedNegative()); });
@@ -346,6 +336,7 @@ void ArtY5000::staleResults() {
   kit::Forms::unload(QString::fromLatin1(Y5000out::kName));
   // The limits verdict belongs to the inputs it was found on, too.
   kit::Forms::unload(QString::fromLatin1(y5000fatal::kName));
+  ValueDisplay::closeAll();
 }
 
 void ArtY5000::nameunits() {

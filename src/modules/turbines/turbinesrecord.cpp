@@ -30,7 +30,7 @@ void registerTurbinesRecord() {
     }
   for (const char* n : {"Optsi", "Opteng", "Opt2noz", "Opt3noz", "Opt4noz", "Optshaftx", "Optshaftz"})
     line1.push_back(option(QString::fromLatin1(n)));
-  line1.push_back(text(QStringLiteral("nemafac")));
+  line1.push_back(number(QStringLiteral("nemafac")));
   line1.push_back(text(QStringLiteral("balpt")));
   std::vector<Field> line2;
   for (const char* n : {"dcequivtr", "title1", "title2", "source"}) line2.push_back(caption(QString::fromLatin1(n)));

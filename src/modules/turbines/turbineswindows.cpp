@@ -245,7 +245,7 @@ void compressor::connectHandlers() {
   // A factor changed after a run no longer matches the results: no report of
   // them until the next Execute.
   connect(nemafac, &QLineEdit::textChanged, this, [this] {
-    app::checkSignOnly(nemafac);
+    app::checknumber(nemafac);
     if (nemafac->text() != fnAtRun_) closeResults();
   });
   connect(Cmddcalc, &QPushButton::clicked, this, &compressor::Cmddcalc_Click);

@@ -311,6 +311,9 @@ void wallthkin::buildControls() {
   // Said as they appear: the equation's range note, under the results or
   // under the size run's table.
   for (QLabel* n : {eqnote, eqnote2}) kit::tellAsItAppears(n);
+  // The run's answer, shown in place and told at each Execute: the wall to
+  // order and its schedule.
+  for (QLabel* r : {Label138, Label140}) kit::tellAsItAppears(r);
   static const char* const kHeads[] = {"Pipe n.b.", "Bare min calc'd. wall", "Min wall (incl. tol and ca)",
                                        "Nearest standard wall", "Schedule or thk."};
   const double lefts[] = {240, 1320, 2400, 3435, 4515};

@@ -27,7 +27,7 @@ void checkEntry(QLineEdit* box, bool refuseNegative) {
   bool number = false;
   const bool zero = box->text().trimmed().toDouble(&number) == 0 && number;
   if (refuseNegative && !zero && box->text().trimmed().startsWith(QLatin1Char('-')))
-    own = kit::signRefusal(kit::fieldRange(box), box->text(), kit::fieldCaption(box))
+    own = kit::signRefusal(box)
               .value_or(QStringLiteral("Invalid (-ve) Data Entry - %1.").arg(kit::fieldCaption(box)));
   app::checknumber(box, own);
 }

@@ -385,6 +385,10 @@ void pipedata::watchCaller() {
 }
 
 void pipedata::writeUnitCaptions(bool si) {
+  // The SIF window's pipe, captions and factors are of the other system: it
+  // closes with the switch (its modulus and pressure, kept for its next
+  // opening, are cleared below with the boxes).
+  kit::Forms::unload(QString::fromLatin1(Sifcalc::kName));
   Label1->setText(si ? QStringLiteral("mm") : QStringLiteral("in."));
   Label35->setText(Label1->text());
   for (QLabel* l : {Label2, Label7, Label8}) l->setText(Label1->text());

@@ -59,7 +59,7 @@ Sifcalc::Sifcalc() : kit::Form(QString::fromLatin1(kName)) {
   setWidthTwips(10224);
   setHeightTwips(8340);
   build();
-  kit::declareUnitSystem(this, [this] { return owner_ && owner_->Optsi->isChecked(); });
+  kit::declareUnitSystem(this, [this] { return si_; });
 }
 
 void Sifcalc::build() {
@@ -284,7 +284,7 @@ void Sifcalc::takePipe() {
 void Sifcalc::preparePipe() {
   if (!owner_) return;
   for (QLabel* u : unitLabels) u->setText(owner_->Label1->text());
-  const bool si = owner_->Optsi->isChecked();
+  const bool si = si_ = owner_->Optsi->isChecked();
   lengthFactor = kit::units::lengthFactor(si);
   modulusFactor = kit::units::modulusFactor(si);
   pressureFactor = kit::units::pressureFactor(si);
@@ -376,7 +376,7 @@ bool Sifcalc::b313bendcalc() {
         this, {QStringLiteral("intpress"), QStringLiteral("Ymod")}, QStringLiteral("intpress"),
         QStringLiteral("the pressure entered is not less than Young's modulus. Enter the pressure and the modulus in "
                        "the units shown."),
-        owner_ && owner_->Optsi->isChecked());
+        si_);
     kit::focusRefused(r);
     stop(r.message, kWarning);
     return false;
@@ -438,7 +438,7 @@ void Sifcalc::updatecalc() {
   // Once the bend's own checks pass, every input in use (the user radius
   // while chosen, the material data while stiffening is) is held to its
   // range: no result stands for a refused value.
-  if (const auto refused = kit::checkFieldRanges(this, owner_ && owner_->Optsi->isChecked())) {
+  if (const auto refused = kit::checkFieldRanges(this, si_)) {
     killvals();
     for (QLabel* l : {db05, db125, tc15}) l->clear();
     haveBend_ = false;

@@ -74,6 +74,9 @@ class Sifcalc : public kit::Form {
   double pipeOd() const;
 
   QPointer<pipedata> owner_;
+  // The unit system of the pipe taken (true: SI): its captions, factors and
+  // bands, whatever the pipe data window shows later.
+  bool si_ = true;
   // The bend radius the calculation takes, in.: n x D unrounded, or the
   // user's radius as typed; bendrad shows it to two decimals. 0: none.
   double radius_ = 0;

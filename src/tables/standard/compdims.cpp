@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -130,6 +131,27 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
   }
   // The reducing list shows each row's large and small ends in full ("0.75",
   // not "0.7") beside its scroll bar; its frame follows.
+  // A row holds every dimension of its fitting, but each list shows only its
+  // sizes, the rest cut off at its edge (no sideways scrolling): a screen
+  // reader hears what shows, the reducing ends under their headings.
+  for (kit::ListBox* l : {singlist_, fitlist_}) l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  fitlist_->setColumnHeadings({QStringLiteral("Large End"), QStringLiteral("Small End")});
+  // The equal list shows each row's size whole ("10.0", not "10.") beside
+  // its scroll bar; its frame follows.
+  {
+    const QFontMetrics fm(mono);
+    int size = 0;
+    for (const auto& r : stdtables::singleRows()) {
+      const QString t = QString::fromLatin1(r.text);
+      const qsizetype first = t.indexOf(QRegularExpression(QStringLiteral("\\S")));
+      size = std::max(size, fm.horizontalAdvance(t.left(t.indexOf(QLatin1Char(' '), first))));
+    }
+    const int need = size + singlist_->verticalScrollBar()->sizeHint().width() + 2 * singlist_->frameWidth() + 8;
+    const int grow = std::max(0, need - singlist_->width());
+    singlist_->resize(singlist_->width() + grow, singlist_->height());
+    QWidget* frame9 = control("Frame9");
+    frame9->resize(std::max(frame9->width(), singlist_->geometry().right() + 8), frame9->height());
+  }
   {
     const QFontMetrics fm(mono);
     int ends = 0;

@@ -377,7 +377,7 @@ TEST_F(FlangeWindow, OutOfRangeNumberTypedIsRefused) {
 
 // A number typed key by key into a cell stands through its partial states
 // ("6e" on the way to "6e2"); what is left in the cell when the focus moves
-// on is checked whole: a partial number is refused and emptied, never read
+// on is checked whole: a partial number is refused and the cell gets back the value it held, never read
 // as 6 or 0 by the geometry or Execute.
 TEST_F(FlangeWindow, NumberTypedKeyByKeyIsCheckedWholeOnLeaving) {
   const struct {
@@ -386,8 +386,8 @@ TEST_F(FlangeWindow, NumberTypedKeyByKeyIsCheckedWholeOnLeaving) {
     bool refused;      // "Invalid Data Entry" said, naming the cell and its band
   } cases[] = {
       {"6e2", "6e2", false},     {"1.5E-3", "1.5E-3", false}, {"-2.5e+1", "-2.5e+1", false},
-      {"0.25", "0.25", false},   {"6e", "", true},            {"1.5E-", "", true},
-      {"-", "", true},           {".", "", true},             {"6x", "6", true},
+      {"0.25", "0.25", false},   {"6e", "0.25", true},        {"1.5E-", "0.25", true},
+      {"-", "0.25", true},       {".", "0.25", true},         {"6x", "6", true},
   };
   openForTyping();
   QLineEdit* e = cell("Texth");

@@ -149,10 +149,11 @@ TEST_F(EqpFile, OpenClearsFirst) {
   EXPECT_TRUE(w->Option10->isChecked());
 }
 
-// A file read while the user-allowables window is open: the window takes the
-// file's flags, units and values (its OK evaluates the file, not what it
-// showed before), read through the file manager as a user reads it.
-TEST_F(EqpFile, ReadWhileUserAllowablesOpenReappliesThem) {
+// A file read while the user-allowables window is open closes it (its OK
+// would join the allowables typed for one case to another); Execute opens it
+// again for the file's case with the file's units and values, and OK
+// evaluates that. Read through the file manager as a user reads it.
+TEST_F(EqpFile, ReadWhileUserAllowablesOpenClosesThemUntilExecute) {
   const QString dir = testkit::tempDir();
   app::mainMenu()->setUserdir(dir);
   open("eng");
@@ -188,7 +189,10 @@ TEST_F(EqpFile, ReadWhileUserAllowablesOpenReappliesThem) {
   testkit::clickRow(files, row);
   testkit::flushDeletes();
   EXPECT_TRUE(w->Opteng->isChecked());
-  ASSERT_EQ(kit::Forms::find<apioutrange>(), u);
+  EXPECT_EQ(kit::Forms::find<apioutrange>(), nullptr);
+  click("Cmdcalc");
+  u = kit::Forms::find<apioutrange>();
+  ASSERT_TRUE(u && u->isVisible());
   EXPECT_TRUE(u->Frsuc->isVisibleTo(u));
   EXPECT_TRUE(u->Frdis->isVisibleTo(u));
   EXPECT_EQ(u->height(), kit::twipsToPixelsY(5685));

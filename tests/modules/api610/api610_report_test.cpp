@@ -165,4 +165,26 @@ TEST_F(PumpReport, PrintOnlyAfterACompletedEvaluation) {
   EXPECT_FALSE(w->Command1->isEnabled());
 }
 
+// Suction allowables the user typed for a 20 in. nozzle: the page names them
+// as the user's on their own row, never as Table 5's; the discharge row keeps
+// Table 5's name.
+TEST_F(PumpReport, UserAllowablesAreNamedAsTheUsersPictures) {
+  open("eng");
+  executeSizes("Option2", "20", "6");
+  auto* u = kit::Forms::find<apioutrange>();
+  ASSERT_TRUE(u && u->isVisible());
+  const char* agreed[8] = {"5000", "6000", "4000", "9000", "8000", "6000", "7000", "12000"};
+  for (int i = 0; i < 8; ++i) testkit::type(u->fields[i], QString::fromLatin1(agreed[i]));
+  testkit::click(u->Command1);
+  const QString t = print("api610_user_allowables");
+  expectInOrder(t, {"SUCTION:", "20 in. (nom.)", "DISCHARGE:", "6 in. (nom.)", "SUCTION:", "LOCAL AXIS:",
+                    "User allowable loads x factor", "10000.", "DISCHARGE:", "LOCAL AXIS:",
+                    "Table 5 allowable loads x factor", "Allowable loads at SUCTION nozzle are User defined.",
+                    "End of calculation"});
+  EXPECT_EQ(t.count(QStringLiteral("Table 5 allowable loads x factor")), 1);
+  // On one line with the factor and the allowables it names.
+  EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("User allowable loads x factor +2\\.00 +10000\\. +12000\\."))))
+      << t.toStdString();
+}
+
 }  // namespace

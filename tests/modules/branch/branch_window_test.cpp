@@ -243,7 +243,8 @@ TEST_F(TeeWindow, EntryCheck) {
   EXPECT_EQ(texts().back(), "Invalid Data Entry - Design Temperature Td (-273.15 <= value <= 2000 deg C).");
   type("dhin", "219.1");
   type("dhin", "-5");
-  EXPECT_EQ(texts().back(), "Invalid (-ve) Data Entry - Outside Dia. Dh (0 < value).");
+  // The band in the window's units, as every other refusal of the box.
+  EXPECT_EQ(texts().back(), "Invalid (-ve) Data Entry - Outside Dia. Dh (1 <= value <= 5000 mm).");
   EXPECT_NE(text("dhin").left(1), "-");
 }
 

@@ -166,6 +166,33 @@ TEST(ComponentsHand, Reducer) {
   EXPECT_EQ(t.text(kB313redout, "Label26"), " 0.014");
 }
 
+// Appendix 1-4(e) holds to a half-apex angle of 30 deg; past it alpha is red
+// and heard so, and the second summary line says the cone is not checked
+// (hand/components_hand.py "reducer taper").
+TEST(ComponentsHand, ReducerConePastThirtyDegrees) {
+  const struct {
+    double lent;
+    const char* alpha;
+    QString note;
+  } cases[] = {{203, " 14.467", QString()},
+               {90.72, " 29.999", QString()},
+               {90.716, " 30.000", "Half-apex angle alpha 30.00004 deg > 30: App. 1-4(e) does not apply; the cone "
+                                   "walls need App. 1-5(g) and are not checked."},
+               {90, " 30.197", "Half-apex angle alpha 30.197 deg > 30: App. 1-4(e) does not apply; the cone walls "
+                               "need App. 1-5(g) and are not checked."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lent);
+    Entered e = reducerSI();
+    e.lent = c.lent;
+    const auto s = redCaptions(calcb313red(e), true);
+    EXPECT_EQ(s.text(kB313redout, "Label17"), c.alpha);
+    EXPECT_EQ(s.text(kB313redout, "Label38"), c.note);
+    const kit::Caption alpha = s.window(kB313redout).value(QStringLiteral("Label17"));
+    EXPECT_EQ(alpha.color, c.note.isEmpty() ? kit::kBlack : kit::kRed);
+    EXPECT_EQ(alpha.failing, c.note.isEmpty() ? QString() : QString::fromLatin1(kConePastRange));
+  }
+}
+
 // ---- Input checks ----
 
 struct CheckCase {

@@ -6,6 +6,7 @@
 
 #include "datafiles/record.h"
 #include "kit/pageprinter.h"
+#include "kit/ui/accessible.h"
 
 namespace {
 
@@ -115,6 +116,9 @@ TEST_F(ComponentsReport, ReducerPictures) {
   goldenMitre();
   readReducer();
   click("Command7");
+  // The reducer's inputs (both "Standard" buttons whole) and its results
+  // heard and legible.
+  testkit::expectHeardAndLegible();
   const QString t = print("report_reducer");
   expectInOrder(t, {"Conc. Reducer to ASME VIII Div. 1 (2013) UG-32 and App. 1-5. (Internal Pres.)", "INPUT DATA:",
                     "LARGE END:", "TAPER PORTION:", "SMALL END:", "323.85 mm.", "Len.", "203 mm.", "Ds:",
@@ -130,6 +134,28 @@ TEST_F(ComponentsReport, ReducerPictures) {
   type("ttin", "9.6");
   EXPECT_EQ(kit::Forms::find<b313redout>(), nullptr);
   EXPECT_FALSE(enabled("Command6"));
+}
+
+// A taper of 90 mm puts alpha at 30.197 deg, past Appendix 1-4(e)'s 30: the
+// angle is heard so, the second summary line says it and is said with the
+// results, and the page prints it under the first.
+TEST_F(ComponentsReport, ReducerConePastThirtyDegreesSaysSoPictures) {
+  open("si");
+  goldenMitre();
+  readReducer({{46, "\"90\""}});
+  testkit::ScreenReader reader(w);
+  const QString note = QStringLiteral(
+      "Half-apex angle alpha 30.197 deg > 30: App. 1-4(e) does not apply; the cone walls need App. 1-5(g) and are "
+      "not checked.");
+  testkit::expectToldAtEachRun(reader, [this] { click("Command7"); }, {QString::fromLatin1(kNoJunctionCheck), note});
+  EXPECT_EQ(out("b313redout", "Label38"), note);
+  auto* alpha = kit::control<QLabel>(kit::Forms::find<b313redout>(), "Label17");
+  EXPECT_EQ(kit::heardText(alpha), QStringLiteral("Cone angle alpha 30.197 Deg. ") + QString::fromLatin1(kConePastRange));
+  EXPECT_EQ(testkit::lettersSaid(alpha), kit::kRed);
+  const QString t = print("report_reducer_past_30");
+  expectInOrder(t, {"Cone angle alpha:", "30.197 Deg.", "SUMMARY:",
+                    "Appendix 1-5 junction check not made (tables not in program).",
+                    "Half-apex angle alpha 30.197 deg > 30: App. 1-4(e) does not apply"});
 }
 
 // The reducer's axial line loads (large end in the angle's field, small end),

@@ -351,7 +351,7 @@ const char* const kInternalOnly =
     "pressure only).";
 const char* const kWeld = "Fatal Error - Weld Creep factor W: enter a weld factor W from 0.5 to 1.0.";
 const char* const kWeldBand = "Fatal Error - Weld Creep factor W: value out of range (0.5 <= value <= 1).";
-const char* const kNegativeCa = "Invalid (-ve) Data Entry - Corrosion Allw. ca (0 <= value).";
+const char* const kNegativeCa = "Invalid (-ve) Data Entry - Corrosion Allw. ca (0 <= value <= 25 mm).";
 const char* const kPressureBand = "Fatal Error - Design Pressure P: value out of range (0 <= value <= 10000 bar).";
 const char* const kAllowanceBand = "Fatal Error - Corrosion Allw. ca: value out of range (0 <= value <= 25 mm).";
 // B31.3 306.3.2/306.3.3: alpha = 2 theta at most 90 deg.
@@ -364,14 +364,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, VaricompRefusal,
     testing::Values(Refused{"blind_empty_E", "blind", "ehin", "", "Fatal Error - Joint Eff. factor E: enter a value greater than 0.", "ehin"},
                     Refused{"blind_zero_P", "blind", "pin", "0", kInternalOnly, "pin"},
-                    Refused{"blind_minus_S", "blind", "shin", "-", "Invalid (-ve) Data Entry - Allowable Stress S (0 < value).", "shin", true},
+                    Refused{"blind_minus_S", "blind", "shin", "-", "Invalid (-ve) Data Entry - Allowable Stress S (1 <= value <= 380 MPa).", "shin", true},
                     Refused{"blind_empty_Dg", "blind", "tolhin", "", "Fatal Error - Gasket Dia. Dg: enter a value greater than 0.", "tolhin"},
                     // Values no design has are refused by their band, first.
                     Refused{"blind_W_049", "blind", "win", "0.49", kWeldBand, "win"},
                     Refused{"blind_W_empty", "blind", "win", "", kWeld, "win"},
                     Refused{"blind_negative_ca", "blind", "cain", "-1", kNegativeCa, "cain", true},
                     Refused{"cap_negative_ca", "cap", "cain", "-0.5", kNegativeCa, "cain", true},
-                    Refused{"cap_negative_t", "cap", "thin", "-2", "Invalid (-ve) Data Entry - Wall Thickness t (0 < value).", "thin", true},
+                    Refused{"cap_negative_t", "cap", "thin", "-2", "Invalid (-ve) Data Entry - Wall Thickness t (0.1 <= value <= 1000 mm).", "thin", true},
                     Refused{"cap_thick_wall", "cap", "thin", "170", "Fatal Error - Wall Thickness t: the wall must be less than half the outside diameter.", "thin"},
                     Refused{"cap_tol_100", "cap", "tolhin", "100",
                             "Fatal Error - Tolerance: value out of range (0, or 0.25 <= value <= 50).", "tolhin"},

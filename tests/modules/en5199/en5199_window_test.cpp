@@ -2,8 +2,10 @@
 // axes, the golden case of Annex B, input and nozzle size refusals, the
 // mended behaviours, and pictures of the window and the 13 diagrams.
 #include <QGroupBox>
+#include <QRegularExpression>
 
 #include "app/formmain.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/celltext.h"
 #include "datafiles/filemanager.h"
 #include "en5199_window_fixture.h"
@@ -84,6 +86,45 @@ TEST_F(En5199, GoldenAnnexBCaseOnTheWindow) {
   EXPECT_FALSE(red("lcfzs"));
   EXPECT_FALSE(enabled("Commprint"));
   EXPECT_FALSE(shown("Frame4"));
+  testkit::expectHeardAndLegible();
+}
+
+// The golden case executed: every load box and every cell of the load
+// table is heard with what it is and the unit shown over its column ("N"
+// and "Nm" under the headings, outside the suction and discharge frames),
+// once; and the whole window holds to the rule.
+TEST_F(En5199, EveryLoadAndAllowableIsHeardWithTheUnitOverItsColumn) {
+  open();
+  golden();
+  click("Comexecute");
+  const struct {
+    const char *control, *said;
+  } heard[] = {
+      {"glfxs", "Suction Load f X N"},       {"glmzd", "Discharge Load mZ Nm"},
+      {"lcfxs", "Suction Local axis loads: f X -2500 N"},
+      {"allowfxs", "Suction Allowable loads: f X 3255. N"},
+      {"allsumfs", "Suction Allowable loads: res.F 5110. N"},
+      {"sucmr", "Suction Local axis loads: res.M 2267. Nm"},
+      {"allowmyd", "Discharge Allowable loads: mY 814. Nm"},
+  };
+  for (const auto& h : heard)
+    EXPECT_EQ(kit::heardText(kit::control<QWidget>(w, h.control)).toStdString(), h.said) << h.control;
+  // Each of the 12 boxes and 32 cells says its unit once.
+  int cells = 0;
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    const QString name = c->objectName();
+    if (!c->isVisible() || !(name.startsWith("gl") || name.startsWith("lc") || name.startsWith("allow") ||
+                              name.startsWith("allsum") || name.endsWith("fr") || name.endsWith("mr")))
+      continue;
+    // A value over its allowable says so after its unit.
+    QString said = kit::heardText(c);
+    said.remove(QRegularExpression(QStringLiteral(" (over allowable|exceeded)$")));
+    const bool moment = said.endsWith(QLatin1String(" Nm"));
+    EXPECT_TRUE(moment || said.endsWith(QLatin1String(" N"))) << name.toStdString() << ": " << said.toStdString();
+    EXPECT_EQ(said.count(moment ? QStringLiteral(" Nm") : QStringLiteral(" N")), 1) << said.toStdString();
+    ++cells;
+  }
+  EXPECT_EQ(cells, 12 + 32);
   testkit::expectHeardAndLegible();
 }
 

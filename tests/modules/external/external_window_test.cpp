@@ -483,7 +483,10 @@ TEST_F(ExternalWindow, PressureBoxesHoldTheirWidestValue) {
   EXPECT_FALSE(shown("Frame6"));
 }
 
-TEST_F(ExternalWindow, ContinueChecksTheInputsFirst) {
+// The user's factor is read for the A on view: an input changed during the
+// wait ends it (the old A and the factor typed for it emptied, the prompt and
+// Continue gone), and Execute checks the inputs again.
+TEST_F(ExternalWindow, AnInputChangedDuringTheWaitEndsIt) {
   open("eng");
   choose("Optuserab");
   plainPipe();
@@ -491,8 +494,13 @@ TEST_F(ExternalWindow, ContinueChecksTheInputsFirst) {
   click("Command1");
   type("Text10", "10000");
   type("Text1", "");  // changed after Execute
+  EXPECT_FALSE(shown("Frame9"));
+  EXPECT_FALSE(shown("Continue"));
+  EXPECT_EQ(text("Text9"), "");
+  EXPECT_EQ(text("Text10"), "");
+  EXPECT_FALSE(shown("Frame6"));
   testkit::resetMessages();
-  click("Continue");
+  click("Command1");
   EXPECT_EQ(texts(), std::vector<QString>{"Fatal Error - Outside Diameter Do: enter a value greater than 0."});
   EXPECT_EQ(focusName(), "Text1");
   EXPECT_FALSE(shown("Frame6"));
@@ -824,8 +832,9 @@ TEST_F(ExternalWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) {
 // The slips of the user-factor cases, two passes: Execute, then the factor
 // read from the material chart typed and Continue (Factor B of the plain
 // pipe, Factor A of the standard ring's hand figure and of the user ring's
-// report). Each field is slipped after the factor is typed; Continue checks
-// them all and refuses a slip naming the field, the cursor in it.
+// report). Each field is slipped after the factor is typed; Continue (for the
+// factor) or Execute (for any other field, whose slip ends the wait) refuses
+// a slip naming the field, the cursor in it.
 struct ExternalUserFactorSlipCase {
   const char* name;
   const char* units;
@@ -894,8 +903,10 @@ TEST_F(ExternalWindow, UserFactorSlipsOfTheWorkedCasesAreRefusedWhereNoRealDesig
       ASSERT_EQ(focusName(), c.factor);
       type(c.factor, QString::fromLatin1(c.factorValue));
     };
-    checkSlips({w, QLatin1String(c.units) == QLatin1String("si"), typeWorked, [this] { click("Continue"); }},
-               c.rows);
+    // A slip of the factor is checked by Continue; a slip of any other field
+    // ends the wait, and Execute checks it.
+    const auto run = [this] { click(shown("Frame9") ? "Continue" : "Command1"); };
+    checkSlips({w, QLatin1String(c.units) == QLatin1String("si"), typeWorked, run}, c.rows);
     // The worked case itself goes through.
     typeWorked();
     testkit::resetMessages();

@@ -230,6 +230,83 @@ TEST(JacketAxial, EqualFreeStrainsCarryNoAxialLoad) {
   expectShowable(s);
 }
 
+// The lengths are Euler's, elastic: each run that shows one says under
+// them the least yield (twice the compression, the proportional limit about
+// half the yield) they hold for, since the yield is no input. Jacket
+// 323.9 x 9.53 on core 219.1 x 8.18, E 200000, 1.2e-5, no pressure, ambient
+// 20; hand/buckling_range.py.
+TEST(JacketAxial, BucklingLengthsStateTheYieldTheyHoldFor) {
+  const Edits issue = {{"jdoin", 323.9},   {"jthkin", 9.53},  {"cdoin", 219.1},    {"cthkin", 8.18},
+                       {"emodjin", 2e5},   {"emodcin", 2e5},  {"exratejin", 1.2e-5}, {"exratecin", 1.2e-5},
+                       {"presinj", 0},     {"presinc", 0},    {"cajin", 0},        {"cacin", 0},
+                       {"toljin", 0},      {"tolcin", 0},     {"ambtempin", 20}};
+  const QString note = QStringLiteral(
+      "Euler (elastic) lengths: valid only if the %1's yield at temperature is %2 N/mm2 or more (not an input: "
+      "not checked).");
+  const struct {
+    double Tj, Tc;
+    const char *jacket, *core, *who, *yield;
+  } cases[] = {{250, 60, "12.102", jacketed::kInTension, "jacket", "333.3"},
+               {300, 60, "10.768", jacketed::kInTension, "jacket", "421.0"},
+               {60, 250, jacketed::kInTension, "6.164", "core", "578.7"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Tj);
+    Edits edits = issue;
+    edits.push_back({"tempjin", c.Tj});
+    edits.push_back({"tempcin", c.Tc});
+    const auto r = jacketed::jacketExecute(golden(edits), true, Chain::Execute12);
+    ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+    const auto s = jacketed::jacketCaptions(r);
+    for (const char* l : {"Label93", "Label94"}) EXPECT_EQ(s.text(kOut, l), c.jacket) << l;
+    for (const char* l : {"Label95", "Label96"}) EXPECT_EQ(s.text(kOut, l), c.core) << l;
+    EXPECT_EQ(s.text(kOut, "bucklenote"), note.arg(QString::fromLatin1(c.who), QString::fromLatin1(c.yield)));
+    EXPECT_EQ(s.visibleOf(kOut, "bucklenote"), 1);
+  }
+  // No lock-in force, no length: no note.
+  Edits equal = issue;
+  equal.push_back({"tempjin", 20});
+  equal.push_back({"tempcin", 20});
+  const auto s = jacketed::jacketCaptions(jacketed::jacketExecute(golden(equal), true, Chain::Execute12));
+  EXPECT_EQ(s.visibleOf(kOut, "bucklenote"), 0);
+}
+
+// Roark's plate formulas hold for a thickness up to about a quarter of the
+// least transverse dimension, here the annulus a - b between the walls' mean
+// radii: past it the note under the plate stresses names each condition's
+// ratio. The golden cases (SI 16 mm on 24.865 mm, English 0.625 in on 0.979
+// in), a plate past it new only, corroded only (the corroded annulus the
+// narrower) and within it; hand/plate_range.py.
+TEST(JacketPlate, PlateTooThickForRoarksFormulasSaysSo) {
+  const QString both = QStringLiteral(
+      "Plate t/(a-b) %1 new, %2 corroded > 0.25 (a, b the walls' mean radii): Roark's thin-plate formulas do not "
+      "hold; the plate stresses are not valid.");
+  const QString one = QStringLiteral(
+      "Plate t/(a-b) %1 %2 > 0.25 (a, b the walls' mean radii): Roark's thin-plate formulas do not hold; the %2 "
+      "plate's stresses are not valid.");
+  const jackethand::Case english = jackethand::cases().back();
+  ASSERT_FALSE(english.si);
+  const struct {
+    const char* name;
+    JacketEntry entry;
+    bool si;
+    QString note;
+  } cases[] = {
+      {"golden SI", golden(), true, both.arg("0.643", "0.600")},
+      {"golden English", entryOf(english.entry), false, both.arg("0.638", "0.594")},
+      {"new only", golden({{"plthkin", 7}}), true, one.arg("0.282", "new")},
+      {"corroded only", golden({{"plthkin", 6.1}, {"plcain", 0}}), true, one.arg("0.252", "corroded")},
+      {"thin", golden({{"plthkin", 5}, {"plcain", 0}}), true, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = jacketed::jacketExecute(c.entry, c.si, Chain::ExecuteAll);
+    ASSERT_EQ(r.stagesDone, 3) << r.fatal.toStdString();
+    const auto s = jacketed::jacketCaptions(r);
+    EXPECT_EQ(s.visibleOf(kOut, "platenote"), c.note.isEmpty() ? 0 : 1);
+    if (!c.note.isEmpty()) EXPECT_EQ(s.text(kOut, "platenote"), c.note);
+  }
+}
+
 TEST(JacketAxial, NegativeRateIsComputed) {
   const auto r = jacketed::jacketExecute(golden({{"exratejin", -1.212e-5}}), true, Chain::ExecuteAll);
   ASSERT_TRUE(r.fatal.isEmpty());

@@ -102,4 +102,55 @@ TEST_F(JacketExpansion, ClosingTheLookupWithoutExecuteLeavesTheRateAlone) {
   EXPECT_TRUE(w->isVisible());
 }
 
+// The rate answers only for the temperatures the window holds
+// (tests/quickcalc/hand/expansion.py, carbon steel from 20 C: to 180 C
+// 1.21188e-5, to 400 C 1.35868e-5 per C). A lookup left open while the
+// jacket's temperature is retyped, or while the window's units are switched,
+// hands nothing back; a new ambient voids both rates.
+TEST_F(JacketExpansion, ARateForOtherTemperaturesOrUnitsIsNeverWritten) {
+  open("si");
+  enter(field("ambtempin"), "20");
+  enter(field("tempjin"), "180");
+  enter(field("tempcin"), "60");
+  click(w->Command8);
+  auto* lookup = kit::Forms::find<qcalcexp>();
+  ASSERT_TRUE(lookup && lookup->isVisible());
+  enter(field("tempjin"), "400");
+  testkit::resetMessages();
+  testkit::clickRow(lookup->matlist, 0);
+  click(lookup->Execute);
+  EXPECT_EQ(messageTexts(),
+            QStringList{"Nothing was handed back: this expansion is worked from 20 to 180 deg. C, but the Jacketed "
+                        "Pipe window now holds 20 to 400 deg. C. Press its Jacket button to ask again."});
+  EXPECT_EQ(w->exratejin->text(), " ");
+  EXPECT_EQ(w->Label30->text(), "jacket");
+
+  testkit::resetMessages();
+  fetch(w->Command8, 0);
+  EXPECT_EQ(messageTexts(), QStringList{});
+  EXPECT_EQ(w->exratejin->text(), " 1.35868e-5");
+  fetch(w->Command9, 0);
+  EXPECT_NE(w->exratecin->text().trimmed(), "");
+
+  // Both rates count from the ambient.
+  enter(field("ambtempin"), "25");
+  EXPECT_EQ(w->exratejin->text(), " ");
+  EXPECT_EQ(w->exratecin->text(), " ");
+
+  // Asked in SI, answered after the switch to English: the rate per C would
+  // stand under "per deg. F".
+  click(w->Command8);
+  click(w->Opteng);
+  enter(field("ambtempin"), "25");
+  enter(field("tempjin"), "400");
+  testkit::resetMessages();
+  testkit::clickRow(lookup->matlist, 0);
+  click(lookup->Execute);
+  EXPECT_EQ(messageTexts(),
+            QStringList{"Nothing was handed back: this expansion is worked from 25 to 400 deg. C, but the Jacketed "
+                        "Pipe window now holds 25 to 400 deg. F. Press its Jacket button to ask again."});
+  EXPECT_EQ(w->exratejin->text(), " ");
+}
+
 }  // namespace
+

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <utility>
 
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
@@ -190,6 +191,105 @@ TEST_F(JacketFile, ClosurePlatePressureOnTheWorseWallWhicheverPipeIsHotter) {
     kit::Forms::unload(w);
     testkit::flushDeletes();
   }
+}
+
+// The Euler lengths' range: typed in (the jacket at 250 deg C on a core at
+// 60, hand/buckling_range.py), the note under the lengths shows whole, is
+// said with the results at each Execute, and prints under them with the
+// notes after it on the page.
+TEST_F(JacketFile, BucklingLengthsNameTheYieldTheyHoldForOnScreenAndPaperPictures) {
+  open("si");
+  typeCase(jackethand::cases().front());
+  const std::pair<const char*, const char*> issue[] = {
+      {"jdoin", "323.9"},   {"jthkin", "9.53"}, {"cdoin", "219.1"}, {"cthkin", "8.18"}, {"emodjin", "200000"},
+      {"emodcin", "200000"}, {"presinj", "0"},  {"presinc", "0"},   {"cajin", "0"},     {"cacin", "0"},
+      {"toljin", "0"},      {"tolcin", "0"},    {"ambtempin", "20"}, {"tempjin", "250"}, {"tempcin", "60"},
+      {"exratejin", "1.2e-5"}, {"exratecin", "1.2e-5"}};
+  for (const auto& [f, v] : issue) enter(field(f), QString::fromLatin1(v));
+  const QString note = QStringLiteral(
+      "Euler (elastic) lengths: valid only if the jacket's yield at temperature is 333.3 N/mm2 or more (not an "
+      "input: not checked).");
+  testkit::ScreenReader reader(out);
+  click(w->Command5);
+  EXPECT_EQ(messageTexts(), QStringList{});
+  ASSERT_TRUE(out->isVisible());
+  EXPECT_EQ(shown("Label93"), "12.102");
+  QLabel* bucklenote = out->label("bucklenote");
+  ASSERT_TRUE(bucklenote->isVisible());
+  EXPECT_EQ(bucklenote->text(), note);
+  EXPECT_TRUE(reader.told().contains(note));
+  testkit::expectToldAtEachRun(reader, [this] { click(w->Command5); }, {note});
+  EXPECT_EQ(testkit::cutOffLabels(out), QStringList{});
+  testkit::savePng(out, QStringLiteral("jktpipeout_buckling_range"));
+  testkit::expectHeardAndLegible();
+
+  click(out->Command4);
+  const QString page = pages().join('\n').simplified();
+  for (const char* s : {"Jacket (Corroded) 12.102 (m)", "Euler (elastic) lengths: valid only if the jacket's yield",
+                        "333.3 N/mm2 or more (not an input: not checked).",
+                        "A negative axial force or stress is compressive.", "page 1 of 1"})
+    EXPECT_TRUE(page.contains(QLatin1String(s))) << s << "\n" << page.toStdString();
+  EXPECT_LT(page.indexOf("333.3 N/mm2"), page.indexOf("A negative axial force"));
+  savePages(QStringLiteral("jacket_report_buckling_range"));
+
+  // No lock-in force: no length, no note.
+  for (const char* t : {"tempjin", "tempcin"}) enter(field(t), "20");
+  enter(field("exratejin"), "1.2e-5");
+  enter(field("exratecin"), "1.2e-5");
+  click(w->Command5);
+  EXPECT_FALSE(bucklenote->isVisible());
+  click(out->Command4);
+  EXPECT_FALSE(pages().join('\n').contains(QLatin1String("Euler")));
+}
+
+// The closure plate too thick for Roark's thin-plate formulas: the golden
+// SI case typed in (16 mm plate on a 24.865 mm annulus, hand/plate_range.py),
+// the note under the plate stresses shows whole, is said with the results
+// at each Execute and prints under them on the second page; a thin plate
+// (5 mm, no allowance) shows and prints none.
+TEST_F(JacketFile, PlateTooThickForRoarksFormulasSaysSoOnScreenAndPaperPictures) {
+  open("si");
+  typeCase(jackethand::cases().front());
+  const QString note = QStringLiteral(
+      "Plate t/(a-b) 0.643 new, 0.600 corroded > 0.25 (a, b the walls' mean radii): Roark's thin-plate formulas do "
+      "not hold; the plate stresses are not valid.");
+  testkit::ScreenReader reader(out);
+  click(w->Command15);
+  EXPECT_EQ(messageTexts(), QStringList{});
+  ASSERT_TRUE(out->isVisible());
+  auto* platenote = out->findChild<QLabel*>(QStringLiteral("platenote"));
+  ASSERT_NE(platenote, nullptr);
+  ASSERT_TRUE(platenote->isVisible());
+  EXPECT_EQ(platenote->text(), note);
+  const QString told = reader.told().join(QLatin1Char('\n'));
+  EXPECT_TRUE(told.contains(note)) << told.toStdString();
+  // Said at each run with the buckling lengths' note beside it, left first.
+  const QString buckling = QStringLiteral(
+      "Euler (elastic) lengths: valid only if the jacket's yield at temperature is 61.4 N/mm2 or more (not an "
+      "input: not checked).");
+  testkit::expectToldAtEachRun(reader, [this] { click(w->Command15); }, {buckling, note});
+  EXPECT_EQ(testkit::cutOffLabels(out), QStringList{});
+  testkit::savePng(out, QStringLiteral("jktpipeout_plate_range"));
+  testkit::expectHeardAndLegible();
+
+  click(out->Command4);
+  QStringList printed = pages();
+  ASSERT_EQ(printed.size(), 2);
+  const QString second = printed.at(1).simplified();
+  for (const char* s : {"Plate t/(a-b) 0.643 new, 0.600 corroded > 0.25", "the plate stresses are not valid.",
+                        "4. Auxiliary Data", "page 2 of 2"})
+    EXPECT_TRUE(second.contains(QLatin1String(s))) << s << "\n" << second.toStdString();
+  EXPECT_LT(second.indexOf("Core / Inner edge"), second.indexOf("Plate t/(a-b)"));
+  EXPECT_LT(second.indexOf("not valid."), second.indexOf("4. Auxiliary Data"));
+  savePages(QStringLiteral("jacket_report_plate_range"));
+
+  enter(field("plthkin"), "5");
+  enter(field("plcain"), "0");
+  click(w->Command15);
+  ASSERT_TRUE(out->isVisible());
+  EXPECT_FALSE(platenote->isVisible());
+  click(out->Command4);
+  EXPECT_FALSE(pages().join('\n').contains(QLatin1String("t/(a-b)")));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,6 +19,23 @@
 
 namespace jacketedtest {
 
+// The window's fields in its order, the ambient moved before the rates: a
+// new temperature or ambient voids the rates, so a case is typed with them last.
+inline QList<QLineEdit*> typingOrder(const jacketpipe* w) {
+  QList<QLineEdit*> order = w->numericFields();
+  order.move(order.indexOf(w->ambtempin), order.indexOf(w->exratejin));
+  return order;
+}
+
+// A rate voided by a temperature or the ambient typed after it, typed again
+// from the case.
+inline void retypeVoidedRates(const jacketpipe* w, const jackethand::Case& c) {
+  for (const auto& v : c.entry)
+    for (QLineEdit* rate : {w->exratejin, w->exratecin})
+      if (rate->objectName() == QLatin1String(v.name) && rate->text().trimmed().isEmpty())
+        enter(rate, QString::number(v.value, 'g', 12));
+}
+
 class JacketWindow : public testing::Test {
  protected:
   jacketpipe* open(const char* units) {
@@ -33,9 +50,10 @@ class JacketWindow : public testing::Test {
   }
   static void click(QWidget* b) { testkit::click(b); }
   QLineEdit* field(const char* name) const { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-  // The case's inputs in the window's order, temperatures before rates.
+  // The case's inputs in the window's order, temperatures and the ambient
+  // before the rates (a new temperature or ambient voids the rates).
   void typeCase(const jackethand::Case& c) {
-    for (QLineEdit* f : w->numericFields())
+    for (QLineEdit* f : typingOrder(w))
       for (const auto& v : c.entry)
         if (f->objectName() == QLatin1String(v.name)) enter(f, QString::number(v.value, 'g', 12));
   }

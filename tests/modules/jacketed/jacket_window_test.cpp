@@ -3,6 +3,8 @@
 // press, no later stage), field handling, units, Return to Input, help, the
 // quit question and the menu row.
 #include "jacket_fixture.h"
+#include "kit/ui/accessible.h"
+#include "kit/ui/control.h"
 
 #include <QTest>
 #include <span>
@@ -56,6 +58,62 @@ TEST_P(JacketTyped, TypedCaseShowsTheHandCalculationPictures) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, JacketTyped, testing::ValuesIn(jackethand::cases()),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The SI worked case: each box of the input grids is heard with the unit
+// its row shows left of the boxes (the rates' under their caption); in the
+// results, the thermal axial forces in the heading's N, the corroded plate
+// rows' bending in the N/mm2 of the unit row, and an intermediate value by
+// its own caption only.
+TEST_F(JacketWindow, EveryGridBoxAndResultIsHeardInTheUnitShownForIt) {
+  const jackethand::Case c = jackethand::cases().front();
+  ASSERT_TRUE(c.si);
+  open("si");
+  typeCase(c);
+  click(chainButton(c.stages));
+  ASSERT_TRUE(out->isVisible());
+  const struct {
+    QWidget* window;
+    const char *control, *said;
+  } heard[] = {
+      {w, "jdoin", "Outside Diameter Jacket Pipe mm"},
+      {w, "clthkin", "Nom. Thickness Cladding mm"},
+      {w, "idenin", "Material density Insulation kg/m3"},
+      {w, "ccondenin", "Contents Density Core Pipe kg/m3"},
+      {w, "emodcin", "Elastic Mod. Core MPa"},
+      {w, "presinj", "Pressure Jacket bar G"},
+      {w, "tolcin", "Mill Tolerance Core %"},
+      {w, "tempjin", "Temperature Jacket deg.C"},
+      {w, "exratecin", "Expansion Core mm/mm/deg C"},
+      {w, "ambtempin", "Ambient temp. Jacket deg.C"},
+  };
+  for (const auto& h : heard)
+    EXPECT_EQ(kit::heardText(kit::control<QWidget>(h.window, h.control)).toStdString(), h.said) << h.control;
+  // Every one of the 25 boxes says a unit its row or caption shows.
+  int boxes = 0;
+  for (QLineEdit* f : w->numericFields()) {
+    if (f->parentWidget() == w->Frame3) continue;
+    const QString said = kit::heardText(f);
+    EXPECT_TRUE(said.endsWith(QLatin1String(" mm")) || said.endsWith(QLatin1String(" kg/m3")) ||
+                said.endsWith(QLatin1String(" MPa")) || said.endsWith(QLatin1String(" bar G")) ||
+                said.endsWith(QLatin1String(" %")) || said.endsWith(QLatin1String(" deg.C")) ||
+                said.endsWith(QLatin1String(" mm/mm/deg C")))
+        << f->objectName().toStdString() << ": " << said.toStdString();
+    ++boxes;
+  }
+  EXPECT_EQ(boxes, 25);
+  const auto heardOut = [this](const char* label) { return kit::heardText(out->label(label)).toStdString(); };
+  // Under "Thermal Axial Forces: (N)".
+  EXPECT_EQ(heardOut("Label77"), "Max Wall Thk. (New) " + shown("Label77").trimmed().toStdString() + " N");
+  EXPECT_EQ(heardOut("Label76"), "Min wall ( corroded) " + shown("Label76").trimmed().toStdString() + " N");
+  // The corroded rows, under their own caption, in the unit row's N/mm2.
+  for (const char* l : {"Label145", "Label146", "Label149", "Label154"})
+    EXPECT_TRUE(QString::fromStdString(heardOut(l)).endsWith(QLatin1String(" N/mm2"))) << l << ": " << heardOut(l);
+  // An intermediate value of the auxiliary panel beside its caption, not
+  // the next column's.
+  EXPECT_EQ(heardOut("Label117"), "L9a " + shown("Label117").trimmed().toStdString());
+  EXPECT_EQ(heardOut("Label89"), "mrb1j " + shown("Label89").trimmed().toStdString());
+  testkit::expectHeardAndLegible();
+}
 
 // Refused through the window: one message a press, the cursor where it
 // belongs, no stage after the one that refused.
@@ -182,6 +240,8 @@ TEST_P(JacketRangeTyped, RefusedNamingTheFieldWithNoResultsOrAccepted) {
   click(w->Command15);  // results of the unchanged case on view
   ASSERT_TRUE(out->isVisible());
   enter(field(c.field), QString::fromLatin1(c.typed));
+  // A new ambient voids the rates: typed again, the ambient alone is judged.
+  retypeVoidedRates(w, c.si ? all.front() : all.back());
   w->Command10->setFocus();
   testkit::resetMessages();
   click(chainButton(c.chain));
@@ -260,8 +320,8 @@ TEST_F(JacketWindow, BandEdgesShowWholeInTheirCaptionsPictures) {
         {"emodjin", si ? "450000" : "65000000"}, {"emodcin", si ? "45000" : "6526710"},
         {"presinj", si ? "5000" : "72500"}, {"presinc", si ? "5000" : "72500"},
         {"cajin", si ? "13" : "0.51"}, {"cacin", si ? "13" : "0.51"}, {"toljin", "12.5"}, {"tolcin", "12.5"},
-        {"tempjin", si ? "1100" : "2012"}, {"tempcin", si ? "-273.15" : "-459.67"},
-        {"exratejin", "0.001"}, {"exratecin", "-0.001"}, {"ambtempin", "20"},
+        {"tempjin", si ? "1100" : "2012"}, {"tempcin", si ? "-273.15" : "-459.67"}, {"ambtempin", "20"},
+        {"exratejin", "0.001"}, {"exratecin", "-0.001"},
         {"plthkin", si ? "200" : "7.87"}, {"Poisin", "0.5"}, {"plcain", si ? "13" : "0.51"}};
     for (const auto& [name, text] : typed) enter(field(name), QString::fromLatin1(text));
     testkit::resetMessages();
@@ -417,17 +477,13 @@ TEST_F(JacketWindow, QuitLeavesTheResultsWindowLoaded) {
 // the field typed last), the cursor in it.
 void checkJacketSlips(jacketpipe* w, const jackethand::Case& worked, std::span<const testkit::SlipRow> rows) {
   const auto typeWorked = [&] {
-    for (QLineEdit* f : w->numericFields())
+    for (QLineEdit* f : jacketedtest::typingOrder(w))
       for (const auto& v : worked.entry)
         if (f->objectName() == QLatin1String(v.name)) enter(f, QString::number(v.value, 'g', 12));
   };
-  // A typed temperature voids its pipe's rate: the user types it again.
+  // A typed temperature or ambient voids the rates: the user types them again.
   const auto execute = [&] {
-    for (const auto& v : worked.entry) {
-      QLineEdit* f = w->findChild<QLineEdit*>(QString::fromLatin1(v.name));
-      if ((f == w->exratejin || f == w->exratecin) && f->text().trimmed().isEmpty())
-        enter(f, QString::number(v.value, 'g', 12));
-    }
+    jacketedtest::retypeVoidedRates(w, worked);
     testkit::click(w->Command15);
   };
   testkit::checkSlips({w, worked.si, typeWorked, execute}, rows);
@@ -533,6 +589,7 @@ TEST_F(JacketWindow, RealExtremesAreStillTaken) {
     const std::vector<jackethand::Case> all = jackethand::cases();
     typeCase(e.si ? all.front() : all.back());
     for (const auto& [name, text] : e.typed) enter(field(name), QString::fromLatin1(text));
+    retypeVoidedRates(w, e.si ? all.front() : all.back());
     testkit::resetMessages();
     click(w->Command15);
     EXPECT_EQ(messageTexts().join('\n').toStdString(), "");

@@ -57,6 +57,30 @@ TEST_P(RefractoryGolden, CaptionsMatchHandCalculation) {
   EXPECT_EQ(s.visibleOf(kWin, "Commprint"), 1);
 }
 
+// ACI 318 (318M) states its modulus for 90 to 160 lb/ft3 (1440 to 2560
+// kg/m3), ends included, in the unit the density is typed in.
+TEST(RefractoryAci, DensitiesOutsideAciShowTheNote) {
+  const struct {
+    double density;
+    bool si, outside;
+  } cases[] = {{1440, true, false}, {1439, true, true},  {2560, true, false}, {2561, true, true},
+               {800, true, true},   {90, false, false},  {89.9, false, true}, {160, false, false},
+               {161, false, true},  {50, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.density);
+    RefractoryEntry e = c.si ? kSi : kEnglish;
+    e.rwgtin = c.density;
+    const auto r = jacketed::refractoryExecute(e, c.si);
+    ASSERT_TRUE(r.fatal.isEmpty());
+    EXPECT_EQ(r.outsideAci, c.outside);
+    const auto s = jacketed::refractoryCaptions(r);
+    EXPECT_EQ(s.visibleOf(kWin, "acinote"), c.outside ? 1 : 0);
+    if (c.outside)
+      EXPECT_EQ(s.text(kWin, "acinote"), c.si ? "Er extrapolated: ACI 318 gives Ec for 1440 to 2560 kg/m3 only."
+                                              : "Er extrapolated: ACI 318 gives Ec for 90 to 160 lb/ft3 only.");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefractoryGolden,
     testing::Values(

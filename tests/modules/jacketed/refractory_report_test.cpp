@@ -9,6 +9,7 @@
 
 #include "datafiles/record.h"
 #include "kit/pageprinter.h"
+#include "kit/ui/control.h"
 #include "kit/ui/forms.h"
 
 namespace {
@@ -125,6 +126,43 @@ INSTANTIATE_TEST_SUITE_P(
                                "Ratio of Moduli: Equivalent / Pipe Only: 1.11"} +
                        kNotes}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// ACI 318 states Ec = 33 wc^1.5 sqrt(f'c) for 1440 to 2560 kg/m3 (90 to 160
+// lb/ft3): an 800 kg/m3 insulating lining's Er is extrapolated, and the
+// window says so under Er, tells it with the results and prints it; a
+// density inside takes the note away.
+TEST_F(RefractoryReport, ModulusOutsideAciDensitiesSaysSoOnScreenAndPaperPictures) {
+  open("si");
+  Typed light = kSi;
+  light[4] = "800";
+  typeAll(light);
+  const QString note = QStringLiteral("Er extrapolated: ACI 318 gives Ec for 1440 to 2560 kg/m3 only.");
+  testkit::ScreenReader reader(w);
+  click(w->Commexec);
+  EXPECT_TRUE(testkit::messages().empty());
+  auto* acinote = kit::control<QLabel>(w, "acinote");
+  ASSERT_TRUE(acinote->isVisible());
+  EXPECT_EQ(acinote->text(), note);
+  // Told with the results it stands beside, at each Execute.
+  const QString told = note + QStringLiteral(" Equivalent Modulus Eq 2.08688E+05 MPa Ratio of Moduli: Equivalent / Pipe Only 1.03");
+  EXPECT_TRUE(reader.told().contains(told)) << reader.told().join(QLatin1Char('|')).toStdString();
+  testkit::expectToldAtEachRun(reader, [this] { click(w->Commexec); }, {told});
+  EXPECT_EQ(testkit::cutOffLabels(w), QStringList{});
+  testkit::savePng(w, QStringLiteral("refractory_outside_aci"));
+  testkit::expectHeardAndLegible();
+  click(w->Commprint);
+  const QStringList printed = lines();
+  const int ratio = printed.indexOf(QRegularExpression(QStringLiteral("Ratio of Moduli.*")));
+  ASSERT_GE(ratio, 0);
+  EXPECT_EQ(printed.value(ratio + 1), note);
+  savePage(QStringLiteral("refractory_report_outside_aci"));
+
+  type(w->rwgtin, QStringLiteral("2002"));
+  click(w->Commexec);
+  EXPECT_FALSE(acinote->isVisible());
+  click(w->Commprint);
+  EXPECT_FALSE(lines().join('\n').contains(QLatin1String("ACI 318"))) << lines().join('\n').toStdString();
+}
 
 TEST_F(RefractoryReport, SavedCasePrintsItsFileNameAndTheEquivalentModulusInBold) {
   open("eng");

@@ -229,7 +229,7 @@ TEST_F(RefractoryWindow, MinusSignIsRefusedAtItsKeyNamingTheField) {
   type(w->rwtin, "50.8");
   testkit::resetMessages();
   type(w->rwtin, "-5");
-  EXPECT_EQ(messageTexts(), QStringList{"Invalid (-ve) Data Entry - Thickness Rwt (0 <= value)."});
+  EXPECT_EQ(messageTexts().join("|").toStdString(), "Invalid (-ve) Data Entry - Thickness Rwt (0 <= value <= 350 mm).");
   EXPECT_FALSE(w->rwtin->text().startsWith('-'));
 }
 

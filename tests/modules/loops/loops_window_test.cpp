@@ -163,6 +163,44 @@ class LoopWindow : public testing::Test {
     ASSERT_TRUE(solver->isVisible());
   }
 
+  // The metric six-elbow loop of hand/six_elbow_mixed_signs.py (SA 85 MPa,
+  // the guided run pushing each end in by 240 mm) typed and executed.
+  void typeSixElbowMetric() {
+    choose(w->Opt90loop);
+    typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "60"}, {"SHin", "40"},
+             {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "400"}, {"Material", "Carbon steel"},
+             {"expansion", "0.0048"}, {"infric", "0"}, {"inrad", "304.8"}, {"indima", "50"}, {"indimb", "2.4"},
+             {"indimc", "9.1"}, {"indimd", "4.7"}, {"indime", "6"}, {"pwgt", "7850"}, {"fwgt", "1000"}});
+  }
+  // A metric Z offset, a 6, b 4, c 6 m (SA 207 MPa).
+  void typeZOffsetMetric() {
+    choose(w->Optzloop);
+    typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+             {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
+             {"expansion", "0.0012"}, {"infric", "0"}, {"inrad", "304.8"}, {"indima", "6"}, {"indimb", "4"},
+             {"indimc", "6"}});
+  }
+  // The input window executed, then its developer view opened.
+  void executeAndOpenSolver() {
+    testkit::resetMessages();
+    press(w->Command4);
+    ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+    press(w->Command1);  // "L   2"
+    ASSERT_TRUE(solver->isVisible());
+  }
+  QLineEdit* solverBox(const char* name) const { return kit::control<QLineEdit>(solver, name); }
+  // Boxes of the developer view typed, its Execute pressed: refused (the
+  // message) or shown ("Loop in 3").
+  QString runSolver(const std::vector<Typed>& edits) {
+    for (const Typed& t : edits) type(solverBox(t.box), QString::fromLatin1(t.text));
+    testkit::resetMessages();
+    press(solver->Command1);
+    if (!testkit::messages().empty()) return lastMessage();
+    press(solver->Command4);  // "Loop in 3"
+    EXPECT_TRUE(results->isVisible());
+    return {};
+  }
+
   Pipeloop* w = nullptr;
   Loopin3* results = nullptr;
   loopin2* solver = nullptr;
@@ -231,6 +269,18 @@ TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
                 heard.endsWith(QStringLiteral(" End ") + res("b2end").trimmed() + QStringLiteral(" psi")))
         << heard.toStdString();
     EXPECT_TRUE(testkit::unheardControls(results).isEmpty()) << testkit::unheardControls(results).join('\n').toStdString();
+    // The Z offset's end loads: all twelve in the force or moment unit
+    // shown once over their columns.
+    if (c.shape == loops::Shape::Z)
+      for (const char* end : {"a", "b"})
+        for (const char* v : {"fx", "fy", "fz", "mx", "my", "mz"}) {
+          const QString name = QLatin1String(v) + QLatin1String(end);
+          ASSERT_TRUE(kit::showsValue(kit::control<QLabel>(results, name.toLatin1().constData()))) << name.toStdString();
+          const QString said = kit::heardText(kit::control<QLabel>(results, name.toLatin1().constData()));
+          const QString head = QStringLiteral("End %1 %2%3 ").arg(QString(end).toUpper(), QString(v[0]).toUpper(), QChar(v[1]));
+          EXPECT_EQ(said, head + res(name.toLatin1().constData()).trimmed() + (v[0] == 'f' ? " lbf" : " lb.ft"))
+              << name.toStdString();
+        }
     EXPECT_EQ(results->Frendforces->isVisibleTo(results), c.shape != loops::Shape::Z);
     EXPECT_EQ(results->frendloads->isVisibleTo(results), c.shape == loops::Shape::Z);
     testkit::savePng(results, QStringLiteral("loops_results_%1").arg(QLatin1String(c.file)));
@@ -373,7 +423,7 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       {"pwgt", "1e308", "Fatal Error - Pipe Mass: value out of range (0, or 56.1852 <= value <= 1248.55 lb/ft3).", "pwgt", true},
       {"fwgt", "1e15", "Fatal Error - Fluid Mass: value out of range (0 <= value <= 873.991 lb/ft3).", "fwgt", true},
       {"india", "", "Fatal Error - Outside Dia.: enter a value greater than 0.", "india"},
-      {"inwall", "-1", "Invalid (-ve) Data Entry - Wall thk. (0 < value).", nullptr},  // the sign refused at its key
+      {"inwall", "-1", "Invalid (-ve) Data Entry - Wall thk. (0.00393701 <= value <= 7.87401 in.).", nullptr},  // the sign refused at its key
       {"inwall", "5", "Fatal Error - Wall thk.: the wall must be less than half the outside diameter.", "inwall"},  // the wall of more than half the diameter
       {"inemod", "0", "Fatal Error - Young's mod.: enter a value greater than 0.", "inemod"},
       {"inemod", "1e308", "Fatal Error - Young's mod.: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).", "inemod"},  // typed key by key, it stands whole for Execute to refuse
@@ -413,7 +463,7 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
     }
     if (c.message && !c.focus) {
       ASSERT_FALSE(testkit::messages().empty());
-      EXPECT_EQ(lastMessage(), c.message);
+      EXPECT_EQ(lastMessage().toStdString(), c.message);
       EXPECT_NE(box(c.box)->text(), c.text);
       continue;
     }
@@ -505,21 +555,21 @@ TEST_F(LoopWindow, StressRangeFactorFromItsLowestBandLimitIsCalculated) {
 
 // The Z offset of hand/z_elbows.py typed in: anchor B moved 80 mm sideways.
 // Its elbow middles take the moment resolved with its signs (the split by
-// sizes showed b1mid 115.257 MPa, low); the SIFs enter unrounded.
+// sizes shows b1mid 91.991 MPa); the SIFs enter unrounded.
 TEST_F(LoopWindow, ZOffsetWithAnchorMovedSidewaysPictures) {
   open("si");
   choose(w->Optzloop);
   typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
            {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
-           {"expansion", "0.0012"}, {"inrad", "304.8"}, {"indima", "2"}, {"indimb", "3"}, {"indimc", "5"},
+           {"expansion", "0.0012"}, {"inrad", "304.8"}, {"indima", "3.1"}, {"indimb", "3"}, {"indimc", "5"},
            {"dyb", "80"}});
   testkit::resetMessages();
   press(w->Command4);
   ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
   ASSERT_TRUE(results->isVisible());
-  const std::pair<const char*, const char*> want[] = {{"b1start", " 92.277"}, {"b1mid", " 119.789"},
-                                                      {"b1end", " 102.503"}, {"b2start", " 70.079"},
-                                                      {"b2mid", " 64.178"},  {"b2end", " 65.539"}};
+  const std::pair<const char*, const char*> want[] = {{"b1start", " 71.759"}, {"b1mid", " 89.775"},
+                                                      {"b1end", " 79.198"}, {"b2start", " 69.105"},
+                                                      {"b2mid", " 67.469"},  {"b2end", " 63.233"}};
   for (const auto& [caption, shown] : want) EXPECT_EQ(res(caption), shown) << caption;
   EXPECT_EQ(res("dyb"), "80");
   testkit::savePng(results, "loops_z_anchor_sideways");
@@ -537,6 +587,32 @@ TEST_F(LoopWindow, ZOffsetWithAnchorMovedSidewaysPictures) {
   EXPECT_EQ(lastMessage(), "Fatal Error - Oper. Temp: value out of range (-273.15 <= value <= 1100 deg C).");
   EXPECT_FALSE(results->isVisible());
   EXPECT_EQ(w->focusWidget()->objectName(), "Optemp");
+}
+
+// A compact Z offset, whose elbows solved as chords read low against true
+// arcs: a 0.32, b 1.524, c 0.32 m with the anchors moved showed Node 2 Start
+// 142.428 MPa and "none." where a frame model of the arcs gives 222.4 over
+// SA 207, and a = c = R, b = 2R showed 4.42e16 MPa. Each is refused naming
+// the leg and its least length, the cursor in it; typed at those lengths
+// the offset runs.
+TEST_F(LoopWindow, CompactZOffsetIsRefusedNamingTheLeastLeg) {
+  open("si");
+  choose(w->Optzloop);
+  typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+           {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
+           {"expansion", "0.0012"}, {"inrad", "304.8"}, {"dxa", "3.6"}, {"dya", "-7.7"}, {"dza", "0.9"},
+           {"dxb", "-1.0"}, {"dyb", "-7.7"}, {"dzb", "-2.7"}, {"indimb", "1.524"}, {"indimc", "0.32"},
+           {"indima", "0.32"}});
+  const std::string tenRadii = "Length 'a' is less than 10 bend radii (3.048 m): shorter, the elbows' chord model "
+                               "can understate the stress by more than 10 %.";
+  expectRun("indima", tenRadii.c_str());
+  typeAll({{"indima", "0.3048"}, {"indimb", "0.6096"}, {"indimc", "0.3048"}});
+  expectRun("indima", tenRadii.c_str());
+  typeAll({{"indima", "3.048"}, {"indimc", "3.048"}});
+  expectRun("indimb", "Length 'b' is less than 4 bend radii (1.22 m): shorter, the elbows' chord model can "
+                      "understate the stress by more than 10 %.");
+  type(box("indimb"), QStringLiteral("1.22"));
+  expectRun("", "");
 }
 
 // The solver window's own Execute (developer code) takes the SIFs and the
@@ -580,11 +656,7 @@ TEST_F(LoopWindow, SixElbowLoopWithAnchorsMovedInTheDeveloperViewFailsAtItsElbow
   ASSERT_FALSE(kit::Forms::isLoaded(QStringLiteral("mainhelp")));
   open("si", nullptr);
   ASSERT_TRUE(w->Command1->isVisible());
-  choose(w->Opt90loop);
-  typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "60"}, {"SHin", "40"},
-           {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "400"}, {"Material", "Carbon steel"},
-           {"expansion", "0.0048"}, {"infric", "0"}, {"inrad", "304.8"}, {"indima", "50"}, {"indimb", "2.4"},
-           {"indimc", "9.1"}, {"indimd", "4.7"}, {"indime", "6"}, {"pwgt", "7850"}, {"fwgt", "1000"}});
+  typeSixElbowMetric();
   testkit::resetMessages();
   press(w->Command4);
   ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
@@ -613,6 +685,200 @@ TEST_F(LoopWindow, SixElbowLoopWithAnchorsMovedInTheDeveloperViewFailsAtItsElbow
   EXPECT_EQ(colour("b6mid"), kRedText);
   EXPECT_EQ(colour("b3mid"), kBlueText);
   EXPECT_EQ(res("ottflag"), "highlighted.");
+}
+
+// The developer view's run of its own section or moduli (hand/dev_view_inputs.py):
+// the stress pass took the input window's Z and SIFs beside the wall,
+// diameter or bend radius solved (a 4.0 mm wall showed 61.704 MPa and
+// "none." where the section solved gives 196.986 over SA 85), and the loads
+// of Eh = 0.8 Ec unscaled (76.723, "none.", for 95.904 at Ec, B31.3
+// 319.3.2). Its results window and page then list its own inputs, never the
+// input window's beside its stresses; nothing of it reaches the input window.
+TEST_F(LoopWindow, DeveloperRunStressesTheSectionAndModulusItSolvedPictures) {
+  open("si", "804726");
+  typeSixElbowMetric();
+  const struct {
+    const char* name;
+    std::vector<Typed> edits;
+    const char* b1start;
+  } cases[] = {
+      {"wall 4.0 mm", {{"wtin", "0.15748"}}, " 196.986"},
+      {"diameter 6.625 in.", {{"diain", "6.625"}}, " 110.959"},
+      {"bend radius 9 in.", {{"bendrad", "9"}}, " 204.820"},
+      {"Eh 0.8 Ec, ends +-115 mm", {{"EHin", "23.554171"}, {"dxa", "115"}, {"dxb", "-115"}}, " 95.904"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    executeAndOpenSolver();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(results->windowTitle(), "Expansion Loop Results");
+    EXPECT_EQ(solver->ecin->text(), "29.442714");
+    ASSERT_EQ(runSolver(c.edits).toStdString(), "");
+    EXPECT_EQ(res("b1start"), c.b1start);
+    EXPECT_EQ(colour("b1start"), kRedText);
+    EXPECT_EQ(res("ottflag"), "highlighted.");
+    EXPECT_EQ(results->windowTitle(), "Expansion Loop Results - developer view run");
+    // The guided run's growth is the input window's: not beside this run.
+    EXPECT_EQ(res("expguide"), "");
+    EXPECT_EQ(res("expelbow"), "");
+  }
+  // The page of the last run: its inputs as solved, headed as the developer
+  // view's; none of the input window's section, legs or growth, no file.
+  const QString pdf = printed();
+  testkit::savePdfPage(pdf, QStringLiteral("loops_report_developer_run"), 90);
+  const QString text = testkit::pdfText(pdf).simplified();
+  for (const char* want : {"INPUT DATA: DEVELOPER VIEW RUN (the solver window's inputs)", "Ec (10^6 psi) 29.442714",
+                           "Eh (10^6 psi) 23.554171", "Wall thk (in) 0.322047244094488", "Bend rad (in) 12",
+                           "Anchor A 115 0 0", "Anchor B -115 0 0", "1 2.4 0 0 12", "4 12 0 0 12", "7 2.4 0 0 0",
+                           "Allow. Stress, Cold 60 MPa", "Fat. Factor 'f' 1.0", "Node 3 95.904",
+                           "Weight and friction: the pipe loop window's"})
+    EXPECT_TRUE(text.contains(QLatin1String(want))) << want << "\n" << text.toStdString();
+  for (const char* absent : {"Outside Dia.", "8.18 mm", "Primary expansion length", "At guide", "240", "Filename"})
+    EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
+  // The input window keeps its own boxes.
+  EXPECT_EQ(box("inwall")->text(), "8.18");
+  EXPECT_EQ(box("inemod")->text(), "203000");
+  // Its own Execute: its run again, its page.
+  press(w->Command4);
+  EXPECT_EQ(results->windowTitle(), "Expansion Loop Results");
+  EXPECT_EQ(res("b1start"), " 173.087");
+  EXPECT_FALSE(res("expguide").isEmpty());
+  const QString own = testkit::pdfText(printed()).simplified();
+  EXPECT_TRUE(own.contains(QLatin1String("Wall thk. 8.18 mm"))) << own.toStdString();
+  EXPECT_FALSE(own.contains(QLatin1String("DEVELOPER VIEW")));
+}
+
+// A developer-view line that is not its shape's showed a verdict of another
+// line: a zero leg 1 every stress .000 and "none." (the walk added no member),
+// a zero last leg dropped the leg before it, a zero middle leg joined legs no
+// elbow can join, a bend radius at node 7 dropped leg 7, and the Z offset's
+// leg 2 set to 0 a straight 10 m pipe whose ends move 226.7 mm across it as
+// "none.". Each is refused naming the leg or node, the cursor in its box, no
+// verdict shown.
+TEST_F(LoopWindow, DeveloperRunOfALineNotTheShapesIsRefusedNamingTheLeg) {
+  const char* const six = "6 Ell. Loop runs through legs 1 to 7, each with a length.";
+  const struct {
+    const char* name;
+    bool zOffset;
+    std::vector<Typed> edits;
+    const char* focus;
+    QString message;
+  } cases[] = {
+      {"zero leg 1", false, {{"xin1", "0"}}, "xin1", QStringLiteral("Leg 1 has no length: the ") + six},
+      {"zero middle leg", false, {{"zin3", "0"}}, "xin3", QStringLiteral("Leg 3 has no length: the ") + six},
+      {"zero last leg", false, {{"xin7", "0"}}, "xin7", QStringLiteral("Leg 7 has no length: the ") + six},
+      {"bend radius at node 7", false, {{"bendrad7", "12"}}, "bendrad7",
+       "Node 7 ends the line of the 6 Ell. Loop: no elbow stands there (bend radius 0)."},
+      {"an elbow of 45 degrees", false, {{"xin2", "9.1"}}, "xin2",
+       "The elbow at node 1 turns 45.0000 degrees: the 6 Ell. Loop turns 90 degrees there."},
+      {"Z offset, zero leg 2", true, {{"zin2", "0"}}, "xin2",
+       "Leg 2 has no length: the Z- Offset runs through legs 1 to 3, each with a length."},
+      {"Z offset, a fourth leg", true, {{"zin4", "2"}}, "zin4",
+       "Leg 4 lies past the last leg of the Z- Offset (leg 3): its stress pass has no point on it."},
+  };
+  open("si", "804726");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.zOffset) {
+      typeZOffsetMetric();
+    } else {
+      typeSixElbowMetric();
+    }
+    executeAndOpenSolver();
+    if (HasFatalFailure()) return;
+    std::vector<Typed> edits = c.edits;
+    if (c.zOffset)
+      edits.insert(edits.begin(), {{"dxa", "50"}, {"dya", "-80"}, {"dza", "120"}, {"dxb", "-60"}, {"dyb", "90"},
+                                   {"dzb", "-30"}});
+    EXPECT_EQ(runSolver(edits), c.message);
+    EXPECT_FALSE(results->isVisible());
+    EXPECT_EQ(solver->focusWidget(), solverBox(c.focus));
+    EXPECT_EQ(kit::control<QLabel>(solver, "Label85")->text(), "");
+    press(solver->Command4);  // "Loop in 3": the input window's run, no verdict of the refused line
+    EXPECT_EQ(results->windowTitle(), "Expansion Loop Results");
+    solver->hide();
+  }
+}
+
+// The same line typed in another orientation (x to z, y to x, z to y), its
+// end movements with it, gives the stresses of the window's way point for
+// point (hand/dev_view_inputs.py: end B 210.805 over SA 207, end A 204.767;
+// turned, the points stood on the shape's fixed axes: largest 204.767,
+// "none.").
+TEST_F(LoopWindow, DeveloperRunOfATurnedLineGivesTheStressesOfTheWindowsWay) {
+  open("si", "804726");
+  choose(w->Opt90loop);
+  typeAll({{"india", "114.3"}, {"inwall", "6.02"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+           {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
+           {"expansion", "0.0012"}, {"infric", "0"}, {"inrad", "171.45"}, {"indima", "10"}, {"indimb", "0.998"},
+           {"indimc", "0.608"}, {"indimd", "2.777"}, {"indime", "0.755"}});
+  executeAndOpenSolver();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(runSolver({{"dxa", "-36"}, {"dya", "-21"}, {"dza", "-44"}, {"dxb", "-36"}, {"dyb", "-29"}, {"dzb", "57"}})
+                .toStdString(),
+            "");
+  EXPECT_EQ(res("strB"), " 210.805");
+  EXPECT_EQ(res("strA"), " 204.767");
+  EXPECT_EQ(colour("strB"), kRedText);
+  const char* const captions[] = {"strA",    "b1start", "b1mid", "b1end", "b2start", "b2mid", "b2end", "b3start",
+                                  "b3mid",   "b3end",   "mids",  "b4start", "b4mid", "b4end", "b5start", "b5mid",
+                                  "b5end",   "b6start", "b6mid", "b6end", "strB",  "ottflag"};
+  QStringList windowsWay;
+  for (const char* c : captions) windowsWay << res(c);
+  // Leg n (x, y, z) typed as (y, z, x).
+  std::vector<Typed> turned = {{"dxa", "-21"}, {"dya", "-44"}, {"dza", "-36"},
+                               {"dxb", "-29"}, {"dyb", "57"},  {"dzb", "-36"}};
+  const char* const legs[7][3] = {{"0", "0", "0.998"},  {"0.608", "0", "0"}, {"0", "-2.777", "0"}, {"0", "0", "1.51"},
+                                  {"0", "2.777", "0"},  {"-0.608", "0", "0"}, {"0", "0", "0.998"}};
+  std::vector<QByteArray> names;
+  names.reserve(21);
+  for (int n = 0; n < 7; ++n)
+    for (int k = 0; k < 3; ++k) {
+      names.push_back(QStringLiteral("%1in%2").arg(QChar('x' + k)).arg(n + 1).toLatin1());
+      turned.push_back({names.back().constData(), legs[n][k]});
+    }
+  ASSERT_EQ(runSolver(turned).toStdString(), "");
+  QStringList turnedWay;
+  for (const char* c : captions) turnedWay << res(c);
+  EXPECT_EQ(turnedWay, windowsWay);
+  EXPECT_EQ(res("ottflag"), "highlighted.");
+}
+
+// The Z offset's developer run: its results window and page show the end
+// movements solved (A 50/-80/120, B -60/90/-30 mm), never the input
+// window's (20/-30/15) beside its stresses; the input window keeps its own.
+// A run of the input window that no longer stands beside its inputs (one
+// changed since) gives the developer run no shape, units or SA: refused.
+TEST_F(LoopWindow, DeveloperRunOfTheZOffsetListsItsOwnEndMovements) {
+  open("si", "804726");
+  typeZOffsetMetric();
+  typeAll({{"dxa", "20"}, {"dya", "-30"}, {"dza", "15"}, {"dxb", "-10"}, {"dyb", "25"}, {"dzb", "-5"}});
+  executeAndOpenSolver();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(res("dxa"), "20");
+  ASSERT_EQ(runSolver({{"dxa", "50"}, {"dya", "-80"}, {"dza", "120"}, {"dxb", "-60"}, {"dyb", "90"}, {"dzb", "-30"}})
+                .toStdString(),
+            "");
+  const std::pair<const char*, const char*> shown[] = {{"dxa", "50"},  {"dya", "-80"}, {"dza", "120"},
+                                                       {"dxb", "-60"}, {"dyb", "90"},  {"dzb", "-30"}};
+  for (const auto& [caption, text] : shown) EXPECT_EQ(res(caption), text) << caption;
+  const QString text = testkit::pdfText(printed()).simplified();
+  for (const char* want : {"DEVELOPER VIEW RUN", "Anchor A 50 -80 120", "Anchor B -60 90 -30", "dZ mm",
+                           "1 6 0 0 12", "2 0 0 -4 12", "3 6 0 0 0"})
+    EXPECT_TRUE(text.contains(QLatin1String(want))) << want << "\n" << text.toStdString();
+  for (const char* absent : {"Anchor A 20", "Weight and friction"})
+    EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
+  EXPECT_EQ(box("dxa")->text(), "20");
+  EXPECT_EQ(box("dza")->text(), "15");
+  // The input window's anchor A moved but not executed: that run no longer
+  // stands beside its inputs.
+  type(box("dxa"), "21");
+  EXPECT_EQ(runSolver({}).toStdString(),
+            "The pipe loop window has no run of its inputs as they stand: press its Execute first (the stress pass "
+            "takes that run's shape, units and allowable SA).");
+  press(w->Command4);
+  EXPECT_EQ(runSolver({}).toStdString(), "");
+  EXPECT_EQ(res("dxa"), "21");
 }
 
 // The band of an anchor's movement follows the units option: 1,000 mm is
@@ -825,7 +1091,7 @@ TEST_F(LoopWindow, SlipsOfTheOtherShapesAndEnglishWorkedCasesAreRefusedWhereNoRe
                          {"fwgt", "1000"}, {"iwgt", "140"}, {"ithk", "50"}, {"cwgt", "2700"}, {"cthk", "1"}})
     flatSi.push_back(t);
   std::vector<Typed> zSi(std::begin(pipeSi), std::end(pipeSi));
-  for (const Typed& t : {Typed{"indima", "2"}, {"indimb", "3"}, {"indimc", "5"}, {"dyb", "80"}}) zSi.push_back(t);
+  for (const Typed& t : {Typed{"indima", "3.1"}, {"indimb", "3"}, {"indimc", "5"}, {"dyb", "80"}}) zSi.push_back(t);
   std::vector<Typed> zEng = goldenEng;
   for (const Typed& t : {Typed{"indima", "30"}, {"indimb", "15"}, {"indimc", "30"}, {"dxa", "2"}, {"dyb", "-0.5"}})
     zEng.push_back(t);
@@ -854,15 +1120,15 @@ TEST_F(LoopWindow, SlipsOfTheOtherShapesAndEnglishWorkedCasesAreRefusedWhereNoRe
             rowsOf(kLoopWeightSlipsSi))},
       {"SI Z offset", "si", loops::Shape::Z, zSi, "0.0012",
        join(rowsOf(kLoopPipeSlipsSi),
-            {{"indima", kTenTimes, "20 m; 0.2 m is shorter than its bend radius", "'a'"},
-             {"indimb", kTenTimes, "30 m; 0.3 m is shorter than its two bends", "'b'"},
-             {"indimc", kTenth | kTenTimes, "0.5 m holds its bend; 50 m", "'c'"},
+            {{"indima", kTenTimes, "31 m; 0.31 m is shorter than ten bend radii", "'a'"},
+             {"indimb", kTenTimes, "30 m; 0.3 m is shorter than four bend radii", "'b'"},
+             {"indimc", kTenTimes, "50 m; 0.5 m is shorter than ten bend radii", "'c'"},
              {"dyb", kTenth | kTenTimes, "8 mm; 800 mm settlement or a header's growth; no anchor moves 80 m"}})},
       {"English Z offset", "eng", loops::Shape::Z, zEng, "0.00186",
        join(rowsOf(kLoopPipeSlipsEng),
-            {{"indima", kTenth | kTenTimes, "3 ft holds its bend; 300 ft", "'a'"},
-             {"indimb", kTenTimes, "150 ft; 1.5 ft is shorter than its two bends", "'b'"},
-             {"indimc", kTenth | kTenTimes, "3 ft holds its bend; 300 ft", "'c'"},
+            {{"indima", kTenTimes, "300 ft; 3 ft is shorter than ten bend radii", "'a'"},
+             {"indimb", kTenTimes, "150 ft; 1.5 ft is shorter than four bend radii", "'b'"},
+             {"indimc", kTenTimes, "300 ft; 3 ft is shorter than ten bend radii", "'c'"},
              {"dxa", kTenth | kTenTimes, "0.2 in.; 20 in."},
              {"dyb", kTenth | kTenTimes, "-0.05 in.; -5 in."}})},
   };
@@ -1139,8 +1405,12 @@ TEST_F(LoopWindow, DeveloperWindowEditsCloseTheResults) {
   press(solver->Command4);
   expectShown();
   // The input window's own Execute writes these boxes: no edit of the user's.
+  // Its run is of its own inputs, fixed at both ends as its data file says,
+  // whatever the developer ticked.
+  ASSERT_EQ(solver->Checkmom->value(), 1);
   press(w->Command4);
   expectShown();
+  EXPECT_EQ(lbl("s2"), s2);
 }
 
 // A wall refused for its band is not shown in the weights table as though it
@@ -1470,7 +1740,7 @@ TEST_F(LoopWindow, QuitQuestionKeepsOrClosesTheModule) {
 }
 
 // The Z offset of hand/z_anchor_signs.py: anchor B moved along the run, +38
-// mm (with the chain's 8.4 mm of growth it stretches the offset) and -38 mm
+// mm (with the chain's 9.7 mm of growth it stretches the offset) and -38 mm
 // (it pushes it, both elbows over SA 207 MPa), taken as typed along the window's
 // axes; moved across the offset's plane, +80 and -80 mm give the same sizes.
 // On screen, on the page and from the data file alike.
@@ -1482,16 +1752,16 @@ TEST_F(LoopWindow, ZOffsetAnchorMovesTakeTheirSignsAlongTheAxes) {
     const char* verdict;                                        // ottflag
   };
   const std::vector<std::pair<const char*, const char*>> across = {
-      {"b1start", " 92.277"}, {"b1mid", " 119.789"}, {"b1end", " 102.503"},
-      {"b2start", " 70.079"}, {"b2mid", " 64.178"},  {"b2end", " 65.539"}};
+      {"b1start", " 71.759"}, {"b1mid", " 89.775"}, {"b1end", " 79.198"},
+      {"b2start", " 69.105"}, {"b2mid", " 67.469"},  {"b2end", " 63.233"}};
   const Move moves[] = {
       {"dxb", "38",
-       {{"b1start", " 121.264"}, {"b1mid", " 122.552"}, {"b1end", " 106.688"},
-        {"b2start", " 112.852"}, {"b2mid", " 128.717"}, {"b2end", " 127.428"}},
+       {{"b1start", " 112.911"}, {"b1mid", " 114.385"}, {"b1end", " 99.419"},
+        {"b2start", " 109.108"}, {"b2mid", " 124.073"}, {"b2end", " 122.600"}},
        "none."},
       {"dxb", "-38",
-       {{"b1start", " 197.992"}, {"b1mid", " 203.314"}, {"b1end", " 176.879"},
-        {"b2start", " 206.558"}, {"b2mid", " 232.994"}, {"b2end", " 227.671"}},
+       {{"b1start", " 204.026"}, {"b1mid", " 209.315"}, {"b1end", " 182.140"},
+        {"b2start", " 211.003"}, {"b2mid", " 238.178"}, {"b2end", " 232.889"}},
        "highlighted."},
       {"dyb", "80", across, "none."},
       {"dyb", "-80", across, "none."},
@@ -1503,7 +1773,7 @@ TEST_F(LoopWindow, ZOffsetAnchorMovesTakeTheirSignsAlongTheAxes) {
     choose(w->Optzloop);
     typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
              {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
-             {"expansion", "0.0012"}, {"inrad", "304.8"}, {"indima", "2"}, {"indimb", "3"}, {"indimc", "5"},
+             {"expansion", "0.0012"}, {"inrad", "304.8"}, {"indima", "3.1"}, {"indimb", "3"}, {"indimc", "5"},
              {m.box, m.typed}});
     const auto expectRun = [&] {
       testkit::resetMessages();

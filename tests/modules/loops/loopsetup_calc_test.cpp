@@ -225,7 +225,9 @@ TEST(LoopSetup, InputChecks) {
       {"wall half the diameter", with(si, [](LoopEntry& e) { e.inwall = "84.15"; }), bore, "inwall"},
       {"six-elbow e under r", with(goldenEntry(Shape::SixEll), [](LoopEntry& e) { e.indime = "0.9"; }),
        "Half-length 'e' is less than one bend radii.", "indime"},
-      {"Z b under 2r", with(z, [](LoopEntry& e) { e.indimb = "1.9"; }), "Length 'b' is less than two bend radii.",
+      {"Z b under 4r", with(z, [](LoopEntry& e) { e.indimb = "3.9"; }),
+       "Length 'b' is less than 4 bend radii (4 ft): shorter, the elbows' chord model can understate the stress "
+       "by more than 10 %.",
        "indimb"},
       {"Z negative density not tested", with(z, [](LoopEntry& e) { e.pwgt = "-5"; }), "", ""},
       {"Z dyb a lone minus", with(z, [](LoopEntry& e) { e.dB[1] = "-"; }), number, "dyb"},
@@ -321,22 +323,21 @@ TEST(LoopSetup, SetOverElbowsTakeTheSignedMomentInTheirOwnAxes) {
   for (const Row& row : rows) EXPECT_EQ(cap(r.sheet, k3, row.caption), row.shown) << row.caption;
 }
 
-// tests/modules/loops/hand/z_elbows.py: the Z offset a/b/c = 2/3/5 m of the
+// tests/modules/loops/hand/z_elbows.py: the Z offset a/b/c = 3.1/3/5 m of the
 // set-over loop's pipe, anchor B moved 80 mm sideways (y). Each elbow point
 // takes the moment resolved with its signs into the elbow's axes.
 TEST(LoopSetup, ZOffsetElbowsTakeTheSignedMomentInTheirOwnAxes) {
   LoopEntry e = setOverEntry();
   e.shape = Shape::Z;
-  e.indima = "2", e.indimb = "3", e.indimc = "5", e.indimd = "0", e.indime = "0";
+  e.indima = "3.1", e.indimb = "3", e.indimc = "5", e.indimd = "0", e.indime = "0";
   e.pwgt = e.fwgt = e.iwgt = e.ithk = e.cwgt = e.cthk = "0";
   e.dA = {"0", "0", "0"};
   e.dB = {"0", "80", "0"};
-  // The split of the middles by sizes showed b1mid 115.257 (low) and b2mid
-  // 88.392. The SIFs unrounded (the four decimals shown gave 92.278,
-  // 119.791 and 102.505).
+  // The split of the middles by sizes shows b1mid 91.991 and b2mid 81.833
+  // (hand/z_elbows.py). The SIFs unrounded, not their four decimals shown.
   const std::pair<const char*, const char*> rows[] = {
-      {"b1start", " 92.277"}, {"b1mid", " 119.789"}, {"b1end", " 102.503"},
-      {"b2start", " 70.079"}, {"b2mid", " 64.178"},  {"b2end", " 65.539"},
+      {"b1start", " 71.759"}, {"b1mid", " 89.775"}, {"b1end", " 79.198"},
+      {"b2start", " 69.105"}, {"b2mid", " 67.469"},  {"b2end", " 63.233"},
   };
   const loops::RunResult r = loops::execute(e);
   ASSERT_TRUE(r.refusal.ok()) << r.refusal.message.toStdString();

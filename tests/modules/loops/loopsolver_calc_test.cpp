@@ -339,13 +339,11 @@ TEST(LoopSolver, AStressAHairOverSaShowsTheDigitsThatFailIt) {
   }
 }
 
-// A developer-view edit can leave two legs that make no elbow at a corner of
-// the shape (here leg 3 set to 0): the elbow points take the shape's own axes
-// there, and no part of the moment is lost (the set-over loop's and the Z
-// offset's elbow 2 showed 0). With mitred corners (no bend radius: SIFs of 1
-// at every point, all three points on the corner) the stress is then |M| / Z
-// whatever the axes, M = r x F_A - M_A at the corner.
-TEST(LoopSolver, ElbowsWhoseLegsMakeNoElbowLoseNoPartOfTheMoment) {
+// Mitred corners (no bend radius: SIFs of 1 at every point, all three points
+// on the corner): the stress is |M| / Z whatever the axes, M = r x F_A - M_A
+// at the corner, with the anchors moved across the loop's plane; no part of
+// the moment is lost on the elbow's axes.
+TEST(LoopSolver, MitredCornersLoseNoPartOfTheMoment) {
   const struct {
     Shape shape;
     std::vector<int> rows;  // the caption row of the elbow at corner 1, 2, ...
@@ -360,10 +358,10 @@ TEST(LoopSolver, ElbowsWhoseLegsMakeNoElbowLoseNoPartOfTheMoment) {
     in.nodeRad = {};
     in.dA = {85.0392, 40, -30};
     in.dB = {-85.0392, -25, 60};
-    in.leg[2] = {0, 0, 0};
+    QString focus;
+    EXPECT_EQ(loops::lineFault(in, focus).toStdString(), "");
     const SolverResult r = loops::stresscalc(in);
     ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
-    EXPECT_EQ(r.legcount, 2);
     const double k = 12 / 0.3048, mf = 1.356 * 8.85075;  // in per m; in.lbf per ft.lbf
     const double F[3] = {r.R[28], r.R[32], r.R[35]}, MA[3] = {mf * r.R[10], mf * r.R[17], mf * r.R[23]};
     double P[3] = {0, 0, 0};
@@ -381,6 +379,125 @@ TEST(LoopSolver, ElbowsWhoseLegsMakeNoElbowLoseNoPartOfTheMoment) {
         EXPECT_NEAR(p->S, size, 1e-9 * size) << caption;
       }
     }
+  }
+}
+
+// The golden loops with their anchors moved in three directions.
+SolverInput moved(Shape s) {
+  SolverInput in = golden(s);
+  in.dA = {85.0392, 40, -30};
+  in.dB = {-85.0392, -25, 60};
+  return in;
+}
+
+// A line typed in another orientation, its end movements with it: every
+// point's stress is the one of the shape's own orientation (the points and
+// their axes follow the legs as typed; the end B sums took leg 7 along x and
+// the elbows the shape's fixed axes). A proper turn (x -> z, y -> x, z -> y),
+// a quarter turn about z and a mirror (y -> -y).
+TEST(LoopSolver, PointsFollowTheLegsAsTyped) {
+  using V = std::array<double, 3>;
+  const struct {
+    const char* name;
+    V (*turn)(const V&);
+  } turns[] = {{"x to z, y to x, z to y", [](const V& v) { return V{v[1], v[2], v[0]}; }},
+               {"a quarter turn about z", [](const V& v) { return V{-v[1], v[0], v[2]}; }},
+               {"mirrored in y", [](const V& v) { return V{v[0], -v[1], v[2]}; }}};
+  for (Shape shape : {Shape::SixEll, Shape::Set45, Shape::Flat, Shape::Z}) {
+    const SolverInput in = moved(shape);
+    const SolverResult base = loops::stresscalc(in);
+    ASSERT_TRUE(base.fatal.isEmpty());
+    for (const auto& t : turns) {
+      SCOPED_TRACE(std::string(t.name) + " shape " + std::to_string(int(shape)));
+      SolverInput typed = in;
+      for (auto& l : typed.leg) l = t.turn(l);
+      typed.dA = t.turn(in.dA);
+      typed.dB = t.turn(in.dB);
+      QString focus;
+      EXPECT_EQ(loops::lineFault(typed, focus).toStdString(), "");
+      const SolverResult r = loops::stresscalc(typed);
+      ASSERT_TRUE(r.fatal.isEmpty());
+      ASSERT_EQ(r.points.size(), base.points.size());
+      for (size_t i = 0; i < r.points.size(); ++i)
+        EXPECT_NEAR(r.points[i].S, base.points[i].S, 1e-9 * base.points[i].S + 1e-9) << base.points[i].caption;
+    }
+  }
+}
+
+// B31.3 319.3.2: the displacement stress range at the reference modulus Ec.
+// Loads solved with Eh = 0.8 Ec are 0.8 of those at Ec; the stresses are the
+// ones of Ec (the node column scaled them so; the stress pass did not).
+TEST(LoopSolver, StressRangeIsTakenAtTheReferenceModulus) {
+  for (Shape shape : {Shape::SixEll, Shape::Z}) {
+    SCOPED_TRACE(int(shape));
+    const SolverInput atEc = moved(shape);
+    SolverInput hot = atEc;
+    hot.eh = 0.8 * hot.ec;
+    const SolverResult c = loops::stresscalc(atEc), h = loops::stresscalc(hot);
+    ASSERT_TRUE(c.fatal.isEmpty() && h.fatal.isEmpty());
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(h.fA[i], 0.8 * c.fA[i], 1e-9 * std::abs(c.fA[i]) + 1e-9);
+      EXPECT_NEAR(h.mA[i], 0.8 * c.mA[i], 1e-9 * std::abs(c.mA[i]) + 1e-9);
+    }
+    for (size_t i = 0; i < c.points.size(); ++i)
+      EXPECT_NEAR(h.points[i].S, c.points[i].S, 1e-9 * c.points[i].S) << c.points[i].caption;
+    for (size_t k = 0; k < c.nodeStress.size(); ++k)
+      EXPECT_NEAR(h.nodeStress[k], c.nodeStress[k], 1e-9 * c.nodeStress[k] + 1e-12) << k;
+  }
+}
+
+// A line that is not its shape's has no verdict: refused naming the leg or
+// node at fault (the walk ended at the zero leg and the points stood on
+// another line: .000 everywhere for a zero leg 1, the leg before a zero last
+// leg dropped, 940 to 933,807 MPa over for a zero middle leg, leg 7 dropped
+// for a bend radius at node 7).
+TEST(LoopSolver, LinesThatAreNotTheShapesAreRefusedNamingTheBox) {
+  const struct {
+    const char* name;
+    Shape shape;
+    void (*edit)(SolverInput&);
+    const char* message;
+    const char* focus;
+  } cases[] = {
+      {"zero leg 1", Shape::SixEll, [](SolverInput& in) { in.leg[0] = {0, 0, 0}; },
+       "Leg 1 has no length: the 6 Ell. Loop runs through legs 1 to 7, each with a length.", "xin1"},
+      {"zero leg 2", Shape::Z, [](SolverInput& in) { in.leg[1] = {0, 0, 0}; },
+       "Leg 2 has no length: the Z- Offset runs through legs 1 to 3, each with a length.", "xin2"},
+      {"zero middle leg", Shape::Flat, [](SolverInput& in) { in.leg[2] = {0, 0, 0}; },
+       "Leg 3 has no length: the Flat Loop runs through legs 1 to 5, each with a length.", "xin3"},
+      {"zero last leg", Shape::Set45, [](SolverInput& in) { in.leg[6] = {0, 0, 0}; },
+       "Leg 7 has no length: the 45 set-over loop runs through legs 1 to 7, each with a length.", "xin7"},
+      {"a leg past the last", Shape::Z, [](SolverInput& in) { in.leg[3] = {0, 0, 2}; },
+       "Leg 4 lies past the last leg of the Z- Offset (leg 3): its stress pass has no point on it.", "zin4"},
+      {"a bend radius at node 7", Shape::SixEll, [](SolverInput& in) { in.nodeRad[6] = 12; },
+       "Node 7 ends the line of the 6 Ell. Loop: no elbow stands there (bend radius 0).", "bendrad7"},
+      {"a bend radius past the last node", Shape::Flat, [](SolverInput& in) { in.nodeRad[5] = 12; },
+       "Node 6 lies past the last leg of the Flat Loop (leg 5): no elbow stands there (bend radius 0).", "bendrad6"},
+      {"opposite legs", Shape::Flat, [](SolverInput& in) { in.leg[1] = {-3, 0, 0}; },
+       "Legs 1 and 2 are parallel or opposite: no elbow can join them.", "bendrad1"},
+      {"parallel legs at a mitred corner", Shape::Z,
+       [](SolverInput& in) {
+         in.nodeRad[1] = 0;
+         in.leg[2] = {0, 0, -3};
+       },
+       "Legs 2 and 3 are parallel or opposite: no elbow can join them.", "bendrad2"},
+      {"an elbow of another angle", Shape::SixEll, [](SolverInput& in) { in.leg[1] = {1, 1, 0}; },
+       "The elbow at node 1 turns 45.0000 degrees: the 6 Ell. Loop turns 90 degrees there.", "xin2"},
+      {"a 45 degree elbow at 90", Shape::Set45, [](SolverInput& in) { in.leg[2] = {0, -3, -3}; },
+       "The elbow at node 2 turns 90.0000 degrees: the 45 set-over loop turns 45 degrees there.", "xin3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolverInput in = golden(c.shape);
+    c.edit(in);
+    QString focus = QStringLiteral("stale");
+    EXPECT_EQ(loops::lineFault(in, focus).toStdString(), c.message);
+    EXPECT_EQ(focus.toStdString(), c.focus);
+  }
+  for (Shape shape : {Shape::SixEll, Shape::Set45, Shape::Flat, Shape::Z}) {
+    QString focus = QStringLiteral("stale");
+    EXPECT_EQ(loops::lineFault(golden(shape), focus).toStdString(), "") << int(shape);
+    EXPECT_EQ(focus.toStdString(), "");
   }
 }
 

@@ -238,7 +238,7 @@ TEST_F(PsvWindow, DownstreamVacuumRefusedAtAnOpenExitTakenInAClosedSystem) {
   testkit::resetMessages();
   type(w->Text11, "-");
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text, "Invalid (-ve) Data Entry - Downstream Pressure Pd (0 <= value).");
+  EXPECT_EQ(testkit::messages()[0].text.toStdString(), "Invalid (-ve) Data Entry - Downstream Pressure Pd (0 <= value <= 10000 bar).");
   EXPECT_EQ(w->Text11->text(), "");
   // The tip says what Pd is at an open exit.
   EXPECT_TRUE(w->Text11->toolTip().contains("static pressure at the exit of the outlet pipe"));
@@ -759,7 +759,7 @@ TEST_F(PsvWindow, LettersRefusedAtTheirKey) {
   // at the key, naming the field.
   type(w->Text3, "-");
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text, "Invalid (-ve) Data Entry - Set Pressure P (0 < value).");
+  EXPECT_EQ(testkit::messages()[0].text.toStdString(), "Invalid (-ve) Data Entry - Set Pressure P (0.001 <= value <= 7000 bar).");
   EXPECT_EQ(w->Text3->text(), "");
 }
 
@@ -785,7 +785,7 @@ TEST_F(PsvWindow, MinusWrittenThroughTheInterfaceIsRefusedAsItsKey) {
     ASSERT_TRUE(a && a->editableTextInterface());
     c.write(a);
     ASSERT_EQ(testkit::messages().size(), 1u);
-    EXPECT_EQ(testkit::messages()[0].text, "Invalid (-ve) Data Entry - Set Pressure P (0 < value).");
+    EXPECT_EQ(testkit::messages()[0].text.toStdString(), "Invalid (-ve) Data Entry - Set Pressure P (0.001 <= value <= 7000 bar).");
     EXPECT_EQ(w->Text3->text(), "10");
   }
   // A number written so is taken, in a field that holds negatives a minus too.

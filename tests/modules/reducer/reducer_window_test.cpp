@@ -2,6 +2,7 @@
 // system, typing and the entry check, Execute of the golden case to the shown
 // captions, refusals, the missing-coefficient run, Print availability, unit
 // and tolerance switches, CLEAR, the help notes and the quit question.
+#include "app/valuedisplay.h"
 #include "kit/ui/accessible.h"
 #include "layoutcheck.h"
 #include "reducer_window_fixture.h"
@@ -10,6 +11,7 @@
 #include "modules/reducer/reducercaptionscalc.h"
 
 #include <QApplication>
+#include <functional>
 
 namespace {
 
@@ -58,6 +60,26 @@ TEST_F(ReducerWindow, EnglishThenSiThenEnglishRelabelsPictures) {
   testkit::savePng(w, QStringLiteral("reducer_input_eng"));
 }
 
+// A units switch on a filled window empties every field instead of standing
+// 1524 mm as 1524 in.; the titles, which hold no number, stay.
+TEST_F(ReducerWindow, AUnitsSwitchEmptiesEveryFieldNeverRelabelsIt) {
+  open("si");
+  r1();
+  type("titl1", "Line 60-P-1001");
+  click("Commexec");
+  ASSERT_TRUE(kit::Forms::find<Redout>()->isVisible());
+  for (const char* units : {"Opteng", "Optsi"}) {
+    SCOPED_TRACE(units);
+    choose(units);
+    for (QLineEdit* f : w->Frameinput->findChildren<QLineEdit*>()) EXPECT_EQ(f->text(), "") << f->objectName().toStdString();
+    EXPECT_EQ(text("titl1"), "Line 60-P-1001");
+    EXPECT_FALSE(kit::Forms::find<Redout>()->isVisible());
+    EXPECT_FALSE(shown("Commprint"));
+    r1();
+  }
+  EXPECT_EQ(lbl("Label17"), "mm.");
+}
+
 TEST_F(ReducerWindow, PartialEntriesPassLettersAreRefusedAtTheirKey) {
   open("eng");
   // A force may be negative; an outside diameter may not (its minus sign is
@@ -71,7 +93,7 @@ TEST_F(ReducerWindow, PartialEntriesPassLettersAreRefusedAtTheirKey) {
   EXPECT_TRUE(testkit::messages().empty());
   type("LDoin", "-");
   ASSERT_FALSE(testkit::messages().empty());
-  EXPECT_EQ(testkit::messages().back().text, "Invalid (-ve) Data Entry - Large End Outside Diameter D (0 < value).");
+  EXPECT_EQ(testkit::messages().back().text, "Invalid (-ve) Data Entry - Large End Outside Diameter D (0.0393701 <= value <= 1181.1 in.).");
   EXPECT_EQ(text("LDoin"), ".");  // what it held before the key
   testkit::resetMessages();
   type("LDoin", "12a");
@@ -300,13 +322,14 @@ TEST_F(ReducerWindow, PrintFollowsTheLastExecute) {
   EXPECT_FALSE(shown("Commprint"));
   click("Commexec");
   ASSERT_TRUE(shown("Commprint"));
-  // A unit switch relabels: the shown numbers belonged to the other system.
+  // A unit switch: the shown numbers belonged to the other system, and so
+  // did the typed ones.
   choose("Opteng");
   EXPECT_FALSE(shown("Commprint"));
   EXPECT_EQ(out("Label23"), "");
   EXPECT_EQ(out("finalstress"), "");
   EXPECT_EQ(local("Label67"), "");
-  EXPECT_EQ(text("LDoin"), "1524");
+  EXPECT_EQ(text("LDoin"), "");
 }
 
 TEST_F(ReducerWindow, ClearEmptiesEverythingButTheUnits) {
@@ -734,6 +757,44 @@ TEST_F(ReducerWindow, TightenedBandsTakeTheRealExtremes) {
     type(x.field, QString::fromLatin1(x.text));
     const auto refused = kit::checkFieldRange(field(x.field), QLatin1String(x.units) == QLatin1String("si"));
     EXPECT_FALSE(refused.has_value()) << refused->message.toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The value displays hold the last run's intermediate figures (alpha, the
+// bending pairs): an edit, a units or tolerance switch closes them with the
+// results windows, wherever they were shown from.
+TEST_F(ReducerWindow, AnEditOrASwitchClosesTheValueDisplays) {
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a diameter typed", [this] { type("LDoin", "1600"); }},
+      {"a moment typed", [this] { type("MLin", "90000"); }},
+      {"the units", [this] { choose("Opteng"); }},
+      {"the tolerance as a length", [this] { choose("Optlentol"); }},
+      {"Clear", [this] { click("Commclear"); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    open("si");
+    r1();
+    click("Commexec");
+    ASSERT_TRUE(kit::Forms::find<Redout>()->isVisible());
+    ValueDisplay* shown[] = {kit::Forms::find<check>(), kit::Forms::find<Check1>()};
+    for (ValueDisplay* d : shown) {
+      ASSERT_NE(d, nullptr);
+      d->show();
+    }
+    ASSERT_EQ(kit::Forms::find<check>()->caption(1), "alpha");
+    c.make();
+    EXPECT_EQ(kit::Forms::find<check>(), nullptr);
+    EXPECT_EQ(kit::Forms::find<Check1>(), nullptr);
+    TearDown();
   }
 }
 

@@ -221,6 +221,25 @@ TEST_F(SpanWindow, ToleranceShowsItsUnit) {
   }
 }
 
+// The chart's size rows: each box heard with the unit shown over its
+// column, in either unit system (the nominal size always in inches).
+TEST_F(SpanWindow, ChartRowBoxesAreHeardWithTheUnitOverTheirColumn) {
+  for (const auto& [units, length] : {std::pair{"si", "mm"}, std::pair{"eng", "in."}}) {
+    SCOPED_TRACE(units);
+    open(units);
+    click("Command2");
+    for (const char* row : {"1", "10", "11", "20"}) {
+      EXPECT_EQ(kit::heardText(field(("Pin" + std::string(row)).c_str())).toStdString(), "Row " + std::string(row) + " Nom. Pipe in.");
+      EXPECT_EQ(kit::heardText(field(("Din" + std::string(row)).c_str())).toStdString(),
+                "Row " + std::string(row) + " Pipe OD " + length);
+      EXPECT_EQ(kit::heardText(field(("Tin" + std::string(row)).c_str())).toStdString(),
+                "Row " + std::string(row) + " Pipe WT " + length);
+    }
+    testkit::expectHeardAndLegible();
+    TearDown();
+  }
+}
+
 // A diameter or nominal size of 1e-300 (it once printed as ".54E-299") is
 // refused by its row's band, naming the row's field, and nothing is printed.
 TEST_F(SpanWindow, ATinyDiameterIsRefusedByItsRowsBand) {
@@ -345,13 +364,16 @@ TEST_F(SpanWindow, SpanRunStops) {
 TEST_F(SpanWindow, MinusSignIsRefusedAtItsKeyNamingTheField) {
   open("si");
   click("Command2");
-  for (const auto& [f, caption] : {std::pair{"Din1", "Row 1 Pipe OD"}, {"corin", "Corrosion Allw."},
-                                   {"insulthkin", "Insulation Thickness"}, {"cladthkin", "Cladding Thickness"}}) {
+  // The band in the window's units, as every other refusal of the box.
+  for (const auto& [f, refusal] :
+       {std::pair{"Din1", "Row 1 Pipe OD (0, or 1 <= value <= 5000 mm)"}, {"corin", "Corrosion Allw. (0 <= value <= 25 mm)"},
+        {"insulthkin", "Insulation Thickness (0, or 1 <= value <= 600 mm)"},
+        {"cladthkin", "Cladding Thickness (0 <= value <= 25 mm)"}}) {
     SCOPED_TRACE(f);
     testkit::resetMessages();
     type(f, "-");
     ASSERT_EQ(texts().size(), 1u);
-    EXPECT_EQ(texts().back(), QStringLiteral("Invalid (-ve) Data Entry - %1 (0 <= value).").arg(QLatin1String(caption)));
+    EXPECT_EQ(texts().back(), QStringLiteral("Invalid (-ve) Data Entry - %1.").arg(QLatin1String(refusal)));
     EXPECT_EQ(text(f), "");
   }
 }

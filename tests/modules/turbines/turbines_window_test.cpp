@@ -53,6 +53,14 @@ TEST_F(TurbineWindow, UnitsCountAndAccessibleNames) {
   EXPECT_EQ(field("noz2fy")->accessibleName(), "Nozzle 2 Force Y");
   EXPECT_EQ(field("nbnoz1")->accessibleName(), "Nozzle 1 N.B. (in.)");
   EXPECT_EQ(w->nemafac->accessibleName(), "Allowable loads  x");
+  // Each box of a nozzle row is heard with the unit under its column's
+  // heading over the rows' frames; refusals keep naming it without.
+  const std::pair<const char*, const char*> heard[] = {{"noz1vx", "Nozzle 1 Vector X mm."},
+                                                       {"noz3vz", "Nozzle 3 Vector Z mm."},
+                                                       {"noz2fy", "Nozzle 2 Force Y N."},
+                                                       {"noz4mz", "Nozzle 4 Moment Z Nm."},
+                                                       {"nbnoz1", "Nozzle 1 N.B. (in.)"}};
+  for (auto [f, said] : heard) EXPECT_EQ(kit::heardText(field(f)).toStdString(), said) << f;
   type("calcnamenoz4", "Extraction");
   type("nbnoz4", "8");
   type("noz4fx", "55");
@@ -71,6 +79,7 @@ TEST_F(TurbineWindow, UnitsCountAndAccessibleNames) {
   choose("Opteng");
   EXPECT_EQ(lbl("Label15"), "in.");
   EXPECT_EQ(lbl("Label21"), "lb.ft.");
+  EXPECT_EQ(kit::heardText(field("noz1mx")).toStdString(), "Nozzle 1 Moment X lb.ft.");
   EXPECT_EQ(field("noz1mx")->text(), "0");
   EXPECT_EQ(w->balpt->text(), "");
   EXPECT_FALSE(w->Opt4noz->isChecked());

@@ -763,14 +763,20 @@ TEST_F(WallWindow, EquationRangeNoteShowsWithTheResultsWithPictures) {
   enter({"Opt313"}, {{"presin", "10000"}, {"odin", "2"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"},
                      {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0"}});
   testkit::ScreenReader reader(w);
-  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); }, {QString::fromLatin1(note)});
+  // The wall to order and its schedule, then the note under them.
+  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); },
+                               {QStringLiteral("Min wall including corrosion and tolerance 0.574 in not a normal result "
+                                               "Nearest standard wall schedule or thk (in.) no match"),
+                                QString::fromLatin1(note)});
   EXPECT_EQ(lbl("Label137"), "0.502");
   EXPECT_TRUE(shown("eqnote"));
   EXPECT_EQ(lbl("eqnote"), note);
   EXPECT_TRUE(unreadableNote().isEmpty()) << unreadableNote().join(", ").toStdString();
   testkit::savePng(w, QStringLiteral("wallthkin_B313_beyond_eq3a"));
   type("presin", QStringLiteral("500"));
-  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); }, {});
+  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); },
+                               {QStringLiteral("Min wall including corrosion and tolerance 0.034 in Nearest standard wall "
+                                               "schedule or thk (in.) Sch 5s")});
   EXPECT_FALSE(shown("eqnote"));
   type("presin", QStringLiteral("10000"));
   choose("Optmanysize");
@@ -802,7 +808,10 @@ TEST_F(WallWindow, TableYNoteShowsWholeWithPictures) {
       "gives at most 0.402 at 901 Deg. F): over 900 F the table's y holds for Do/tm < 6 too.";
   type("yfacin", QStringLiteral("0.402"));
   testkit::ScreenReader reader(w);
-  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); }, {QString::fromLatin1(note)});
+  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); },
+                               {QStringLiteral("Min wall including corrosion and tolerance 0.565 in not a normal result "
+                                               "Nearest standard wall schedule or thk (in.) no match"),
+                                QString::fromLatin1(note)});
   EXPECT_EQ(lbl("Label137"), "0.494");
   EXPECT_EQ(lbl("eqnote"), note);
   const QStringList unreadable =

@@ -415,7 +415,7 @@ TEST_F(PipeDataWindow, NumericEntryCheck) {
   EXPECT_TRUE(testkit::messages().empty());
   // No density is negative: the minus sign is refused at its key, naming the box.
   testkit::type(w->fwgt, QStringLiteral("-"));
-  EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry - Fluid (0 <= value)."});
+  EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry - Fluid (0 <= value <= 14000 kg/m3)."});
   EXPECT_EQ(w->fwgt->text(), "5e-");  // what it held before the key
 }
 

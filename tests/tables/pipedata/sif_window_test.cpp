@@ -521,7 +521,7 @@ TEST_F(SifWindow, NumericEntryCheck) {
   // its sign.
   const QString before = s->Ymod->text();
   s->Ymod->setText(QStringLiteral("-5"));
-  EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry - E mod. (0 < value)."});
+  EXPECT_EQ(texts().join("|").toStdString(), "Invalid (-ve) Data Entry - E mod. (45 <= value <= 450 GPa).");
   EXPECT_EQ(s->Ymod->text(), before);
   EXPECT_EQ(s->b313h->text(), "");  // any change blanks the results
   testkit::resetMessages();
@@ -535,7 +535,7 @@ TEST_F(SifWindow, NumericEntryCheck) {
   testkit::resetMessages();
   s->Ymod->setText(QStringLiteral("-"));
   EXPECT_EQ(s->Ymod->text(), "20");
-  EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry - E mod. (0 < value)."});
+  EXPECT_EQ(texts().join("|").toStdString(), "Invalid (-ve) Data Entry - E mod. (45 <= value <= 450 GPa).");
   // Pasted whole: not finite or beyond the double range, refused as letters are.
   for (const char* bad : {"nan", "inf", "-inf", "1e999"}) {
     SCOPED_TRACE(bad);
@@ -561,7 +561,7 @@ TEST_F(SifWindow, RefusedKeyKeepsTheFieldAndTheProgramsDialogHoldsTheKeys) {
   auto* d = kit::Forms::find<messagebox>();
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->isVisible());
-  EXPECT_EQ(d->message(), "Invalid (-ve) Data Entry - E mod. (0 < value).");
+  EXPECT_EQ(d->message().toStdString(), "Invalid (-ve) Data Entry - E mod. (45 <= value <= 450 GPa).");
   EXPECT_EQ(d->icontype(), "excl");
   EXPECT_EQ(s->Ymod->text(), "190");
   QTest::keyClicks(s->Ymod, QStringLiteral("200"));
@@ -616,6 +616,54 @@ TEST_F(SifWindow, ThickWallIsRefused) {
     EXPECT_FALSE(bad.match(l->text()).hasMatch()) << l->objectName().toStdString();
   EXPECT_EQ(s->b313h->text(), "");
   EXPECT_EQ(s->tee[0][0]->text(), "");
+}
+
+// A large user bend with pressure stiffening (hand/large_bend_pressure.py,
+// B31.3 Table D300 note 5): 711.2 x 9.4 mm, R 1066.8 mm, 200 GPa, 7.407407
+// bar G give k 17.619, SIFi 3.942, SIFo 3.285, and the same pipe typed in
+// English the same. The window answers in the units of the pipe it took: a
+// switch of Pipe Data's units closes it, so no number typed under one
+// system's caption is read in the other (29 typed under "psi x 10^6" taken as
+// 29 GPa gave SIFi 1.929).
+TEST_F(SifWindow, LargeUserBendUnderPressureInEitherUnitsAndTheSwitchClosesTheWindow) {
+  struct Case {
+    const char* units;
+    const char *dia, *wall, *radius, *modulus, *pressure;
+  };
+  const Case cases[] = {{"si", "711.2", "9.4", "1066.8", "200", "7.407407"},
+                        {"eng", "28", "0.3700787", "42", "29.0076", "107.43555"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units);
+    auto* m = app::mainMenu();
+    m->setUnits(QString::fromLatin1(c.units));
+    pd = kit::form<pipedata>();
+    pd->show();
+    testkit::click(pd->Optuser);
+    testkit::type(pd->Txtuserdia, QString::fromLatin1(c.dia));
+    testkit::type(pd->txtuserwt, QString::fromLatin1(c.wall));
+    testkit::click(pd->Command2);
+    auto* s = kit::Forms::find<Sifcalc>();
+    ASSERT_NE(s, nullptr);
+    testkit::type(s->userrad, QString::fromLatin1(c.radius));
+    testkit::click(s->sifok);
+    testkit::click(s->Checkpress);
+    testkit::type(s->Ymod, QString::fromLatin1(c.modulus));
+    testkit::type(s->intpress, QString::fromLatin1(c.pressure));
+    testkit::click(s->Command2);
+    EXPECT_EQ(texts(), QStringList{});
+    EXPECT_EQ(bend(s).mid(4), (QStringList{" 17.619", " 3.942", " 3.285"}));
+
+    // The other system chosen in Pipe Data: the factors' window goes with it,
+    // and Pipe Data keeps no modulus or pressure of the old system for the
+    // next opening.
+    testkit::click(std::string(c.units) == "si" ? pd->Opteng : pd->Optsi);
+    testkit::flushDeletes();
+    EXPECT_EQ(kit::Forms::find<Sifcalc>(), nullptr);
+    EXPECT_EQ(pd->rememod->text(), "");
+    EXPECT_EQ(pd->rempress->text(), "");
+    pd->close();
+    testkit::flushDeletes();
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // and the two picker hand-overs.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -189,6 +191,39 @@ TEST_F(CompdimsTest, ListNamesAndCaptionsClearOfEachOtherWithPictures) {
   }
   EXPECT_TRUE(testkit::unreadableCaptions(help).isEmpty()) << testkit::unreadableCaptions(help).join(u'\n').toStdString();
   testkit::savePng(help, "compdims_help");
+}
+
+// A row of either list is heard through the accessibility interface as the
+// sizes the list shows of it, under the headings over the reducing list:
+// never the dimensions the row holds out of sight.
+TEST_F(CompdimsTest, ListRowsAreHeardAsTheColumnsShown) {
+  open("eng");
+  const auto heard = [](QListWidget* list, int row) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+    QAccessibleInterface* cell = a && a->tableInterface() ? a->tableInterface()->cellAt(row, 0) : nullptr;
+    return cell ? cell->text(QAccessible::Name) : QString();
+  };
+  // The part of a row the list shows, its tail cut off at the list's edge.
+  const auto shown = [](QListWidget* list, int row) {
+    const QString t = list->item(row)->text();
+    qsizetype n = 0;
+    while (n < t.size() && list->fontMetrics().horizontalAdvance(t.left(n + 1)) <= list->viewport()->width() - 4) ++n;
+    return t.left(n);
+  };
+  EXPECT_EQ(w->singlist()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(heard(w->fitlist(), 1), "Large End 1.0, Small End 0.75");
+  EXPECT_EQ(heard(w->singlist(), 0), "1.0");
+  for (QListWidget* list : {static_cast<QListWidget*>(w->singlist()), static_cast<QListWidget*>(w->fitlist())})
+    for (int i = 0; i < list->count(); ++i) {
+      const QString said = heard(list, i);
+      static const QRegularExpression number(QStringLiteral("[\\d.]+"));
+      int numbers = 0;
+      for (auto it = number.globalMatch(said); it.hasNext(); ++numbers) {
+        const QString n = it.next().captured();
+        EXPECT_TRUE(shown(list, i).contains(n)) << said.toStdString() << " / " << shown(list, i).toStdString();
+      }
+      EXPECT_EQ(numbers, list == w->fitlist() ? 2 : 1) << said.toStdString();
+    }
 }
 
 struct ReducingCase {

@@ -138,3 +138,22 @@ if __name__ == "__main__":
     r = reducer(323.85, 219.1, 203, 20, 138, 1)
     print("reducer: alpha %.3f tL %.3f tS %.3f tcL %.3f tcS %.3f" %
           (r["alpha"], r["tL"], r["tS"], r["tcL"], r["tcS"]))
+    # UG-32(d) (2013) holds alone for ts/L >= 0.002, L = 0.9 D the crown
+    # radius of the 2:1 approximation on the corroded bore, ts the thickness
+    # it requires there; below it App. 1-4(f) must also be met, itself
+    # stated to L/ts 2000.
+    for D, t, P, c in ((3000, 6, 1, 0), (1000, 3, 0.5, 0), (3000, 6, 5, 0), (3000, 6, 3, 0),
+                       (3000, 6, 4.96, 0), (3000, 6, 1, 3)):
+        Pm = P / 10.0
+        Dc = D - 2 * t + 2 * c
+        tr = Pm * Dc / (2 * 138 - 0.2 * Pm)
+        L = 0.9 * Dc
+        print("cap range SI D%g t%g P%g c%g: tmin %.3f ts/L %.6f L/ts %.1f %s" %
+              (D, t, P, c, tr + c, tr / L, L / tr,
+               "holds" if tr / L >= 0.002 else ("1-4(f), past L/t 2000" if L / tr > 2000 else "1-4(f)")))
+    # Appendix 1-4(e) is stated for a half-apex angle of 30 deg at most:
+    # alpha = atan((D - Ds) / 2 / L) of the golden reducer at shorter tapers.
+    for L in (203, 90.72, 90.716, 90):
+        print("reducer taper %g: alpha %.6f deg %s" %
+              (L, math.degrees(math.atan((323.85 - 219.1) / 2 / L)),
+               "past 1-4(e)" if math.degrees(math.atan((323.85 - 219.1) / 2 / L)) > 30 else "1-4(e) holds"))

@@ -3,13 +3,13 @@
 (loop_flexibility.py, set45_elbows.py), not from the program.
 
 Anchor B moved along x, the run's own direction: the chain grows
-(a + c) x 0.0012 = 8.4 mm towards B, so B moved +38 mm pulls the offset
-(38 - 8.4 = 29.6 mm of stretch) and -38 mm pushes it (46.4 mm): the sign
+(a + c) x 0.0012 = 9.7 mm towards B, so B moved +38 mm pulls the offset
+(38 - 9.7 = 28.3 mm of stretch) and -38 mm pushes it (47.7 mm): the sign
 is kinematics, taken as typed. Moved along y, out of the offset's plane,
 +80 and -80 mm mirror each other: the same stresses by size.
 
 Case: Metric, OD 219.1 x 8.18 mm, E 203000 MPa, Sc = Sh = 138 MPa, f 1.0,
-expansion 0.0012, R 304.8 mm, a/b/c = 2/3/5 m (z_elbows.py).
+expansion 0.0012, R 304.8 mm, a/b/c = 3.1/3/5 m (z_elbows.py).
 """
 import vec as np
 from loop_flexibility import moment_at, stress

@@ -19,7 +19,7 @@ Mp = hypot(Mx, Mz) at 45 degrees): it gives the bigger share to torsion
 whatever the signs, and under an anchor moved sideways it reads low.
 
 Case: Metric, OD 219.1 x 8.18 mm, E 203000 MPa, Sc = Sh = 138 MPa, f 1.0,
-expansion 0.0012, R 304.8 mm, a/b/c = 2/3/5 m, anchor B moved 80 mm in y.
+expansion 0.0012, R 304.8 mm, a/b/c = 3.1/3/5 m, anchor B moved 80 mm in y.
 """
 import math
 import vec as np
@@ -29,7 +29,7 @@ from set45_elbows import points, pipe
 PSI_PER_MPA = 145.038
 
 
-def case(a=2.0, b=3.0, c=5.0, dB=(0, 80, 0)):
+def case(a=3.1, b=3.0, c=5.0, dB=(0, 80, 0)):
     D, t, R, Z, ii, io, Eh = pipe()
     legs = [(a, 0, 0), (0, 0, -b), (c, 0, 0)]
     x, _, _, _ = solve(legs, R, D, t, Eh, 1000 * 0.0012, dB=dB)

@@ -1,0 +1,162 @@
+// A screen reader's questions as Orca asks them (bench/listener/listening.h),
+// on the largest results panel, the ASME VIII-2 flange results: each label's
+// relation set; a Return (Execute) read as Orca reads it; a refusal read as
+// Orca reads it. Counters: relation sets asked per iteration ("relsets"),
+// their mean and worst answer in ms.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <benchmark/benchmark.h>
+#include <map>
+
+#include "app/formmain.h"
+#include "flange/input/flangeinput1.h"
+#include "kit/ui/control.h"
+#include "kit/ui/forms.h"
+#include "kit/ui/msgbox.h"
+#include "listener/listening.h"
+
+namespace {
+
+// The golden integral weld neck under ASME VIII-2 (tests/flange/div2), English units.
+const std::map<const char*, const char*> kGolden = {
+    {"Texta", "20.5"},   {"Textb", "11.75"},  {"Textc", "17.75"}, {"Textg0", "0.5"},    {"Textg1", "1.5"},
+    {"Texth", "3.12"},   {"Textt", "2"},      {"Textca", "0.0625"}, {"Textfd", "14.75"}, {"Textgdo", "14.25"},
+    {"Textgdi", "12.75"}, {"Textm", "3"},     {"Texty", "10000"}, {"Textnb", "16"},     {"Textbd", "1.125"},
+    {"Textba", "0.728"}, {"Textbhd", "1.25"}, {"textbc", "25000"}, {"Textbh", "25000"},  {"Textfc", "23300"},
+    {"Textfh", "21600"}, {"Textp", "600"},    {"Textmo", "20000"}, {"Textfo", "10000"},  {"Texte", "27.3"},
+    {"Textec", "29.4"},  {"Texteb", "30"},    {"Textrf", "0.0625"}, {"Textg", "14.0"},   {"Textw", "0.4375"}};
+
+void click(QWidget* w, const char* name) { kit::control<QAbstractButton>(w, name)->click(); }
+
+void typeCell(Flangeinput1* w, const char* cell, const char* text) {
+  if (QLineEdit* e = w->cell(QString::fromLatin1(cell)); e && e->isVisible() && e->isEnabled())
+    e->setText(QString::fromLatin1(text));
+}
+
+// The design window with the golden case typed in under ASME VIII-2.
+Flangeinput1* div2Design() {
+  app::mainMenu()->setUnits(QStringLiteral("eng"));
+  auto* w = kit::form<Flangeinput1>();
+  w->show();
+  for (const char* n : {"Commuser", "Optwn", "Optrfflat", "Optasme2"}) click(w, n);
+  for (const auto& [n, v] : kGolden) typeCell(w, n, v);
+  return w;
+}
+
+void unloadFlange() {
+  kit::Forms::unloadAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The frame of the results window that holds the most labels showing.
+QWidget* largestPanel(QWidget* window) {
+  QWidget* best = nullptr;
+  int most = 0;
+  for (QWidget* p : window->findChildren<QWidget*>()) {
+    int n = 0;
+    for (QLabel* l : p->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) n += l->isVisibleTo(window);
+    if (n > most) std::tie(best, most) = std::pair{p, n};
+  }
+  return best;
+}
+
+void report(benchmark::State& state, const Listening::Asked& a) {
+  state.counters["relsets"] = benchmark::Counter(a.relationSets, benchmark::Counter::kAvgIterations);
+  state.counters["relset_mean_ms"] = a.relationSets ? a.relationSetMs / a.relationSets : 0;
+  state.counters["relset_worst_ms"] = a.worstRelationSetMs;
+}
+
+}  // namespace
+
+// Each showing label of the VIII-2 results' largest panel asked its relation
+// set. Arg 0: nothing changes between walks; arg 1: an Execute with another
+// pressure rewrites the results before each walk (not timed).
+static void BM_Div2PanelRelationSets(benchmark::State& state) {
+  Flangeinput1* w = div2Design();
+  Listening reader(true, Listening::Asks::AsOrca);
+  // Asks the panel's relation sets: its counts are the walk's alone.
+  Listening walker(false, Listening::Asks::AsOrca);
+  click(w, "Commandexec");
+  reader.settle();
+  int pressure = 0, labels = 0;
+  for (auto _ : state) {
+    if (state.range(0) == 1) {
+      state.PauseTiming();
+      typeCell(w, "Textp", (++pressure & 1) ? "650" : "600");
+      click(w, "Commandexec");
+      reader.settle();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      state.ResumeTiming();
+    }
+    kit::Form* out = kit::Forms::find(QStringLiteral("asmeout1"));
+    QWidget* panel = out ? largestPanel(out) : nullptr;
+    if (!panel) {
+      state.SkipWithError("no VIII-2 results");
+      break;
+    }
+    labels = 0;
+    for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (l->isVisibleTo(out)) {
+        walker.relationSet(QAccessible::queryAccessibleInterface(l));
+        ++labels;
+      }
+  }
+  report(state, walker.asked());
+  state.counters["labels"] = labels;
+  unloadFlange();
+}
+BENCHMARK(BM_Div2PanelRelationSets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The design window's Execute (Return) with the results read as Orca reads
+// them. Arg 0: no reader; 1: a reader that reads names only; 2: as Orca.
+static void BM_Div2ExecuteRead(benchmark::State& state) {
+  Flangeinput1* w = div2Design();
+  Listening reader(state.range(0) > 0, state.range(0) == 2 ? Listening::Asks::AsOrca : Listening::Asks::Names);
+  click(w, "Commandexec");
+  reader.settle();
+  reader.resetAsked();
+  for (auto _ : state) {
+    click(w, "Commandexec");
+    reader.settle();
+    state.PauseTiming();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+  report(state, reader.asked());
+  unloadFlange();
+}
+BENCHMARK(BM_Div2ExecuteRead)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A refusal (no bolts) read as Orca reads it: the message shown over the
+// design window is read, answered, and the cursor comes back to the field.
+// Arg 0: no reader; 1: a reader that reads names only; 2: as Orca.
+static void BM_Div2RefusalRead(benchmark::State& state) {
+  Flangeinput1* w = div2Design();
+  Listening reader(state.range(0) > 0, state.range(0) == 2 ? Listening::Asks::AsOrca : Listening::Asks::Names);
+  int refusals = 0;
+  kit::setMsgBoxHandler([&](const kit::MsgRequest& r) {
+    ++refusals;
+    auto box = kit::makeMsgBox(r, w);
+    box->show();
+    reader.settle();
+    box->hide();
+    return kit::MsgAnswer::Ok;
+  });
+  typeCell(w, "Textnb", "0");
+  click(w, "Commandexec");
+  reader.settle();
+  reader.resetAsked();
+  refusals = 0;
+  for (auto _ : state) {
+    click(w, "Commandexec");
+    reader.settle();
+  }
+  if (refusals < int(state.iterations())) state.SkipWithError("Execute was not refused");
+  report(state, reader.asked());
+  kit::setMsgBoxHandler([](const kit::MsgRequest&) { return kit::MsgAnswer::Ok; });
+  unloadFlange();
+}
+BENCHMARK(BM_Div2RefusalRead)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

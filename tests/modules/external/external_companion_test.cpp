@@ -1,0 +1,141 @@
+// The user's factor answers for the A on view only, and a units switch
+// never relabels a number: each figure against a hand value
+// (hand/user_factor_wait.py) or the program's own direct run.
+#include <functional>
+
+#include "datafiles/record.h"
+#include "external_window_fixture.h"
+
+namespace {
+
+class ExternalWait : public ExternalWindow {
+ protected:
+  void TearDown() override {
+    testkit::resetMessages();
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+  // English, Do 46, t 0.5, E 27.6, 440 deg F, user factors: Calculate, which
+  // shows A and asks for B.
+  void pipeAskingForB(const char* length) {
+    open("eng");
+    choose("Optuserab");
+    typeAll({{"Text1", "46"}, {"Text3", "0.5"}, {"ca", "0"}, {"tol", "0"}, {"Text2", length}, {"Text6", "27.6"},
+             {"Text5", "440"}, {"Text13", "SA-516 70"}});
+    click("Command1");
+  }
+  bool waiting() const { return shown("Frame9") && shown("Continue"); }
+  // A shown for a length, and Pa from B, in a window of their own.
+  QString directA(const char* length) {
+    pipeAskingForB(length);
+    const QString a = text("Text9");
+    TearDown();
+    return a;
+  }
+  QString directPa(const char* length, const char* b) {
+    pipeAskingForB(length);
+    type("Text10", QString::fromLatin1(b));
+    click("Continue");
+    const QString pa = lbl("Label106");
+    TearDown();
+    return pa;
+  }
+};
+
+// B typed for the A of L 46; L then changed to 222.9375: the wait ends, and
+// the changed design is worked on its own A and the chart's B for it.
+TEST_F(ExternalWait, ALengthChangedAfterBWasTypedEndsTheWait) {
+  EXPECT_EQ(directPa("46", "11597.82"), "168.084");  // hand: 4 B / (3 Do/t)
+  const QString changedA = directA("222.9375");
+  pipeAskingForB("46");
+  ASSERT_TRUE(waiting());
+  ASSERT_EQ(text("Text9"), ".152e-2");
+  ASSERT_NE(changedA, text("Text9"));
+  type("Text10", "11597.82");
+  type("Text2", "222.9375");
+  EXPECT_FALSE(waiting());
+  EXPECT_EQ(text("Text9"), "");
+  EXPECT_EQ(text("Text10"), "");
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_FALSE(enabled("printbutton"));
+  click("Command1");
+  ASSERT_TRUE(waiting());
+  EXPECT_EQ(text("Text9"), changedA);
+  type("Text10", "3802.29");
+  click("Continue");
+  EXPECT_EQ(lbl("Label106"), "55.106");  // hand: 4 B / (3 Do/t)
+  EXPECT_TRUE(enabled("printbutton"));
+}
+
+// Every input change during the wait ends it; the factor awaited and the
+// name printed beside it are typed during it and keep it.
+TEST_F(ExternalWait, EveryInputChangeEndsTheWaitButTheFactorsOwn) {
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+    bool ends;
+  };
+  const Change changes[] = {
+      {"Do", [this] { type("Text1", "48"); }, true},
+      {"t", [this] { type("Text3", "0.625"); }, true},
+      {"ca", [this] { type("ca", "0.0625"); }, true},
+      {"tol", [this] { type("tol", "0.03"); }, true},
+      {"L", [this] { type("Text2", "222.9375"); }, true},
+      {"E", [this] { type("Text6", "28.3"); }, true},
+      {"T", [this] { type("Text5", "300"); }, true},
+      {"the stiffener", [this] { choose("Optstandard"); }, true},
+      {"the data source", [this] { choose("Optstdab"); }, true},
+      {"the units", [this] { choose("Optsi"); }, true},
+      {"Factor B", [this] { type("Text10", "12000"); }, false},
+      {"the factors' name", [this] { type("Text13", "SA-106 B"); }, false},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    pipeAskingForB("46");
+    ASSERT_TRUE(waiting());
+    c.make();
+    EXPECT_EQ(waiting(), !c.ends);
+    if (c.ends) {
+      EXPECT_EQ(text("Text9"), "");
+      EXPECT_EQ(text("Text10"), "");
+    } else {
+      EXPECT_EQ(text("Text9"), ".152e-2");
+    }
+    TearDown();
+  }
+}
+
+// A units switch empties every number: 508 mm and -20 deg C never stand as
+// 508 in. and -20 deg F. A file written in SI reads back in SI, whatever the
+// window showed before.
+TEST_F(ExternalWait, AUnitsSwitchEmptiesEveryNumber) {
+  open("si");
+  choose("Optstandard");
+  typeAll({{"Text1", "508"}, {"Text3", "9.53"}, {"ca", "1.5"}, {"tol", "0.8"}, {"Text2", "3000"}, {"Text6", "195"},
+           {"Text5", "-20"}, {"extpresin", "1.01"}, {"useri", "4.5e6"}, {"usera", "2500"}, {"usery", "60"},
+           {"userx", "12"}});
+  const datafiles::Record& rec = *datafiles::findRecord(QStringLiteral("exp"));
+  const QString path = testkit::tempDir() + QStringLiteral("/si.exp");
+  ASSERT_TRUE(datafiles::saveRecord(rec, path).ok);
+  for (const char* units : {"Opteng", "Optcus", "Optsi"}) {
+    SCOPED_TRACE(units);
+    typeAll({{"Text1", "508"}, {"Text5", "-20"}, {"extpresin", "1.01"}, {"usera", "2500"}});
+    choose(units);
+    for (QLineEdit* f : w->findChildren<QLineEdit*>()) {
+      if (f == w->Text11 || f == w->Text12 || f == w->Text13 || f == w->Text4) continue;
+      EXPECT_TRUE(kit::Val(f->text()) == 0) << f->objectName().toStdString() << " " << f->text().toStdString();
+    }
+  }
+  EXPECT_EQ(lbl("Label38"), "mm.");
+  choose("Opteng");
+  EXPECT_EQ(lbl("Label38"), "in.");
+  ASSERT_EQ(datafiles::loadRecord(rec, path), QString());
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_TRUE(chosen("Optstandard"));
+  EXPECT_EQ(lbl("Label38"), "mm.");
+  for (auto [f, v] : {std::pair{"Text1", "508"}, {"Text5", "-20"}, {"Text2", "3000"}, {"extpresin", "1.01"},
+                      {"useri", "4.5e6"}, {"userx", "12"}})
+    EXPECT_EQ(text(f), v) << f;
+}
+
+}  // namespace
