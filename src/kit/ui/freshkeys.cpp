@@ -9,7 +9,6 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHash>
@@ -423,8 +422,6 @@ struct HeldKey {
   // before it was held).
   bool passesOn = false;
   quint64 handOvers = 0;
-  // Offered to the screen reader's key listeners already (offerToListeners).
-  bool offered = false;
 };
 
 // Keys as a message names them: a run of characters as typed ("71"), another
@@ -534,9 +531,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
         // listeners, and never as the window system's event, which Qt's
         // bridge would take and copy.
         if (t != QEvent::ShortcutOverride && e->spontaneous() && bridgeListensForKeys()) {
-          Offer o{heldKeyOf(window, k), replayed ? std::optional<HeldKey>(*replayed) : std::nullopt};
-          if (replayed && replayed->offered) deliver(window, o);
-          else offerToListeners(std::move(o));
+          if (!listenersTake(k)) deliver(window, k, replayed);
           e->accept();
           return true;
         }
@@ -996,11 +991,10 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // of the frame with no close: the keys go on first, typed.
   bool holdPointer(QWindowSystemInterfacePrivate::WindowSystemEvent* e) {
     using Queue = QWindowSystemInterfacePrivate;
-    // A close the window system asks for while a key before it is offered
-    // to the screen reader's listeners, or behind a click held, waits too:
-    // the keys typed before it stay typed.
+    // A close the window system asks for behind a click held waits too: the
+    // keys typed before it stay typed.
     if (e->type == Queue::Close) {
-      if (!offer_ && !pointerQueued()) return false;
+      if (!pointerQueued()) return false;
       auto* close = static_cast<Queue::CloseEvent*>(e);
       HeldKey h;
       h.to = close->window;
@@ -1019,8 +1013,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     if (!pointerQueued()) {
       if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::Wheel) return false;
       const auto held = std::find_if(held_.begin(), held_.end(), [](const HeldKey& h) { return !h.pointer; });
-      // The key offered to the screen reader's listeners is the first.
-      const HeldKey* firstKey = offer_ ? &offer_->key : held != held_.end() ? &*held : nullptr;
+      const HeldKey* firstKey = held != held_.end() ? &*held : nullptr;
       if (!firstKey) return false;
       if (firstKey->stamp != 0 && input->timestamp != 0 && !laterBy(input->timestamp, firstKey->stamp, 0))
         return false;
@@ -1062,10 +1055,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       else beginPointerHold();
     }
     const bool rolled = pointerHold_.on || (!handOver_.on && pressing());
-    // A key offered to the screen reader's listeners is ahead: every key
-    // waits behind it, a modifier too.
-    const bool behindOffer = offer_.has_value();
-    if (held_.empty() && !behindOffer) {
+    if (held_.empty()) {
       if (!handOver_.on && !rolled) return false;
       if (handOver_.on && !withPointer &&
           (handOver_.to ? window == handOver_.to : window != handOver_.from && window->isVisible() && !closerRuns()))
@@ -1074,7 +1064,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       // Keys held for a press over now: they go on, this one behind them.
       queueReplay();
     }
-    if (isModifier(k->key()) && held_.empty() && !behindOffer) return false;
+    if (isModifier(k->key()) && held_.empty()) return false;
     // A press comes first as Qt's check for a shortcut, taken here (no
     // shortcut fires); a window a dialog blocks gets no more of it.
     if (k->type() == QEvent::KeyPress && !held_.empty() && held_.back().fromOverride &&
@@ -1084,12 +1074,13 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       return true;
     }
     HeldKey h = heldKeyOf(window, k);
-    // Behind a key offered to the listeners it counts as typed after that
-    // key, and after the close that key makes, as one rolled over a press.
-    h.rolled = rolled || behindOffer;
+    h.rolled = rolled;
     h.withPointer = withPointer;
-    h.passesOn = handOver_.on || (!pointerHold_.on && pressing());
-    h.handOvers = handOvers_;
+    // Typed into the window the keys before it were typed into, behind them
+    // still: it goes where they go, in order with them.
+    const bool behindPassing = !held_.empty() && held_.back().passesOn && held_.back().to == window;
+    h.passesOn = handOver_.on || (!pointerHold_.on && pressing()) || behindPassing;
+    h.handOvers = behindPassing ? held_.back().handOvers : handOvers_;
     held_.push_back(std::move(h));
     return true;
   }
@@ -1101,22 +1092,15 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
                    k->type() == QEvent::ShortcutOverride};
   }
 
-  // A key offered to the screen reader's key listeners, as it leaves; and
-  // how it was held before, where it was.
-  struct Offer {
-    HeldKey key;
-    std::optional<HeldKey> replayed;
-  };
-
   // Offers the key to the key listeners of the accessibility registry, as
-  // Qt's bridge does (NotifyListenersSync, answered within 100 ms, else
-  // taken as not taken), stamped with the X server's time. Everything typed
-  // or clicked after it waits until the answer: a key a listener takes (a
-  // screen reader's own command) goes no further; any other goes on to its
-  // window (giveOn).
-  void offerToListeners(Offer o) {
-    o.key.offered = true;
-    const HeldKey& k = o.key;
+  // Qt's bridge would (NotifyListenersSync, with the X server's time), and
+  // waits for the answer (at most 100 ms, as the bridge does; no answer is
+  // taken as not taken) with nothing else run meanwhile: every key and
+  // click after it waits in the window system's queue, in order, so the
+  // key is judged and goes on as if no reader listened. True where a
+  // listener took the key (a screen reader's own command): it goes no
+  // further.
+  static bool listenersTake(const QKeyEvent* k) {
     // The names AT-SPI gives the keys that type no text.
     static const QHash<int, QString> named = {
         {Qt::Key_Tab, QStringLiteral("Tab")},          {Qt::Key_Backtab, QStringLiteral("Backtab")},
@@ -1130,64 +1114,40 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
         {Qt::Key_PageUp, QStringLiteral("Page_Up")},    {Qt::Key_PageDown, QStringLiteral("Page_Down")},
         {Qt::Key_Home, QStringLiteral("Home")},         {Qt::Key_End, QStringLiteral("End")},
     };
-    QString text = named.value(k.key, k.text);
-    const bool keypad = k.modifiers & Qt::KeypadModifier;
-    if (keypad && k.key >= Qt::Key_Home && k.key <= Qt::Key_PageDown) text.prepend(QStringLiteral("KP_"));
-    if (keypad && k.key == Qt::Key_Clear) text = QStringLiteral("KP_Begin");
+    QString text = named.value(k->key(), k->text());
+    const bool keypad = k->modifiers() & Qt::KeypadModifier;
+    if (keypad && k->key() >= Qt::Key_Home && k->key() <= Qt::Key_PageDown) text.prepend(QStringLiteral("KP_"));
+    if (keypad && k->key() == Qt::Key_Clear) text = QStringLiteral("KP_Begin");
     // AT-SPI's modifier bits: Shift 0, Shift Lock 1, Control 2, Alt 3, Meta 4.
     int modifiers = 0;
-    if ((k.modifiers & Qt::ShiftModifier) && k.key != Qt::Key_Shift) modifiers |= 1 << 0;
-    if (k.nativeModifiers & XCB_MOD_MASK_LOCK) modifiers |= 1 << 1;
-    if ((k.modifiers & Qt::ControlModifier) && k.key != Qt::Key_Control) modifiers |= 1 << 2;
-    if ((k.modifiers & Qt::AltModifier) && k.key != Qt::Key_Alt) modifiers |= 1 << 3;
-    if ((k.modifiers & Qt::MetaModifier) && k.key != Qt::Key_Meta) modifiers |= 1 << 4;
+    if ((k->modifiers() & Qt::ShiftModifier) && k->key() != Qt::Key_Shift) modifiers |= 1 << 0;
+    if (k->nativeModifiers() & XCB_MOD_MASK_LOCK) modifiers |= 1 << 1;
+    if ((k->modifiers() & Qt::ControlModifier) && k->key() != Qt::Key_Control) modifiers |= 1 << 2;
+    if ((k->modifiers() & Qt::AltModifier) && k->key() != Qt::Key_Alt) modifiers |= 1 << 3;
+    if ((k->modifiers() & Qt::MetaModifier) && k->key() != Qt::Key_Meta) modifiers |= 1 << 4;
     QDBusArgument event;
     event.beginStructure();
-    event << uint(k.type == QEvent::KeyPress ? 0 : 1) << int(k.virtualKey) << int(k.scanCode) << modifiers
-          << int(quint32(k.stamp)) << text << !text.isEmpty();
+    event << uint(k->type() == QEvent::KeyPress ? 0 : 1) << int(k->nativeVirtualKey()) << int(k->nativeScanCode()) << modifiers
+          << int(quint32(k->timestamp())) << text << !text.isEmpty();
     event.endStructure();
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"),
         QStringLiteral("org.a11y.atspi.DeviceEventController"), QStringLiteral("NotifyListenersSync"));
     call << QVariant::fromValue(event);
-    const quint64 id = ++offers_;
-    offer_ = std::move(o);
-    auto* answer = new QDBusPendingCallWatcher(QDBusConnection(QStringLiteral("a11y")).asyncCall(call, 100), this);
-    connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer, id] {
-      answer->deleteLater();
-      if (!offer_ || offers_ != id) return;
-      const bool taken = !answer->isError() && answer->reply().arguments().value(0).toBool();
-      Offer o = std::move(*offer_);
-      offer_.reset();
-      if (!taken) giveOn(o);
-      queueReplay();
-    });
+    const QDBusMessage answer = QDBusConnection(QStringLiteral("a11y")).call(call, QDBus::Block, 100);
+    return answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool();
   }
 
-  // The key offered goes on to the window it came to, judged there now, as
-  // if the window system gave it now: through its window to the control
-  // with the keyboard there. Where that window has closed meanwhile, or the
-  // keyboard passes on from it, the key goes first of the keys held, to the
-  // window that takes the keyboard.
-  void giveOn(Offer& o) {
-    QWindow* to = o.key.to;
-    if (!to || !to->isVisible() || blockedByModal(to) ||
-        (handOver_.on && !(handOver_.to ? to == handOver_.to : to != handOver_.from && !closerRuns()))) {
-      o.key.passesOn = true;
-      held_.insert(held_.begin(), std::move(o.key));
-      return;
-    }
-    deliver(to, o);
-  }
-
-  // The key offered, through `to` to its control with the keyboard, judged
-  // there as the key it is.
-  void deliver(QWindow* to, Offer& o) {
-    QKeyEvent event(o.key.type, o.key.key, o.key.modifiers, o.key.scanCode, o.key.virtualKey, o.key.nativeModifiers,
-                    o.key.text, o.key.autoRepeat, o.key.count);
-    event.setTimestamp(o.key.stamp);
+  // The key the listeners let go, through `to` to its control with the
+  // keyboard, judged there as the key it is: a copy that is no window
+  // system's (Qt's bridge passes it by), with the key's own time.
+  void deliver(QWindow* to, const QKeyEvent* k, const HeldKey* replayed) {
+    QKeyEvent event(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                    k->nativeModifiers(), k->text(), k->isAutoRepeat(), ushort(k->count()));
+    event.setTimestamp(k->timestamp());
     const QKeyEvent* outer = std::exchange(passing_, &event);
-    std::optional<HeldKey> outerReplayed = std::exchange(passingReplayed_, std::move(o.replayed));
+    std::optional<HeldKey> outerReplayed =
+        std::exchange(passingReplayed_, replayed ? std::optional<HeldKey>(*replayed) : std::nullopt);
     QCoreApplication::sendEvent(to, &event);
     passing_ = outer;
     passingReplayed_ = std::move(outerReplayed);
@@ -1208,7 +1168,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // over again: the rest wait for the next.
   void replay() {
     replayQueued_ = false;
-    while (!handOver_.on && !pointerHold_.on && !offer_ && !held_.empty()) {
+    while (!handOver_.on && !pointerHold_.on && !held_.empty()) {
       if (pressing()) {
         // A key given back pressed a button down: its release goes first,
         // the keys rolled over the press once what the click runs has run.
@@ -1434,9 +1394,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   std::vector<std::array<char, 32>> rawHeld_;  // the X server's keys taken while the keyboard passes on
   int resent_ = 0;                             // of them, sent again and not yet back
   std::vector<XKeyStamp> stamps_;
-  std::optional<Offer> offer_;                 // the key the screen reader's listeners are asked about
-  quint64 offers_ = 0;                         // keys offered so far
-  const QKeyEvent* passing_ = nullptr;         // the key offered, given on now (giveOn)
+  const QKeyEvent* passing_ = nullptr;         // the key the listeners let go, given on now (deliver)
   std::optional<HeldKey> passingReplayed_;     // how it was held before, where it was
   quint64 handOvers_ = 0;                      // hand-overs begun so far
 };
