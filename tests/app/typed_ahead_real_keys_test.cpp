@@ -562,7 +562,7 @@ TEST_F(TypedAhead, RealUnderWmANumberTypedBeforeACloseBeganStaysWhole) {
 // PSV's Molecular Weight M "18", "x" typed: "Invalid Data Entry - Molecular
 // Weight M (2 <= value <= 1000)." Answered by Return, Escape, Space or a
 // click on its OK, "4" and "4" typed 0, 10 or 30 ms after the answer (and
-// after each other): M reads "1844", each digit typed once, none lost,
+// after each other), or by a Return the first "4" is pressed under: M reads "1844", each digit typed once, none lost,
 // whether a screen reader listens for keys or not (the listener's runs:
 // scripts/on-xvfb.sh with KARVELL_XVFB_LISTENER), and the reader is told of
 // both digits.
@@ -570,7 +570,7 @@ void TypedAhead::digitsTypedAsAKeysRefusalIsAnswered() {
   kit::setMsgBoxHandler({});
   kit::Form* psv = app::loadMenuWindow(QStringLiteral("PSV"), QStringLiteral("PSV"));
   ASSERT_NE(psv, nullptr);
-  for (const char* answer : {"Return", "Escape", "space", "pointer"}) {
+  for (const char* answer : {"Return", "Escape", "space", "pointer", "Return rolled into 4"}) {
     for (int ms : {0, 10, 30}) {
       SCOPED_TRACE(std::string(answer) + ", the digits " + std::to_string(ms) + " ms after");
       QLineEdit* m = psvWithM18(psv);
@@ -593,6 +593,11 @@ void TypedAhead::digitsTypedAsAKeysRefusalIsAnswered() {
           keys << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
                << words({"click", "1", "sleep"}) << QString::number(ms / 1000.0) << QStringLiteral("key")
                << QStringLiteral("--delay") << QString::number(ms) << words({"4", "4"});
+        } else if (QLatin1String(answer).startsWith(QLatin1String("Return rolled"))) {
+          // Return down, "4" down, Return up: the answer and the digit overlap.
+          keys << words({"keydown", "Return", "sleep"}) << QString::number(ms / 1000.0)
+               << words({"keydown", "4", "keyup", "Return", "keyup", "4", "sleep"}) << QString::number(ms / 1000.0)
+               << words({"key", "4"});
         } else {
           keys << QStringLiteral("key") << QStringLiteral("--delay") << QString::number(ms)
                << QString::fromLatin1(answer) << words({"4", "4"});

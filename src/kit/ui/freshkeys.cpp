@@ -106,7 +106,7 @@ bool isModifier(int key) {
 // screen reader has registered for any event (its application event filter
 // is then in place), asks the registry's key listeners of it and gives on a
 // copy, stamped 0, as they answer. The rule offers the keys itself instead
-// (offerToListeners), as each leaves.
+// (listenersTake), as each leaves.
 bool isBridgeFilter(const QPointer<QObject>& f) {
   return f && qstrcmp(f->metaObject()->className(), "QSpiApplicationAdaptor") == 0;
 }
