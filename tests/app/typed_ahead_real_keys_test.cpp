@@ -37,6 +37,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
+#include "kit/ui/freshkeys.h"
 #include "kit/ui/msgbox.h"
 #include "quickcalc/qcalcexp.h"
 #include "realkeys.h"
@@ -740,6 +741,62 @@ TEST_F(TypedAhead, RealUnderWmKeysTappedOnAnOnScreenKeyboardWhileTheProgramIsBus
   }
   kit::Forms::unload(psv);
   testkit::flushDeletes();
+}
+
+// A window manager that keeps every frame in one full-screen window of its
+// own (a virtual root): that window holds the program's frame and another
+// program's window (an on-screen keyboard) alike, so it is no frame of the
+// program's. A key typed with the pointer on the keyboard is the keyboard's;
+// one typed on the program's frame (its title bar) or window is the
+// program's. With no window manager running: this test is the manager.
+TEST_F(TypedAhead, RealTypedAWindowManagersFullScreenRootIsNoFrameOfTheProgram) {
+  if (testkit::underWindowManager()) GTEST_SKIP() << "needs a screen no window manager runs";
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  ASSERT_FALSE(xcb_connection_has_error(c));
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const auto window = [&](xcb_window_t parent, QRect r) {
+    const xcb_window_t w = xcb_generate_id(c);
+    const uint32_t white = screen->white_pixel;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, parent, int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
+                      uint16_t(r.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
+                      &white);
+    xcb_map_window(c, w);
+    return w;
+  };
+  const QRect all(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+  const xcb_window_t root = window(screen->root, all);
+  // Another program's window in it, marked as a window manager marks the
+  // windows it manages (WM_STATE), and the frame the program's goes into.
+  const QRect keyboardAt(all.width() - 300, all.height() - 150, 240, 100);
+  const xcb_window_t keyboard = window(root, keyboardAt);
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 8, "WM_STATE"), nullptr);
+  ASSERT_NE(atom, nullptr);
+  const uint32_t normal[2] = {1, 0};
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, keyboard, atom->atom, atom->atom, 32, 2, normal);
+  free(atom);
+  const QRect frameAt(40, 40, 300, 230);
+  const xcb_window_t frame = window(root, frameAt);
+  QWidget program;
+  program.resize(280, 200);
+  program.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program, kDeadlineMs));
+  const auto programId = xcb_window_t(program.winId());
+  xcb_reparent_window(c, programId, frame, 10, 25);
+  xcb_flush(c);
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, programId), nullptr);
+    const bool framed = t && t->parent == frame;
+    free(t);
+    return framed;
+  }, kDeadlineMs));
+  EXPECT_TRUE(kit::typedOnTheProgram(frameAt.topLeft() + QPoint(150, 10))) << "the frame's title bar";
+  EXPECT_TRUE(kit::typedOnTheProgram(frameAt.topLeft() + QPoint(10 + 140, 25 + 100))) << "the program's window";
+  EXPECT_FALSE(kit::typedOnTheProgram(keyboardAt.center())) << "the on-screen keyboard";
+  EXPECT_FALSE(kit::typedOnTheProgram(QPoint(all.width() / 2, all.height() - 20))) << "the manager's root";
+  xcb_reparent_window(c, programId, screen->root, 0, 0);
+  xcb_destroy_window(c, root);
+  xcb_flush(c);
+  xcb_disconnect(c);
 }
 
 }  // namespace

@@ -1438,4 +1438,6 @@ void setWindowSystemClock(std::function<quint64()> clock) { testClock() = std::m
 
 bool screenReaderListensForKeys() { return bridgeListensForKeys(); }
 
+bool typedOnTheProgram(QPoint at) { return onTheProgram(at); }
+
 }  // namespace kit

@@ -68,6 +68,7 @@
 //   before it have gone.
 // The keys a test sends straight to a widget (QTest) are the program's own
 // and pass; modifier keys (Shift, Ctrl, Alt, ...) pass.
+#include <QPoint>
 #include <QtGlobal>
 #include <functional>
 
@@ -103,6 +104,12 @@ void setWindowSystemClock(std::function<quint64()> clock);
 // A screen reader listens for the program's keys (Qt's accessibility bridge
 // would take them): each key is offered to it as it leaves the rule.
 bool screenReaderListensForKeys();
+
+// A key typed with the pointer at `at` (on the screen, as the X server
+// stamped the key) was typed on one of the program's windows or on the frame
+// a window manager put round one, not on another program's window lying
+// above it there (an on-screen keyboard).
+bool typedOnTheProgram(QPoint at);
 
 // How long after a window is on the screen a key pressed there counts: a
 // person's fastest reaction to something seen takes about 200 ms, so a key
