@@ -1,0 +1,231 @@
+// Every value every module window shows, heard as a screen reader speaks it
+// through QAccessible (testkit::valuesHeardAmiss): with words saying what it
+// is, the value once and the unit shown beside it, over its column or left of
+// its row, and no other unit after it. Each module's first window runs a
+// worked case of its own tests typed in as a user types it (else its opening
+// defaults) and Execute is pressed; then every window of the module is
+// walked as it shows with the results.
+#include <QApplication>
+#include <QLabel>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+#include "app/formmain.h"
+#include "kit/ui/accessible.h"
+#include "kit/ui/control.h"
+#include "kit/ui/forms.h"
+#include "testkit.h"
+#include "windowwalk.h"
+
+namespace {
+
+// One thing a user does: text typed into a field (pasted where it has an
+// exponent, which a checked field refuses key by key), or, with no text, a
+// click on an option or button.
+struct Step {
+  const char* control;
+  const char* text = nullptr;
+};
+
+struct Case {
+  const char* units;
+  std::vector<Step> steps;  // the last one clicks Execute
+};
+
+// The worked cases of the module tests (tests/modules/*/ fixtures).
+const std::map<QString, Case>& cases() {
+  static const std::map<QString, Case> all = {
+      // API 610 golden A2, local axes, then Show Check.
+      {QStringLiteral("Eqptloads"),
+       {"eng",
+        {{"Opteng"}, {"Option11"}, {"Option1"}, {"sucnb", "6"}, {"disnb", "4"}, {"vecsucx", "-10"},
+         {"fxsuc", "900"}, {"fysuc", "-700"}, {"fzsuc", "600"}, {"mxsuc", "2000"}, {"mysuc", "-1200"},
+         {"mzsuc", "1500"}, {"vecdisy", "4"}, {"vecdisz", "-15"}, {"fxdis", "500"}, {"fydis", "400"},
+         {"fzdis", "-650"}, {"mxdis", "1500"}, {"mydis", "800"}, {"mzdis", "-1100"}, {"Cmdcalc"}}}},
+      // NEMA SM-23 golden N1.
+      {QStringLiteral("compressor"),
+       {"eng",
+        {{"Opt2noz"}, {"Optshaftx"}, {"nemafac", "1.00"}, {"calcnamenoz1", "Exhaust"}, {"dpnoz1", "100"}, {"nbnoz1", "6"},
+         {"calcnamenoz2", "Inlet"}, {"dpnoz2", "200"}, {"nbnoz2", "12"}, {"noz1vx", "-30"}, {"noz1vy", "-20"},
+         {"noz1vz", "10"}, {"noz1fx", "100"}, {"noz1fy", "-150"}, {"noz1fz", "80"}, {"noz1mx", "200"},
+         {"noz1my", "120"}, {"noz1mz", "-150"}, {"noz2fx", "-200"}, {"noz2fy", "-400"}, {"noz2fz", "250"},
+         {"noz2mx", "600"}, {"noz2my", "-300"}, {"noz2mz", "400"}, {"Cmddcalc"}}}},
+      // EN ISO 5199 Annex B golden case.
+      {QStringLiteral("PumpEN5199"),
+       {"si",
+        {{"Optsteel"}, {"Option1"}, {"pump1a1b2"}, {"Optglobal"}, {"Optshaftx"}, {"nbs", "150"}, {"nbd", "100"},
+         {"Ec", "200000"}, {"Eh", "186000"}, {"glfxs", "-2500"}, {"glfys", "-3000"}, {"glfzs", "1500"},
+         {"glmxs", "1200"}, {"glmys", "900"}, {"glmzs", "-1700"}, {"glfxd", "1000"}, {"glfyd", "-2000"},
+         {"glfzd", "800"}, {"glmxd", "500"}, {"glmyd", "700"}, {"glmzd", "-600"}, {"Comexecute"}}}},
+      // The English six-elbow golden loop with its weights.
+      {QStringLiteral("Pipeloop"),
+       {"eng",
+        {{"Opt90loop"}, {"india", "8.625"}, {"inwall", "0.322"}, {"inemod", "29.5"}, {"scin", "20000"},
+         {"SHin", "20000"}, {"fcin", "1.0"}, {"basetemp", "70"}, {"Optemp", "230"}, {"Material", "Carbon steel"},
+         {"expansion", "0.00186"}, {"infric", "0.3"}, {"inrad", "12"}, {"indima", "150"}, {"indimb", "10"},
+         {"indimc", "6"}, {"indimd", "15"}, {"indime", "8"}, {"pwgt", "490"}, {"fwgt", "62.4"}, {"iwgt", "11"},
+         {"ithk", "2"}, {"cwgt", "169"}, {"cthk", "0.04"}, {"Command4"}}}},
+      // The golden SI sloping line, 168.3 x 7.11 mm.
+      {QStringLiteral("spanchart"),
+       {"si",
+        {{"Command3"}, {"pipedensin", "7850"}, {"corin", "1.5"}, {"tolin", "12.5"}, {"stressin", "138"},
+         {"modin", "203000"}, {"liqdensin", "1000"}, {"insuldensin", "140"}, {"insulthkin", "50"},
+         {"claddensin", "2700"}, {"cladthkin", "0.5"}, {"dimlin", "100"}, {"dimbin", "50"}, {"deflin", "2.5"},
+         {"slpdo", "168.3"}, {"slwt", "7.11"}, {"Comexec"}}}},
+      // The jacketed hand case GoldenSi, all three stages (rates typed last:
+      // a temperature or the ambient typed after them voids them).
+      {QStringLiteral("jacketpipe"),
+       {"si",
+        {{"jdoin", "219.1"},  {"cdoin", "168.3"},  {"jthkin", "8.18"},  {"cthkin", "7.11"},
+         {"ithkin", "50"},    {"clthkin", "0.8"},  {"jdenin", "7850"},  {"cdenin", "7850"},
+         {"idenin", "130"},   {"cldenin", "2700"}, {"jcondenin", "5"},  {"ccondenin", "900"},
+         {"emodjin", "193000"}, {"emodcin", "195000"}, {"presinj", "10"}, {"presinc", "16"},
+         {"cajin", "1.5"},    {"cacin", "3.0"},    {"toljin", "12.5"},  {"tolcin", "12.5"},
+         {"tempjin", "180"},  {"tempcin", "150"},  {"ambtempin", "20"}, {"plthkin", "16"},
+         {"Poisin", "0.3"},   {"plcain", "1.5"},   {"exratejin", "1.212e-05"}, {"exratecin", "1.18715e-05"},
+         {"Command15"}}}},
+      // The worked B31.3 tee with its ring, SI.
+      {QStringLiteral("teedesign"),
+       {"si",
+        {{"dhin", "219.1"}, {"tnhin", "8.18"}, {"yhin", "0.4"}, {"EHin", "1"}, {"SHin", "137.9"}, {"tolhin", "12.5"},
+         {"dbin", "168.3"}, {"tnbin", "7.11"}, {"ybin", "0.4"}, {"ebin", "1"}, {"sbin", "137.9"}, {"tolbin", "12.5"},
+         {"pin", "60"}, {"cain", "1.5"}, {"betain", "75"}, {"lwbin", "7.1"}, {"win", "1"}, {"Optring"},
+         {"drin", "280"}, {"trin", "8"}, {"lwrin", "6"}, {"srin", "137.9"}, {"Cmdcalc"}}}},
+      // The worked mitre, SI.
+      {QStringLiteral("Varicomp"),
+       {"si",
+        {{"cmdmitre"}, {"pin", "10"}, {"dhin", "610"}, {"thin", "9.52"}, {"tolhin", "12.5"}, {"cain", "1.5"},
+         {"ehin", "1"}, {"shin", "138"}, {"win", "1"}, {"bangin", "15"}, {"bradin", "1000"}, {"mitrin", "3"},
+         {"Command7"}}}},
+      // Golden reducer R1, SI.
+      {QStringLiteral("Reducer"),
+       {"si",
+        {{"LDoin", "1524"}, {"Lwtin", "20"}, {"Sdoin", "1016"}, {"Swtin", "20"}, {"LCin", "800"}, {"CAin", "3"},
+         {"TOLin", "12.5"}, {"Pintin", "20"}, {"Pextin", "1"}, {"EHin", "186000"}, {"SAin", "184"},
+         {"SHin", "170"}, {"YSambin", "260"}, {"YStin", "225"}, {"UTSambin", "485"}, {"Efacin", "1"},
+         {"Poisin", "0.3"}, {"FAin", "-50000"}, {"MLin", "100000"}, {"MTin", "20000"}, {"Cwtin", "20"},
+         {"Commexec"}}}},
+      // Trunnion case 1, SI.
+      {QStringLiteral("ArtY5000"),
+       {"si",
+        {{"Optdefine"}, {"Optfullpen"}, {"pdoin", "273.1"}, {"tpin", "9.27"}, {"cain", "1.5"}, {"mtpin", "12.5"},
+         {"prin", "20"}, {"prmaxin", "22"}, {"scpin", "138"}, {"shpin", "130"}, {"sypin", "220"},
+         {"ffacin", "1.0"}, {"tdoin", "168.3"}, {"ttin", "3.40"}, {"sctin", "138"}, {"shtin", "130"},
+         {"sytin", "220"}, {"q1sin", "1500"}, {"q2sin", "1000"}, {"wsin", "6000"}, {"mnsin", "400"},
+         {"mlsin", "300"}, {"mtsin", "100"}, {"q1oin", "2000"}, {"q2oin", "800"}, {"woin", "1500"},
+         {"mnoin", "600"}, {"mloin", "500"}, {"mtoin", "100"}, {"q1ein", "1500"}, {"q2ein", "2500"},
+         {"wein", "1000"}, {"mnein", "900"}, {"mlein", "1200"}, {"mtein", "200"}, {"mnstin", "200"},
+         {"mlstin", "150"}, {"q1min", "4000"}, {"q2min", "3500"}, {"wmin", "8500"}, {"mnmin", "1700"},
+         {"mlmin", "1800"}, {"mtmin", "400"}, {"Commexec"}}}},
+      // The golden clamp joint, SI.
+      {QStringLiteral("clampconnin"),
+       {"si",
+        {{"Optderdims"}, {"Optcomb"}, {"hubdo", "168.275"}, {"huba", "231.775"}, {"hubb", "142.875"},
+         {"hubn", "193.675"}, {"hubt", "31.75"}, {"hubh", "38.1"}, {"hubhn", "19.05"}, {"hubca", "1.5875"},
+         {"hubmu", "5"}, {"hubphi", "20"}, {"hubsa", "137.895"}, {"hubso", "129.621"}, {"clpbc", "184.15"},
+         {"clpcw", "88.9"}, {"clpci", "219.075"}, {"clplh", "38.1"}, {"clplc", "12.7"}, {"clpct", "25.4"},
+         {"clpsa", "137.895"}, {"clpso", "129.621"}, {"boltbd", "22.225"}, {"boltab", "270.322"},
+         {"boltsa", "172.368"}, {"boltso", "172.368"}, {"gaskod", "180.975"}, {"gaskid", "152.4"},
+         {"gasky", "68.9474"}, {"gaskm", "3"}, {"gasktg", "3.175"}, {"prs", "68.9474"}, {"mb", "2.71164"},
+         {"fa", "4.44822"}, {"Command1"}}}},
+      // The golden plain pipe under external pressure, English.
+      {QStringLiteral("vaccol1"),
+       {"eng",
+        {{"Text1", "24"}, {"Text3", "0.25"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "1500"}, {"Text6", "27.0"},
+         {"Text5", "500"}, {"Command1"}}}},
+  };
+  return all;
+}
+
+// Values the screen shows with no unit beside, over or left of them, in a
+// table whose other values show one: heard with none after them.
+const std::vector<std::pair<const char*, const char*>>& unitless() {
+  static const std::vector<std::pair<const char*, const char*>> all = {
+      {"apipumpout", "Label13"}, {"apipumpout", "Label14"},  // the allowables' factor Fn
+  };
+  return all;
+}
+
+QStringList heardWithAUnit(kit::Form* f) {
+  QStringList bad;
+  for (const auto& [window, label] : unitless()) {
+    if (f->objectName() != QLatin1String(window)) continue;
+    auto* l = kit::control<QLabel>(f, label);
+    const QString shown = l->text().simplified(), heard = kit::heardText(l);
+    if (!l->isVisible() || shown.isEmpty()) bad << QStringLiteral("%1/%2 shows nothing").arg(f->objectName(), label);
+    else if (kit::looksLikeUnit(heard.mid(heard.indexOf(shown) + shown.size()).simplified().section(QLatin1Char(' '), 0, 0)))
+      bad << QStringLiteral("%1/%2 shows \"%3\" with no unit, heard \"%4\"").arg(f->objectName(), label, shown, heard);
+  }
+  return bad;
+}
+
+void act(kit::Form* f, const Step& s) {
+  QWidget* c = kit::control<QWidget>(f, s.control);
+  ASSERT_NE(c, nullptr) << s.control;
+  if (!s.text) return testkit::click(c);
+  auto* e = qobject_cast<QLineEdit*>(c);
+  ASSERT_NE(e, nullptr) << s.control;
+  const QString text = QString::fromLatin1(s.text);
+  if (!text.contains(QLatin1Char('e'))) return testkit::type(e, text);
+  QGuiApplication::clipboard()->setText(text);
+  e->setFocus();
+  QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+}
+
+bool executes(const QPushButton* b) {
+  return kit::captionAsRead(b->text()).simplified().startsWith(QLatin1String("Execute"), Qt::CaseInsensitive);
+}
+
+// The labels showing a number in the windows on view.
+int valuesShown() {
+  int n = 0;
+  for (kit::Form* f : kit::Forms::loaded())
+    if (f->isVisible())
+      for (QLabel* l : f->findChildren<QLabel*>()) n += l->isVisible() && kit::showsValue(l);
+  return n;
+}
+
+// Its worked case where it has one, else every Execute it shows pressed on
+// its opening defaults.
+void execute(kit::Form* f) {
+  testkit::resetMessages();
+  const auto c = cases().find(f->objectName());
+  if (c == cases().end()) {
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+      if (b->isVisible() && b->isEnabled() && executes(b)) testkit::click(b);
+    return;
+  }
+  const std::vector<Step>& steps = c->second.steps;
+  for (size_t i = 0; i + 1 < steps.size(); ++i) act(f, steps[i]);
+  const int before = valuesShown();
+  act(f, steps.back());
+  QApplication::processEvents();
+  // Its notes are answered; a refusal shows no results.
+  QStringList said;
+  for (const kit::MsgRequest& m : testkit::messages()) said << m.text;
+  EXPECT_GT(valuesShown(), before) << "no results: " << said.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(HeardValuesWalk, EveryValueWithItsPromptAndTheUnitShownAfterAWorkedCase) {
+  QString first;
+  testkit::walkModuleWindows(
+      [&](kit::Form* f) {
+        if (f->objectName() == first) execute(f);
+        const QStringList found = testkit::valuesHeardAmiss(f) + heardWithAUnit(f);
+        EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+      },
+      // Each module in the units of its case, as its menu opens it.
+      [&](const char* window) {
+        first = QString::fromLatin1(window);
+        const auto c = cases().find(first);
+        app::mainMenu()->setUnits(QString::fromLatin1(c == cases().end() ? "si" : c->second.units));
+      });
+}
+
+}  // namespace
