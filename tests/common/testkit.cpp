@@ -1307,6 +1307,13 @@ QStringList fieldsDescribedByTheirText(QWidget* window) {
 }
 
 QString unitShownFor(const QWidget* box) {
+  // The unit the window says shows away from it (kit::setShownUnit: a grid
+  // under one note, a plot's tick under its axis's title), or the label it
+  // names for it (kit::setUnitShownBy: a group's unit shown once).
+  if (const QString away = box->property("kit_shownUnit").toString(); !away.isEmpty()) return unitSaid(away);
+  if (const QString named = box->property("kit_unitLabel").toString(); !named.isEmpty())
+    if (auto* u = box->parentWidget()->findChild<QLabel*>(named, Qt::FindDirectChildrenOnly))
+      return unitSaid(u->text().section(QLatin1Char('('), -1).remove(QLatin1Char(')')));
   QString unit = unitBeside(box);
   if (unit.isEmpty()) unit = unitLeftInRow(box);
   if (unit.isEmpty()) unit = unitOverBox(box);

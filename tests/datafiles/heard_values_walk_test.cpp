@@ -5,7 +5,9 @@
 // worked case of its own tests typed in as a user types it (else its opening
 // defaults) and Execute is pressed; then every window of the module is
 // walked as it shows with the results.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QClipboard>
 #include <QLineEdit>
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include "app/formmain.h"
+#include "app/modulemanifest.h"
+#include "datafiles/record.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/control.h"
 #include "kit/ui/forms.h"
@@ -25,8 +29,9 @@
 namespace {
 
 // One thing a user does: text typed into a field (pasted where it has an
-// exponent, which a checked field refuses key by key), or, with no text, a
-// click on an option or button.
+// exponent, which a checked field refuses key by key), a list's row clicked
+// (its number), a drop-down list's entry taken by the arrow keys (the text
+// it starts with), or, with no text, a click on an option or button.
 struct Step {
   const char* control;
   const char* text = nullptr;
@@ -34,7 +39,8 @@ struct Step {
 
 struct Case {
   const char* units;
-  std::vector<Step> steps;  // the last one clicks Execute
+  std::vector<Step> steps;     // the last one clicks Execute
+  const char* file = nullptr;  // a saved case of tests/data read first
 };
 
 // The worked cases of the module tests (tests/modules/*/ fixtures).
@@ -138,6 +144,72 @@ const std::map<QString, Case>& cases() {
        {"eng",
         {{"Text1", "24"}, {"Text3", "0.25"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "1500"}, {"Text6", "27.0"},
          {"Text5", "500"}, {"Command1"}}}},
+      // PSV open gas, SI, orifice K.
+      {QStringLiteral("PSV"),
+       {"si",
+        {{"Optsi"}, {"Txtoutpipe", "168.3"}, {"Txtoutwall", "7.11"}, {"Text5", "100"}, {"Text3", "10"},
+         {"Text11", "1"}, {"Text4", "10000"}, {"Text6", "28"}, {"Text12", "1.4"}, {"Text7", "1000"},
+         {"orificebox", "K"}, {"Text14", "2"}, {"Cmdcalc"}}}},
+      // The acoustic fatigue golden case, non-continuous service.
+      {QStringLiteral("Acousticfatigue"),
+       {"si",
+        {{"P1", "100"}, {"P2", "5"}, {"T1", "60"}, {"T2", "50"}, {"W", "60"}, {"m", "20"}, {"kc", "1.3"},
+         {"d1", "200"}, {"L1", "10"}, {"d2", "300"}, {"L2", "20"}, {"D3", "400"}, {"L3", "40"}, {"Optnon"},
+         {"Command1"}}}},
+      // The golden trunnion support, SI.
+      {QStringLiteral("Supports"),
+       {"si",
+        {{"pipedo", "273.05"}, {"Pipewt", "9.27"}, {"pipeca", "1.5"}, {"pres", "20"}, {"allstr", "120"},
+         {"trundo", "114.3"}, {"trunwt", "6.02"}, {"trunlen", "250"}, {"ffl", "8000"}, {"ffc", "6000"},
+         {"ffa", "3000"}, {"tr", "0"}, {"lw", "6"}, {"Cmdcalc"}}}},
+      // The shoe case S3, English; then the wind case of the module's EN 1991 window.
+      {QStringLiteral("Shoeheat"),
+       {"eng",
+        {{"Opteng"}, {"Option3"}, {"pipeod", "12.75"}, {"Pipewt", "0.406"}, {"Insulthk", "5"}, {"Shoelen", "14"},
+         {"Platebw", "9"}, {"Shoeht", "10"}, {"Pltthk", "0.375"}, {"Pltwdth", "8"}, {"pltpw", "0.5"}, {"Pltk", "25"},
+         {"plth1", "0.5"}, {"pltho", "3"}, {"Pipetemp", "750"}, {"Ambtemp", "90"}, {"Command2"}}}},
+      {QStringLiteral("EN1991"),
+       {"si",
+        {{"vbmap", "22"}, {"A", "100"}, {"Z", "20"}, {"z01", "0.05"}, {"zmin1", "2"}, {"km1", "10"}, {"crz1", "1"},
+         {"Izflat1", "0.15"}, {"kit1", "1"}, {"rho1", "1.226"}, {"cez1", "2"}, {"b1", "219.1"}, {"mu1", "0.000015"},
+         {"k1", "0.05"}, {"Execute"}}}},
+      // The refractory lining golden case, SI.
+      {QStringLiteral("Refractory"),
+       {"si",
+        {{"pdoin", "273.05"}, {"pwtin", "9.271"}, {"Epin", "203000"}, {"rwtin", "50.8"}, {"rwgtin", "2002"},
+         {"rarmin", "4.826"}, {"Commexec"}}}},
+      // B31.3 NPS 10, SI.
+      {QStringLiteral("wallthkin"),
+       {"si",
+        {{"Opt313"}, {"presin", "40"}, {"odin", "10"}, {"strin", "137.9"}, {"efacin", "0.85"}, {"wfacin", "1"},
+         {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "3"}, {"Command5"}}}},
+      // NPS 3 with its weights' densities and thicknesses.
+      {QStringLiteral("pipedata"),
+       {"si",
+        {{"pipelist", "40"}, {"pwgt", "7850"}, {"fwgt", "1000"}, {"iwgt", "140"}, {"ithk", "50"}, {"cwgt", "2700"},
+         {"cthk", "1"}, {"Cmdcalcwgt"}}}},
+      // The first equal size fitting; the first valve size.
+      {QStringLiteral("compdims"), {"si", {{"fitlist", "0"}, {"singlist", "0"}}}},
+      {QStringLiteral("valvedims"), {"eng", {{"vlvlist", "0"}}}},
+      // The saved PD 5500 flange case in English units.
+      {QStringLiteral("Flangeinput1"), {"eng", {{"Commandexec"}}, "english_pd5500_rf_pw.flg"}},
+      // The quick calculations' worked cases.
+      {QStringLiteral("qcalcinter"),
+       {"si", {{"Text1", "730"}, {"Text2", "700"}, {"Text3", "750"}, {"Text4", "16.5"}, {"Text5", "13.0"}, {"Command1"}}}},
+      {QStringLiteral("qcalcelong"),
+       {"si", {{"Text1", "323.9"}, {"Text2", "9.53"}, {"Text3", "200000"}, {"Text4", "0.3"}, {"Text5", "100"}, {"Command1"}}}},
+      {QStringLiteral("qcalcskirt"),
+       {"si", {{"ambt", "20"}, {"temptop", "400"}, {"heighth", "2500"}, {"thk", "12"}, {"Option1"}, {"Command1"}}}},
+      {QStringLiteral("qcalcslug"),
+       {"si",
+        {{"Text1", "L-101"}, {"Text2", "219.1"}, {"Text3", "8.18"}, {"Text4", "10"}, {"Text5", "1000"}, {"Text6", "45"},
+         {"Command1"}}}},
+      {QStringLiteral("qcalcflg"),
+       {"si",
+        {{"Text1", "269.875"}, {"Text2", "194.84"}, {"Text3", "12"}, {"Text4", "215.9"}, {"Text5", "5.1"},
+         {"Text6", "248"}, {"Command1"}}}},
+      // Thermal expansion of the first material, 20 to 200 deg C.
+      {QStringLiteral("qcalcexp"), {"si", {{"basetemp", "20"}, {"destemp", "200"}, {"matlist", "0"}, {"Execute"}}}},
   };
   return all;
 }
@@ -168,6 +240,16 @@ void act(kit::Form* f, const Step& s) {
   QWidget* c = kit::control<QWidget>(f, s.control);
   ASSERT_NE(c, nullptr) << s.control;
   if (!s.text) return testkit::click(c);
+  if (auto* list = qobject_cast<QAbstractItemView*>(c)) return testkit::clickRow(list, QString::fromLatin1(s.text).toInt());
+  if (auto* box = qobject_cast<QComboBox*>(c)) {
+    // The entry that starts with the text, reached by the arrow keys.
+    const int want = box->findText(QString::fromLatin1(s.text), Qt::MatchStartsWith);
+    ASSERT_GE(want, 0) << s.control << " " << s.text;
+    box->setFocus();
+    while (box->currentIndex() < want) QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > want) QTest::keyClick(box, Qt::Key_Up);
+    return;
+  }
   auto* e = qobject_cast<QLineEdit*>(c);
   ASSERT_NE(e, nullptr) << s.control;
   const QString text = QString::fromLatin1(s.text);
@@ -182,13 +264,14 @@ bool executes(const QPushButton* b) {
   return kit::captionAsRead(b->text()).simplified().startsWith(QLatin1String("Execute"), Qt::CaseInsensitive);
 }
 
-// The labels showing a number in the windows on view.
-int valuesShown() {
-  int n = 0;
+// The labels showing a number in the windows on view, with what they show.
+QStringList valuesShown() {
+  QStringList shown;
   for (kit::Form* f : kit::Forms::loaded())
     if (f->isVisible())
-      for (QLabel* l : f->findChildren<QLabel*>()) n += l->isVisible() && kit::showsValue(l);
-  return n;
+      for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->isVisible() && kit::showsValue(l)) shown << l->objectName() + QLatin1Char('=') + l->text();
+  return shown;
 }
 
 // Its worked case where it has one, else every Execute it shows pressed on
@@ -201,22 +284,31 @@ void execute(kit::Form* f) {
       if (b->isVisible() && b->isEnabled() && executes(b)) testkit::click(b);
     return;
   }
+  if (const char* file = c->second.file) {
+    for (const app::ModuleSpec& m : app::modules())
+      for (const app::DataFileSpec& d : m.dataFiles)
+        if (f->objectName() == QLatin1String(d.window))
+          ASSERT_EQ(datafiles::loadRecord(*datafiles::findRecord(QString::fromLatin1(d.code)),
+                                          QStringLiteral(KARVELL_TEST_DATA "/") + QString::fromLatin1(file)),
+                    QString());
+  }
   const std::vector<Step>& steps = c->second.steps;
   for (size_t i = 0; i + 1 < steps.size(); ++i) act(f, steps[i]);
-  const int before = valuesShown();
+  const QStringList before = valuesShown();
   act(f, steps.back());
   QApplication::processEvents();
-  // Its notes are answered; a refusal shows no results.
+  // Its notes are answered; a refusal shows no new values.
   QStringList said;
   for (const kit::MsgRequest& m : testkit::messages()) said << m.text;
-  EXPECT_GT(valuesShown(), before) << "no results: " << said.join(QLatin1Char('|')).toStdString();
+  const QStringList after = valuesShown();
+  EXPECT_TRUE(after != before && after.size() >= before.size()) << "no results: " << said.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(HeardValuesWalk, EveryValueWithItsPromptAndTheUnitShownAfterAWorkedCase) {
   QString first;
   testkit::walkModuleWindows(
       [&](kit::Form* f) {
-        if (f->objectName() == first) execute(f);
+        if (f->objectName() == first || cases().count(f->objectName())) execute(f);
         const QStringList found = testkit::valuesHeardAmiss(f) + heardWithAUnit(f);
         EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
       },
