@@ -1316,7 +1316,9 @@ QString unitShownFor(const QWidget* box) {
       return unitSaid(u->text().section(QLatin1Char('('), -1).remove(QLatin1Char(')')));
   QString unit = unitBeside(box);
   if (unit.isEmpty()) unit = unitLeftInRow(box);
-  if (unit.isEmpty()) unit = unitOverBox(box);
+  // A heading names a column of values in a table's rows; over a lone value
+  // beside its prompt, the words above are another line's.
+  if (unit.isEmpty() && (!qobject_cast<const QLabel*>(box) || inATableRow(box))) unit = unitOverBox(box);
   return unit;
 }
 

@@ -107,7 +107,10 @@ QStringList unreadableCaptions(QWidget* window);
 // "<window>/<control> ...".
 QStringList unheardControls(QWidget* window);
 // The unit a person reads for a box (a field, or a label showing a number):
-// beside it on its right, left of its row's boxes, or over its column.
+// the one the window says shows away from it or names for it
+// (kit::setShownUnit, kit::setUnitShownBy), else beside it on its right,
+// left of its row's boxes, or over its column (a label's where it stands in
+// a row of a table).
 QString unitShownFor(const QWidget* box);
 // Every showing value (a label or field showing a number) not heard, as a
 // screen reader speaks it (kit::heardText), with words saying what it is,

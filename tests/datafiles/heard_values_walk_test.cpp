@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -28,7 +29,8 @@
 
 namespace {
 
-// One thing a user does: text typed into a field (pasted where it has an
+// One thing a user does ("<window>/<control>" in a window the case opened):
+// text typed into a field (pasted where it has an
 // exponent, which a checked field refuses key by key), a list's row clicked
 // (its number), a drop-down list's entry taken by the arrow keys (the text
 // it starts with), or, with no text, a click on an option or button.
@@ -43,16 +45,18 @@ struct Case {
   const char* file = nullptr;  // a saved case of tests/data read first
 };
 
-// The worked cases of the module tests (tests/modules/*/ fixtures).
-const std::map<QString, Case>& cases() {
-  static const std::map<QString, Case> all = {
+// The worked cases of the module tests (tests/modules/*/ fixtures), run in
+// turn where a window has several.
+const std::multimap<QString, Case>& cases() {
+  static const std::multimap<QString, Case> all = {
       // API 610 golden A2, local axes, then Show Check.
       {QStringLiteral("Eqptloads"),
        {"eng",
         {{"Opteng"}, {"Option11"}, {"Option1"}, {"sucnb", "6"}, {"disnb", "4"}, {"vecsucx", "-10"},
          {"fxsuc", "900"}, {"fysuc", "-700"}, {"fzsuc", "600"}, {"mxsuc", "2000"}, {"mysuc", "-1200"},
          {"mzsuc", "1500"}, {"vecdisy", "4"}, {"vecdisz", "-15"}, {"fxdis", "500"}, {"fydis", "400"},
-         {"fzdis", "-650"}, {"mxdis", "1500"}, {"mydis", "800"}, {"mzdis", "-1100"}, {"Cmdcalc"}}}},
+         {"fzdis", "-650"}, {"mxdis", "1500"}, {"mydis", "800"}, {"mzdis", "-1100"}, {"Cmdcalc"},
+         {"apipumpout/commCheck"}}}},
       // NEMA SM-23 golden N1.
       {QStringLiteral("compressor"),
        {"eng",
@@ -60,7 +64,7 @@ const std::map<QString, Case>& cases() {
          {"calcnamenoz2", "Inlet"}, {"dpnoz2", "200"}, {"nbnoz2", "12"}, {"noz1vx", "-30"}, {"noz1vy", "-20"},
          {"noz1vz", "10"}, {"noz1fx", "100"}, {"noz1fy", "-150"}, {"noz1fz", "80"}, {"noz1mx", "200"},
          {"noz1my", "120"}, {"noz1mz", "-150"}, {"noz2fx", "-200"}, {"noz2fy", "-400"}, {"noz2fz", "250"},
-         {"noz2mx", "600"}, {"noz2my", "-300"}, {"noz2mz", "400"}, {"Cmddcalc"}}}},
+         {"noz2mx", "600"}, {"noz2my", "-300"}, {"noz2mz", "400"}, {"Cmddcalc"}, {"nemaout/Cmddocalc"}}}},
       // EN ISO 5199 Annex B golden case.
       {QStringLiteral("PumpEN5199"),
        {"si",
@@ -76,6 +80,13 @@ const std::map<QString, Case>& cases() {
          {"expansion", "0.00186"}, {"infric", "0.3"}, {"inrad", "12"}, {"indima", "150"}, {"indimb", "10"},
          {"indimc", "6"}, {"indimd", "15"}, {"indime", "8"}, {"pwgt", "490"}, {"fwgt", "62.4"}, {"iwgt", "11"},
          {"ithk", "2"}, {"cwgt", "169"}, {"cthk", "0.04"}, {"Command4"}}}},
+      // The English Z offset: its twelve end loads.
+      {QStringLiteral("Pipeloop"),
+       {"eng",
+        {{"Optzloop"}, {"india", "8.625"}, {"inwall", "0.322"}, {"inemod", "29.5"}, {"scin", "20000"},
+         {"SHin", "20000"}, {"fcin", "1.0"}, {"basetemp", "70"}, {"Optemp", "230"}, {"Material", "Carbon steel"},
+         {"expansion", "0.00186"}, {"infric", "0.3"}, {"inrad", "12"}, {"indima", "30"}, {"indimb", "15"},
+         {"indimc", "30"}, {"Command4"}}}},
       // The golden SI sloping line, 168.3 x 7.11 mm.
       {QStringLiteral("spanchart"),
        {"si",
@@ -108,6 +119,15 @@ const std::map<QString, Case>& cases() {
         {{"cmdmitre"}, {"pin", "10"}, {"dhin", "610"}, {"thin", "9.52"}, {"tolhin", "12.5"}, {"cain", "1.5"},
          {"ehin", "1"}, {"shin", "138"}, {"win", "1"}, {"bangin", "15"}, {"bradin", "1000"}, {"mitrin", "3"},
          {"Command7"}}}},
+      // The worked blind and cap, SI.
+      {QStringLiteral("Varicomp"),
+       {"si",
+        {{"cmdblind"}, {"pin", "40"}, {"shin", "138"}, {"ehin", "1"}, {"win", "1"}, {"tolhin", "250"}, {"cain", "1.5"},
+         {"Command7"}}}},
+      {QStringLiteral("Varicomp"),
+       {"si",
+        {{"Cmdcap"}, {"dhin", "323.85"}, {"thin", "9.53"}, {"ehin", "1"}, {"shin", "138"}, {"pin", "40"}, {"cain", "3"},
+         {"tolhin", "12.5"}, {"Command7"}}}},
       // Golden reducer R1, SI.
       {QStringLiteral("Reducer"),
        {"si",
@@ -115,7 +135,7 @@ const std::map<QString, Case>& cases() {
          {"TOLin", "12.5"}, {"Pintin", "20"}, {"Pextin", "1"}, {"EHin", "186000"}, {"SAin", "184"},
          {"SHin", "170"}, {"YSambin", "260"}, {"YStin", "225"}, {"UTSambin", "485"}, {"Efacin", "1"},
          {"Poisin", "0.3"}, {"FAin", "-50000"}, {"MLin", "100000"}, {"MTin", "20000"}, {"Cwtin", "20"},
-         {"Commexec"}}}},
+         {"Commexec"}, {"Redout/Command1"}}}},
       // Trunnion case 1, SI.
       {QStringLiteral("ArtY5000"),
        {"si",
@@ -138,12 +158,18 @@ const std::map<QString, Case>& cases() {
          {"clpsa", "137.895"}, {"clpso", "129.621"}, {"boltbd", "22.225"}, {"boltab", "270.322"},
          {"boltsa", "172.368"}, {"boltso", "172.368"}, {"gaskod", "180.975"}, {"gaskid", "152.4"},
          {"gasky", "68.9474"}, {"gaskm", "3"}, {"gasktg", "3.175"}, {"prs", "68.9474"}, {"mb", "2.71164"},
-         {"fa", "4.44822"}, {"Command1"}}}},
+         {"fa", "4.44822"}, {"Command1"}, {"clampconnout/Command4"}}}},
       // The golden plain pipe under external pressure, English.
       {QStringLiteral("vaccol1"),
        {"eng",
         {{"Text1", "24"}, {"Text3", "0.25"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "1500"}, {"Text6", "27.0"},
          {"Text5", "500"}, {"Command1"}}}},
+      // The golden standard stiffening ring.
+      {QStringLiteral("vaccol1"),
+       {"eng",
+        {{"Optstandard"}, {"Text1", "24"}, {"Text3", "0.375"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "60"},
+         {"Text6", "27.0"}, {"Text5", "500"}, {"extpresin", "15"}, {"useri", "3"}, {"usera", "2"}, {"usery", "2"},
+         {"userx", "0.5"}, {"Command1"}}}},
       // PSV open gas, SI, orifice K.
       {QStringLiteral("PSV"),
        {"si",
@@ -155,7 +181,7 @@ const std::map<QString, Case>& cases() {
        {"si",
         {{"P1", "100"}, {"P2", "5"}, {"T1", "60"}, {"T2", "50"}, {"W", "60"}, {"m", "20"}, {"kc", "1.3"},
          {"d1", "200"}, {"L1", "10"}, {"d2", "300"}, {"L2", "20"}, {"D3", "400"}, {"L3", "40"}, {"Optnon"},
-         {"Command1"}}}},
+         {"Command1"}, {"Comrec"}}}},
       // The golden trunnion support, SI.
       {QStringLiteral("Supports"),
        {"si",
@@ -192,7 +218,8 @@ const std::map<QString, Case>& cases() {
       {QStringLiteral("compdims"), {"si", {{"fitlist", "0"}, {"singlist", "0"}}}},
       {QStringLiteral("valvedims"), {"eng", {{"vlvlist", "0"}}}},
       // The saved PD 5500 flange case in English units.
-      {QStringLiteral("Flangeinput1"), {"eng", {{"Commandexec"}}, "english_pd5500_rf_pw.flg"}},
+      {QStringLiteral("Flangeinput1"),
+       {"eng", {{"Commandexec"}, {"asmeout1/Command2"}}, "english_pd5500_rf_pw.flg"}},
       // The quick calculations' worked cases.
       {QStringLiteral("qcalcinter"),
        {"si", {{"Text1", "730"}, {"Text2", "700"}, {"Text3", "750"}, {"Text4", "16.5"}, {"Text5", "13.0"}, {"Command1"}}}},
@@ -237,7 +264,11 @@ QStringList heardWithAUnit(kit::Form* f) {
 }
 
 void act(kit::Form* f, const Step& s) {
-  QWidget* c = kit::control<QWidget>(f, s.control);
+  // "<window>/<control>": a control of a window the case opened.
+  const QString path = QString::fromLatin1(s.control);
+  if (path.contains(QLatin1Char('/'))) f = kit::Forms::find(path.section(QLatin1Char('/'), 0, 0));
+  ASSERT_NE(f, nullptr) << s.control;
+  QWidget* c = kit::control<QWidget>(f, path.section(QLatin1Char('/'), -1).toLatin1().constData());
   ASSERT_NE(c, nullptr) << s.control;
   if (!s.text) return testkit::click(c);
   if (auto* list = qobject_cast<QAbstractItemView*>(c)) return testkit::clickRow(list, QString::fromLatin1(s.text).toInt());
@@ -274,25 +305,34 @@ QStringList valuesShown() {
   return shown;
 }
 
-// Its worked case where it has one, else every Execute it shows pressed on
-// its opening defaults.
-void execute(kit::Form* f) {
+// The windows the modules list.
+const QSet<QString>& listed() {
+  static const QSet<QString> names = [] {
+    QSet<QString> n;
+    for (const app::ModuleSpec& m : app::modules())
+      for (const app::WindowFactory& w : m.windows) n.insert(QString::fromLatin1(w.name));
+    return n;
+  }();
+  return names;
+}
+
+// A case typed in and executed; none: every Execute the window shows
+// pressed on its opening defaults.
+void run(kit::Form* f, const Case* c) {
   testkit::resetMessages();
-  const auto c = cases().find(f->objectName());
-  if (c == cases().end()) {
+  if (!c) {
     for (QPushButton* b : f->findChildren<QPushButton*>())
       if (b->isVisible() && b->isEnabled() && executes(b)) testkit::click(b);
     return;
   }
-  if (const char* file = c->second.file) {
+  if (c->file)
     for (const app::ModuleSpec& m : app::modules())
       for (const app::DataFileSpec& d : m.dataFiles)
         if (f->objectName() == QLatin1String(d.window))
           ASSERT_EQ(datafiles::loadRecord(*datafiles::findRecord(QString::fromLatin1(d.code)),
-                                          QStringLiteral(KARVELL_TEST_DATA "/") + QString::fromLatin1(file)),
+                                          QStringLiteral(KARVELL_TEST_DATA "/") + QString::fromLatin1(c->file)),
                     QString());
-  }
-  const std::vector<Step>& steps = c->second.steps;
+  const std::vector<Step>& steps = c->steps;
   for (size_t i = 0; i + 1 < steps.size(); ++i) act(f, steps[i]);
   const QStringList before = valuesShown();
   act(f, steps.back());
@@ -304,13 +344,30 @@ void execute(kit::Form* f) {
   EXPECT_TRUE(after != before && after.size() >= before.size()) << "no results: " << said.join(QLatin1Char('|')).toStdString();
 }
 
+void expectEveryValueHeard(kit::Form* w) {
+  const QStringList found = testkit::valuesHeardAmiss(w) + heardWithAUnit(w);
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(HeardValuesWalk, EveryValueWithItsPromptAndTheUnitShownAfterAWorkedCase) {
   QString first;
   testkit::walkModuleWindows(
       [&](kit::Form* f) {
-        if (f->objectName() == first || cases().count(f->objectName())) execute(f);
-        const QStringList found = testkit::valuesHeardAmiss(f) + heardWithAUnit(f);
-        EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+        const auto [from, to] = cases().equal_range(f->objectName());
+        if (f->objectName() != first && from == to) return expectEveryValueHeard(f);
+        std::vector<const Case*> worked;
+        for (auto it = from; it != to; ++it) worked.push_back(&it->second);
+        if (worked.empty()) worked.push_back(nullptr);
+        for (size_t i = 0; i < worked.size(); ++i) {
+          SCOPED_TRACE("case " + std::to_string(i + 1));
+          run(f, worked[i]);
+          // The window, and the program's own windows the case opened (a
+          // check's display), which no module walk shows.
+          expectEveryValueHeard(f);
+          for (kit::Form* o : kit::Forms::loaded())
+            if (o != f && o->isVisible() && (i + 1 < worked.size() || !listed().contains(o->objectName())))
+              expectEveryValueHeard(o);
+        }
       },
       // Each module in the units of its case, as its menu opens it.
       [&](const char* window) {
