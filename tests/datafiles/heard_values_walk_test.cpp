@@ -1,10 +1,11 @@
 // Every value every module window shows, heard as a screen reader speaks it
 // through QAccessible (testkit::valuesHeardAmiss): with words saying what it
 // is, the value once and the unit shown beside it, over its column or left of
-// its row, and no other unit after it. Each module's first window runs a
-// worked case of its own tests typed in as a user types it (else its opening
-// defaults) and Execute is pressed; then every window of the module is
-// walked as it shows with the results.
+// its row, and no other unit after it. A window with worked cases of its
+// module's tests runs them in turn, typed in as a user types them, and
+// Execute is pressed (a module's first window with none presses Execute on
+// its opening defaults); each result and every window of the module after
+// are looked at as they show.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -30,10 +31,10 @@
 namespace {
 
 // One thing a user does ("<window>/<control>" in a window the case opened):
-// text typed into a field (pasted where it has an
-// exponent, which a checked field refuses key by key), a list's row clicked
-// (its number), a drop-down list's entry taken by the arrow keys (the text
-// it starts with), or, with no text, a click on an option or button.
+// text typed into a field (pasted where it has an exponent, which a checked
+// field refuses key by key), a list's row clicked (its number), a drop-down
+// list's entry taken by the arrow keys (the text it starts with), or, with
+// no text, a click on an option or button.
 struct Step {
   const char* control;
   const char* text = nullptr;
@@ -41,7 +42,7 @@ struct Step {
 
 struct Case {
   const char* units;
-  std::vector<Step> steps;     // the last one clicks Execute
+  std::vector<Step> steps;     // the last one shows results
   const char* file = nullptr;  // a saved case of tests/data read first
 };
 
