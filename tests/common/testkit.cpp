@@ -565,6 +565,29 @@ bool besideABox(const QLabel* l) {
   return false;
 }
 
+// The part of a label's text, its parts set apart by two spaces or more,
+// drawn most over a box (both in the window's coordinates).
+QString partOver(const QLabel* l, const QRect& labelAt, const QRect& box) {
+  const QString t = l->text();
+  // Wrapped, each line stands over the box.
+  if (l->wordWrap()) return shownText(l);
+  const QFontMetrics fm = l->fontMetrics();
+  const int width = fm.horizontalAdvance(t);
+  const int origin = labelAt.left() + (l->alignment() & Qt::AlignHCenter   ? (labelAt.width() - width) / 2
+                                       : l->alignment() & Qt::AlignRight ? labelAt.width() - width
+                                                                         : 0);
+  static const QRegularExpression part(QStringLiteral("\\S+(?: \\S+)*"));
+  QString best;
+  int most = 0;
+  for (auto it = part.globalMatch(t); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const int left = origin + fm.horizontalAdvance(t.left(m.capturedStart()));
+    const int over = std::min(left + fm.horizontalAdvance(m.captured()), box.right()) - std::max(left, box.left());
+    if (over > most) best = m.captured(), most = over;
+  }
+  return best;
+}
+
 // The unit a person reads over a box's column: the nearest label above the
 // column (past the boxes of the rows above), in the box's frame or, where
 // that frame shows nothing over it (a frame holding one row of a table),
@@ -590,15 +613,17 @@ QString unitOverBox(const QWidget* box, bool outsideItsFrame = true) {
       const QRect g = inWindow(l);
       if (g.bottom() > at.top() + 3 || g.top() >= at.top() || std::min(g.right(), at.right()) - std::max(g.left(), at.left()) <= 0)
         continue;
+      // Outside its frame, only a heading just over the frame's row.
+      if (!ownFrame && at.top() - g.bottom() > 3 * at.height()) continue;
       if (!nearest || g.bottom() > nearestAt.bottom()) nearest = l, nearestAt = g;
     }
     if (!nearest) continue;
     if (besideABox(nearest)) return {};
-    const QString t = shownText(nearest);
-    // One label of units over several columns ("psi     psi") names each
-    // column's where it is drawn: read by the rule itself, not here.
+    QString t = shownText(nearest);
+    // One label over several columns ("psi     psi", "Dens.  (kg/m3)"),
+    // its parts set apart by two spaces or more: the part drawn over the box.
     if (nearest->text().simplified().contains(QLatin1Char(' ')) && nearest->text().contains(QLatin1String("  ")))
-      return {};
+      t = partOver(nearest, nearestAt, at);
     if (kit::looksLikeUnit(t)) return unitSaid(t);
     static const QRegularExpression bracketed(QStringLiteral("\\(([^()]+)\\)\\s*:?$"));
     if (const auto m = bracketed.match(t); m.hasMatch() && kit::looksLikeUnit(m.captured(1))) return unitSaid(m.captured(1));
@@ -1279,6 +1304,62 @@ QStringList fieldsDescribedByTheirText(QWidget* window) {
       bad << QStringLiteral("%1 described by its own text \"%2\"").arg(where(e), text);
   }
   return bad;
+}
+
+QString unitShownFor(const QWidget* box) {
+  // The unit the window says shows away from it (kit::setShownUnit: a grid
+  // under one note, a plot's tick under its axis's title), or the label it
+  // names for it (kit::setUnitShownBy: a group's unit shown once).
+  if (const QString away = box->property("kit_shownUnit").toString(); !away.isEmpty()) return unitSaid(away);
+  if (const QString named = box->property("kit_unitLabel").toString(); !named.isEmpty())
+    if (auto* u = box->parentWidget()->findChild<QLabel*>(named, Qt::FindDirectChildrenOnly))
+      return unitSaid(u->text().section(QLatin1Char('('), -1).remove(QLatin1Char(')')));
+  QString unit = unitBeside(box);
+  if (unit.isEmpty()) unit = unitLeftInRow(box);
+  // A heading names a column of values in a table's rows; over a lone value
+  // beside its prompt, the words above are another line's.
+  if (unit.isEmpty() && (!qobject_cast<const QLabel*>(box) || inATableRow(box))) unit = unitOverBox(box);
+  return unit;
+}
+
+QStringList valuesHeardAmiss(QWidget* window) {
+  QStringList bad;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    auto* l = qobject_cast<QLabel*>(w);
+    auto* e = qobject_cast<QLineEdit*>(w);
+    // A field takes a value whatever it shows now.
+    const QString shown = l ? shownText(l) : e ? e->text().simplified() : QString();
+    // A label still showing its name, or its number ("21" in "Label21"),
+    // shows the design's stand-in for a value no calculation has written.
+    if (!e && (!l || !l->pixmap().isNull() || shown == l->objectName() || !kit::showsNumber(shown) ||
+               l->objectName() == QStringLiteral("Label") + shown))
+      continue;
+    const QString heard = kit::heardText(w).simplified();
+    const QString unit = unitShownFor(w);
+    // A field's value is read from its text after its name; a label's name says it.
+    QString said = heard;
+    if (l) {
+      const QRegularExpression whole(QStringLiteral("(^| )") + QRegularExpression::escape(shown) + QStringLiteral("(?= |$)"));
+      const QRegularExpressionMatch m = whole.match(said);
+      if (!m.hasMatch() || whole.match(said, m.capturedEnd()).hasMatch()) {
+        bad << QStringLiteral("%1 shows \"%2\", heard \"%3\": the value not heard once").arg(where(w), shown, heard);
+        continue;
+      }
+      said.remove(m.capturedStart(), m.capturedLength());
+    }
+    if (!said.contains(QRegularExpression(QStringLiteral("[^\\W\\d_]"))))
+      bad << QStringLiteral("%1 shows \"%2\", heard \"%3\": no prompt").arg(where(w), shown, heard);
+    else if (!unit.isEmpty() && !saysWhole(heard, unit) && !saysWhole(heard, unit + QLatin1Char('.')))
+      bad << QStringLiteral("%1 shows \"%2\" %3, heard \"%4\"").arg(where(w), shown, unit, heard);
+    else if (l && !unit.isEmpty()) {
+      // The unit heard after the value is the one shown.
+      const QString tail = heard.mid(heard.indexOf(shown) + shown.size()).simplified();
+      if (kit::looksLikeUnit(tail.section(QLatin1Char(' '), 0, 0)) && !tail.startsWith(unit))
+        bad << QStringLiteral("%1 shows \"%2\" %3, heard \"%4\"").arg(where(w), shown, unit, heard);
+    }
+  }
+  return bad + controlNamesHeard(window);
 }
 
 QStringList unheardControls(QWidget* window) {

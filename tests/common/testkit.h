@@ -106,6 +106,18 @@ QStringList unreadableCaptions(QWidget* window);
 // groups said twice and control names heard (below). Each as
 // "<window>/<control> ...".
 QStringList unheardControls(QWidget* window);
+// The unit a person reads for a box (a field, or a label showing a number):
+// the one the window says shows away from it or names for it
+// (kit::setShownUnit, kit::setUnitShownBy), else beside it on its right,
+// left of its row's boxes, or over its column (a label's where it stands in
+// a row of a table).
+QString unitShownFor(const QWidget* box);
+// Every showing value (a label or field showing a number) not heard, as a
+// screen reader speaks it (kit::heardText), with words saying what it is,
+// the value once and the unit shown for it (unitShownFor), that unit and
+// no other after the value; and controlNamesHeard. Each as
+// "<window>/<control> shows ... heard ...".
+QStringList valuesHeardAmiss(QWidget* window);
 // What a screen reader's pointer reaches at a point (global coordinates),
 // asking from the window down as it does (each level's childAt).
 QObject* underPointer(QWidget* window, const QPoint& at);

@@ -11,8 +11,10 @@
 
 namespace testkit {
 
-void walkModuleWindows(const std::function<void(kit::Form*)>& look) {
+void walkModuleWindows(const std::function<void(kit::Form*)>& look,
+                       const std::function<void(const char* first)>& opening) {
   for (const app::ModuleSpec& m : app::modules()) {
+    if (opening && !m.windows.empty()) opening(m.windows.front().name);
     for (const app::WindowFactory& w : m.windows) {
       SCOPED_TRACE(std::string(m.name) + " " + w.name);
       kit::Form* f = kit::Forms::load(QString::fromLatin1(w.name));

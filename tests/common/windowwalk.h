@@ -13,7 +13,10 @@ namespace testkit {
 // module's earlier windows still loaded (a companion window takes its data
 // from its module's window) and the event loop run; `look` runs with it on
 // view, then it is hidden. A module's windows are unloaded after its last.
-void walkModuleWindows(const std::function<void(kit::Form*)>& look);
+// `opening`, where given, runs before each module's first window is loaded,
+// with that window's name (to set what it opens with: the unit system).
+void walkModuleWindows(const std::function<void(kit::Form*)>& look,
+                       const std::function<void(const char* first)>& opening = {});
 
 // Each of the program's own windows that no module lists (the main menu, the
 // file manager, the set-up, print and message windows, the calculator and

@@ -505,6 +505,26 @@ TEST(FieldsHeard, NamedByTheWindowWithTheUnitBesideThem) {
   EXPECT_TRUE(testkit::unheardControls(&w).isEmpty()) << testkit::unheardControls(&w).join('\n').toStdString();
 }
 
+// A field whose unit shows once, in the heading over its column with the
+// column's words (setUnitShownBy): heard by its prompt and that unit alone,
+// in the system shown.
+TEST(FieldsHeard, InTheUnitOfTheHeadingOverTheirColumn) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Label1", Kind::Label, "Dens.  (kg/m3)", 960, 300, 800, 400, {.wrap = true}},
+      {"Label2", Kind::Label, "Pipe:", 100, 720, 850, 315, {.prompts = "Text1"}},
+      {"Text1", Kind::Field, "7850", 960, 720, 780, 315},
+  });
+  kit::setUnitShownBy(kit::control<QWidget>(&w, "Text1"), kit::control<QLabel>(&w, "Label1"));
+  w.show();
+  QWidget* density = kit::control<QWidget>(&w, "Text1");
+  EXPECT_EQ(kit::heardText(density), "Pipe: kg/m3");
+  kit::control<QLabel>(&w, "Label1")->setText(QStringLiteral("Dens. (lb/ft3)"));
+  kit::settleAccessibleNames(&w);
+  EXPECT_EQ(kit::heardText(density), "Pipe: lb/ft3");
+  EXPECT_TRUE(testkit::valuesHeardAmiss(&w).isEmpty()) << testkit::valuesHeardAmiss(&w).join('\n').toStdString();
+}
+
 // The pointer resting on a frame's empty space: the screen reader reads the
 // labels in it that label nothing. A caption said in the names of the
 // values and verdicts beside it labels them, so it is not read again before

@@ -659,13 +659,16 @@ QString captionOnly(QString t) {
 }
 
 // The unit the label named by setUnitShownBy shows now ("in.", "mm", a
-// rate's "mm. per 100m.": the window names it a unit, whatever its length).
+// rate's "mm. per 100m.": the window names it a unit, whatever its length;
+// a heading's unit where it says what the column is: "Dens. (kg/m3)").
 QString unitShownBy(const QWidget* value) {
   const QString name = value->property(kUnitLabel).toString();
   const QWidget* parent = value->parentWidget();
   if (name.isEmpty() || !parent) return {};
   const QLabel* u = parent->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
-  return u && !showsNumber(plainText(u)) ? unitWords(plainText(u)) : QString();
+  if (!u || showsNumber(plainText(u))) return {};
+  const QString headingUnit = splitUnit(plainText(u)).unit;
+  return headingUnit.isEmpty() ? unitWords(plainText(u)) : headingUnit;
 }
 
 // What a value is and its unit, as its name says them before and after it.

@@ -14,6 +14,7 @@
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
 #include "kit/ui/celltext.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -778,6 +779,8 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
               QString::fromLatin1(rowNames[k]) + QLatin1Char(' ') + QString::fromLatin1(headText[c]));
   }
   r.build(Frame1);
+  // The allowables' factor is a ratio, beside columns of forces and moments.
+  for (const char* factor : {"Label13", "Label14"}) kit::setNoUnit(kit::control<QLabel>(Frame1, factor));
   kit::build(Frame2, {
       {"Label79", Kind::Label, "Factor Fn =", 120, 240, 900, 255},
       {"Label81", Kind::Label, "", 1020, 240, 600, 255, {.accessible = "F.1.2.b factor Fn"}},

@@ -22,6 +22,7 @@
 #include "kit/format.h"
 #include "kit/pageprinter.h"
 #include "kit/twips.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/refusalreasons.h"
 #include "kit/ui/fieldranges.h"
@@ -243,6 +244,8 @@ void pipedata::buildControls() {
       {"wherefrom", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &wherefrom},
       {"viewsetting", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &viewsetting},
   });
+  // The densities' unit shows once, in the heading over their column.
+  for (QLineEdit* density : {pwgt, fwgt, iwgt, cwgt}) kit::setUnitShownBy(density, Label22);
   QFont mono(QStringLiteral("Liberation Mono"));
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPointSizeF(7.5);

@@ -9,9 +9,11 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/controls.h"
@@ -70,6 +72,21 @@ constexpr const char* kSlipOnValues[] = {"Label86", "Label87", "Label88", "Label
 constexpr const char* kWeldNeckValues[] = {"Label83", "Label79", "Label80", "Label82", "Label84",
                                            "Label85", "Label93", "Label121", "Label122"};
 constexpr const char* kPictures[] = {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5", "Picture6"};
+// The fittings' sketches draw their dimension lines without letters: each
+// value beside one is heard by what it measures, in the unit of the
+// sketch's "Dimns" note.
+constexpr std::pair<const char*, const char*> kSketchDimensions[] = {
+    {"Label105", "Equal tee run, centre to end, left"},
+    {"Label106", "Equal tee run, centre to end, right"},
+    {"Label108", "Equal tee outlet, centre to end"},
+    {"Label109", "Cap length"},
+    {"Label107", "45 deg elbow, centre to end"},
+    {"Label69", "90 deg elbow, centre to end"},
+    {"Label70", "Reducer length"},
+    {"Label71", "Reducing tee run, centre to end, left"},
+    {"Label72", "Reducing tee run, centre to end, right"},
+    {"Label73", "Reducing tee outlet, centre to end"},
+    {"Label74", "Eccentric reducer offset"}};
 
 }  // namespace
 
@@ -273,6 +290,8 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
   connect(calc, &QPushButton::clicked, this, &compdims::Comcalc_Click);
   connect(clear, &QPushButton::clicked, this, &compdims::Comclear_Click);
 
+  for (const auto& [name, words] : kSketchDimensions) kit::setAccessibleWords(label(name), QString::fromLatin1(words));
+
   // Chosen once every handler is connected: their clicks fill the window.
   opt15->setChecked(true);
   optwn->setChecked(true);
@@ -332,6 +351,8 @@ void compdims::unitsChanged(double factor) {
   const bool si = factor != 1;
   for (const char* l : {"Label99", "Label61", "Label103", "Label104"})
     setL(l, si ? QStringLiteral("Dimns mm.") : QStringLiteral("(Dimns. in.)"));
+  for (const auto& [name, words] : kSketchDimensions)
+    kit::setShownUnit(label(name), si ? QStringLiteral("mm.") : QStringLiteral("in."));
   setL("Compound", si ? QStringLiteral("Equal Size Compound dimensions (mm)")
                       : QStringLiteral("Equal Size Compound dimensions (in.)"));
   setL("Label41", si ? QStringLiteral("Reducing Fitting Compound dimensions (mm)")

@@ -1,0 +1,381 @@
+// Every value every module window shows, heard as a screen reader speaks it
+// through QAccessible (testkit::valuesHeardAmiss): with words saying what it
+// is, the value once and the unit shown beside it, over its column or left of
+// its row, and no other unit after it. A window with worked cases of its
+// module's tests runs them in turn, typed in as a user types them, and
+// Execute is pressed (a module's first window with none presses Execute on
+// its opening defaults); each result and every window of the module after
+// are looked at as they show.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+#include "app/formmain.h"
+#include "app/modulemanifest.h"
+#include "datafiles/record.h"
+#include "kit/ui/accessible.h"
+#include "kit/ui/control.h"
+#include "kit/ui/forms.h"
+#include "testkit.h"
+#include "windowwalk.h"
+
+namespace {
+
+// One thing a user does ("<window>/<control>" in a window the case opened):
+// text typed into a field (pasted where it has an exponent, which a checked
+// field refuses key by key), a list's row clicked (its number), a drop-down
+// list's entry taken by the arrow keys (the text it starts with), or, with
+// no text, a click on an option or button.
+struct Step {
+  const char* control;
+  const char* text = nullptr;
+};
+
+struct Case {
+  const char* units;
+  std::vector<Step> steps;     // the last one shows results
+  const char* file = nullptr;  // a saved case of tests/data read first
+};
+
+// The worked cases of the module tests (tests/modules/*/ fixtures), run in
+// turn where a window has several.
+const std::multimap<QString, Case>& cases() {
+  static const std::multimap<QString, Case> all = {
+      // API 610 golden A2, local axes, then Show Check.
+      {QStringLiteral("Eqptloads"),
+       {"eng",
+        {{"Opteng"}, {"Option11"}, {"Option1"}, {"sucnb", "6"}, {"disnb", "4"}, {"vecsucx", "-10"},
+         {"fxsuc", "900"}, {"fysuc", "-700"}, {"fzsuc", "600"}, {"mxsuc", "2000"}, {"mysuc", "-1200"},
+         {"mzsuc", "1500"}, {"vecdisy", "4"}, {"vecdisz", "-15"}, {"fxdis", "500"}, {"fydis", "400"},
+         {"fzdis", "-650"}, {"mxdis", "1500"}, {"mydis", "800"}, {"mzdis", "-1100"}, {"Cmdcalc"},
+         {"apipumpout/commCheck"}}}},
+      // NEMA SM-23 golden N1.
+      {QStringLiteral("compressor"),
+       {"eng",
+        {{"Opt2noz"}, {"Optshaftx"}, {"nemafac", "1.00"}, {"calcnamenoz1", "Exhaust"}, {"dpnoz1", "100"}, {"nbnoz1", "6"},
+         {"calcnamenoz2", "Inlet"}, {"dpnoz2", "200"}, {"nbnoz2", "12"}, {"noz1vx", "-30"}, {"noz1vy", "-20"},
+         {"noz1vz", "10"}, {"noz1fx", "100"}, {"noz1fy", "-150"}, {"noz1fz", "80"}, {"noz1mx", "200"},
+         {"noz1my", "120"}, {"noz1mz", "-150"}, {"noz2fx", "-200"}, {"noz2fy", "-400"}, {"noz2fz", "250"},
+         {"noz2mx", "600"}, {"noz2my", "-300"}, {"noz2mz", "400"}, {"Cmddcalc"}, {"nemaout/Cmddocalc"}}}},
+      // EN ISO 5199 Annex B golden case.
+      {QStringLiteral("PumpEN5199"),
+       {"si",
+        {{"Optsteel"}, {"Option1"}, {"pump1a1b2"}, {"Optglobal"}, {"Optshaftx"}, {"nbs", "150"}, {"nbd", "100"},
+         {"Ec", "200000"}, {"Eh", "186000"}, {"glfxs", "-2500"}, {"glfys", "-3000"}, {"glfzs", "1500"},
+         {"glmxs", "1200"}, {"glmys", "900"}, {"glmzs", "-1700"}, {"glfxd", "1000"}, {"glfyd", "-2000"},
+         {"glfzd", "800"}, {"glmxd", "500"}, {"glmyd", "700"}, {"glmzd", "-600"}, {"Comexecute"}}}},
+      // The English six-elbow golden loop with its weights.
+      {QStringLiteral("Pipeloop"),
+       {"eng",
+        {{"Opt90loop"}, {"india", "8.625"}, {"inwall", "0.322"}, {"inemod", "29.5"}, {"scin", "20000"},
+         {"SHin", "20000"}, {"fcin", "1.0"}, {"basetemp", "70"}, {"Optemp", "230"}, {"Material", "Carbon steel"},
+         {"expansion", "0.00186"}, {"infric", "0.3"}, {"inrad", "12"}, {"indima", "150"}, {"indimb", "10"},
+         {"indimc", "6"}, {"indimd", "15"}, {"indime", "8"}, {"pwgt", "490"}, {"fwgt", "62.4"}, {"iwgt", "11"},
+         {"ithk", "2"}, {"cwgt", "169"}, {"cthk", "0.04"}, {"Command4"}}}},
+      // The English Z offset: its twelve end loads.
+      {QStringLiteral("Pipeloop"),
+       {"eng",
+        {{"Optzloop"}, {"india", "8.625"}, {"inwall", "0.322"}, {"inemod", "29.5"}, {"scin", "20000"},
+         {"SHin", "20000"}, {"fcin", "1.0"}, {"basetemp", "70"}, {"Optemp", "230"}, {"Material", "Carbon steel"},
+         {"expansion", "0.00186"}, {"infric", "0.3"}, {"inrad", "12"}, {"indima", "30"}, {"indimb", "15"},
+         {"indimc", "30"}, {"Command4"}}}},
+      // The golden SI sloping line, 168.3 x 7.11 mm.
+      {QStringLiteral("spanchart"),
+       {"si",
+        {{"Command3"}, {"pipedensin", "7850"}, {"corin", "1.5"}, {"tolin", "12.5"}, {"stressin", "138"},
+         {"modin", "203000"}, {"liqdensin", "1000"}, {"insuldensin", "140"}, {"insulthkin", "50"},
+         {"claddensin", "2700"}, {"cladthkin", "0.5"}, {"dimlin", "100"}, {"dimbin", "50"}, {"deflin", "2.5"},
+         {"slpdo", "168.3"}, {"slwt", "7.11"}, {"Comexec"}}}},
+      // The jacketed hand case GoldenSi, all three stages (rates typed last:
+      // a temperature or the ambient typed after them voids them).
+      {QStringLiteral("jacketpipe"),
+       {"si",
+        {{"jdoin", "219.1"},  {"cdoin", "168.3"},  {"jthkin", "8.18"},  {"cthkin", "7.11"},
+         {"ithkin", "50"},    {"clthkin", "0.8"},  {"jdenin", "7850"},  {"cdenin", "7850"},
+         {"idenin", "130"},   {"cldenin", "2700"}, {"jcondenin", "5"},  {"ccondenin", "900"},
+         {"emodjin", "193000"}, {"emodcin", "195000"}, {"presinj", "10"}, {"presinc", "16"},
+         {"cajin", "1.5"},    {"cacin", "3.0"},    {"toljin", "12.5"},  {"tolcin", "12.5"},
+         {"tempjin", "180"},  {"tempcin", "150"},  {"ambtempin", "20"}, {"plthkin", "16"},
+         {"Poisin", "0.3"},   {"plcain", "1.5"},   {"exratejin", "1.212e-05"}, {"exratecin", "1.18715e-05"},
+         {"Command15"}}}},
+      // The worked B31.3 tee with its ring, SI.
+      {QStringLiteral("teedesign"),
+       {"si",
+        {{"dhin", "219.1"}, {"tnhin", "8.18"}, {"yhin", "0.4"}, {"EHin", "1"}, {"SHin", "137.9"}, {"tolhin", "12.5"},
+         {"dbin", "168.3"}, {"tnbin", "7.11"}, {"ybin", "0.4"}, {"ebin", "1"}, {"sbin", "137.9"}, {"tolbin", "12.5"},
+         {"pin", "60"}, {"cain", "1.5"}, {"betain", "75"}, {"lwbin", "7.1"}, {"win", "1"}, {"Optring"},
+         {"drin", "280"}, {"trin", "8"}, {"lwrin", "6"}, {"srin", "137.9"}, {"Cmdcalc"}}}},
+      // The worked mitre, SI.
+      {QStringLiteral("Varicomp"),
+       {"si",
+        {{"cmdmitre"}, {"pin", "10"}, {"dhin", "610"}, {"thin", "9.52"}, {"tolhin", "12.5"}, {"cain", "1.5"},
+         {"ehin", "1"}, {"shin", "138"}, {"win", "1"}, {"bangin", "15"}, {"bradin", "1000"}, {"mitrin", "3"},
+         {"Command7"}}}},
+      // The worked blind and cap, SI.
+      {QStringLiteral("Varicomp"),
+       {"si",
+        {{"cmdblind"}, {"pin", "40"}, {"shin", "138"}, {"ehin", "1"}, {"win", "1"}, {"tolhin", "250"}, {"cain", "1.5"},
+         {"Command7"}}}},
+      {QStringLiteral("Varicomp"),
+       {"si",
+        {{"Cmdcap"}, {"dhin", "323.85"}, {"thin", "9.53"}, {"ehin", "1"}, {"shin", "138"}, {"pin", "40"}, {"cain", "3"},
+         {"tolhin", "12.5"}, {"Command7"}}}},
+      // Golden reducer R1, SI.
+      {QStringLiteral("Reducer"),
+       {"si",
+        {{"LDoin", "1524"}, {"Lwtin", "20"}, {"Sdoin", "1016"}, {"Swtin", "20"}, {"LCin", "800"}, {"CAin", "3"},
+         {"TOLin", "12.5"}, {"Pintin", "20"}, {"Pextin", "1"}, {"EHin", "186000"}, {"SAin", "184"},
+         {"SHin", "170"}, {"YSambin", "260"}, {"YStin", "225"}, {"UTSambin", "485"}, {"Efacin", "1"},
+         {"Poisin", "0.3"}, {"FAin", "-50000"}, {"MLin", "100000"}, {"MTin", "20000"}, {"Cwtin", "20"},
+         {"Commexec"}, {"Redout/Command1"}}}},
+      // Trunnion case 1, SI.
+      {QStringLiteral("ArtY5000"),
+       {"si",
+        {{"Optdefine"}, {"Optfullpen"}, {"pdoin", "273.1"}, {"tpin", "9.27"}, {"cain", "1.5"}, {"mtpin", "12.5"},
+         {"prin", "20"}, {"prmaxin", "22"}, {"scpin", "138"}, {"shpin", "130"}, {"sypin", "220"},
+         {"ffacin", "1.0"}, {"tdoin", "168.3"}, {"ttin", "3.40"}, {"sctin", "138"}, {"shtin", "130"},
+         {"sytin", "220"}, {"q1sin", "1500"}, {"q2sin", "1000"}, {"wsin", "6000"}, {"mnsin", "400"},
+         {"mlsin", "300"}, {"mtsin", "100"}, {"q1oin", "2000"}, {"q2oin", "800"}, {"woin", "1500"},
+         {"mnoin", "600"}, {"mloin", "500"}, {"mtoin", "100"}, {"q1ein", "1500"}, {"q2ein", "2500"},
+         {"wein", "1000"}, {"mnein", "900"}, {"mlein", "1200"}, {"mtein", "200"}, {"mnstin", "200"},
+         {"mlstin", "150"}, {"q1min", "4000"}, {"q2min", "3500"}, {"wmin", "8500"}, {"mnmin", "1700"},
+         {"mlmin", "1800"}, {"mtmin", "400"}, {"Commexec"}}}},
+      // The golden clamp joint, SI.
+      {QStringLiteral("clampconnin"),
+       {"si",
+        {{"Optderdims"}, {"Optcomb"}, {"hubdo", "168.275"}, {"huba", "231.775"}, {"hubb", "142.875"},
+         {"hubn", "193.675"}, {"hubt", "31.75"}, {"hubh", "38.1"}, {"hubhn", "19.05"}, {"hubca", "1.5875"},
+         {"hubmu", "5"}, {"hubphi", "20"}, {"hubsa", "137.895"}, {"hubso", "129.621"}, {"clpbc", "184.15"},
+         {"clpcw", "88.9"}, {"clpci", "219.075"}, {"clplh", "38.1"}, {"clplc", "12.7"}, {"clpct", "25.4"},
+         {"clpsa", "137.895"}, {"clpso", "129.621"}, {"boltbd", "22.225"}, {"boltab", "270.322"},
+         {"boltsa", "172.368"}, {"boltso", "172.368"}, {"gaskod", "180.975"}, {"gaskid", "152.4"},
+         {"gasky", "68.9474"}, {"gaskm", "3"}, {"gasktg", "3.175"}, {"prs", "68.9474"}, {"mb", "2.71164"},
+         {"fa", "4.44822"}, {"Command1"}, {"clampconnout/Command4"}}}},
+      // The golden plain pipe under external pressure, English.
+      {QStringLiteral("vaccol1"),
+       {"eng",
+        {{"Text1", "24"}, {"Text3", "0.25"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "1500"}, {"Text6", "27.0"},
+         {"Text5", "500"}, {"Command1"}}}},
+      // The golden standard stiffening ring.
+      {QStringLiteral("vaccol1"),
+       {"eng",
+        {{"Optstandard"}, {"Text1", "24"}, {"Text3", "0.375"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "60"},
+         {"Text6", "27.0"}, {"Text5", "500"}, {"extpresin", "15"}, {"useri", "3"}, {"usera", "2"}, {"usery", "2"},
+         {"userx", "0.5"}, {"Command1"}}}},
+      // PSV open gas, SI, orifice K.
+      {QStringLiteral("PSV"),
+       {"si",
+        {{"Optsi"}, {"Txtoutpipe", "168.3"}, {"Txtoutwall", "7.11"}, {"Text5", "100"}, {"Text3", "10"},
+         {"Text11", "1"}, {"Text4", "10000"}, {"Text6", "28"}, {"Text12", "1.4"}, {"Text7", "1000"},
+         {"orificebox", "K"}, {"Text14", "2"}, {"Cmdcalc"}}}},
+      // The acoustic fatigue golden case, non-continuous service.
+      {QStringLiteral("Acousticfatigue"),
+       {"si",
+        {{"P1", "100"}, {"P2", "5"}, {"T1", "60"}, {"T2", "50"}, {"W", "60"}, {"m", "20"}, {"kc", "1.3"},
+         {"d1", "200"}, {"L1", "10"}, {"d2", "300"}, {"L2", "20"}, {"D3", "400"}, {"L3", "40"}, {"Optnon"},
+         {"Command1"}, {"Comrec"}}}},
+      // The golden trunnion support, SI.
+      {QStringLiteral("Supports"),
+       {"si",
+        {{"pipedo", "273.05"}, {"Pipewt", "9.27"}, {"pipeca", "1.5"}, {"pres", "20"}, {"allstr", "120"},
+         {"trundo", "114.3"}, {"trunwt", "6.02"}, {"trunlen", "250"}, {"ffl", "8000"}, {"ffc", "6000"},
+         {"ffa", "3000"}, {"tr", "0"}, {"lw", "6"}, {"Cmdcalc"}}}},
+      // The shoe case S3, English; then the wind case of the module's EN 1991 window.
+      {QStringLiteral("Shoeheat"),
+       {"eng",
+        {{"Opteng"}, {"Option3"}, {"pipeod", "12.75"}, {"Pipewt", "0.406"}, {"Insulthk", "5"}, {"Shoelen", "14"},
+         {"Platebw", "9"}, {"Shoeht", "10"}, {"Pltthk", "0.375"}, {"Pltwdth", "8"}, {"pltpw", "0.5"}, {"Pltk", "25"},
+         {"plth1", "0.5"}, {"pltho", "3"}, {"Pipetemp", "750"}, {"Ambtemp", "90"}, {"Command2"}}}},
+      {QStringLiteral("EN1991"),
+       {"si",
+        {{"vbmap", "22"}, {"A", "100"}, {"Z", "20"}, {"z01", "0.05"}, {"zmin1", "2"}, {"km1", "10"}, {"crz1", "1"},
+         {"Izflat1", "0.15"}, {"kit1", "1"}, {"rho1", "1.226"}, {"cez1", "2"}, {"b1", "219.1"}, {"mu1", "0.000015"},
+         {"k1", "0.05"}, {"Execute"}}}},
+      // The refractory lining golden case, SI.
+      {QStringLiteral("Refractory"),
+       {"si",
+        {{"pdoin", "273.05"}, {"pwtin", "9.271"}, {"Epin", "203000"}, {"rwtin", "50.8"}, {"rwgtin", "2002"},
+         {"rarmin", "4.826"}, {"Commexec"}}}},
+      // B31.3 NPS 10, SI.
+      {QStringLiteral("wallthkin"),
+       {"si",
+        {{"Opt313"}, {"presin", "40"}, {"odin", "10"}, {"strin", "137.9"}, {"efacin", "0.85"}, {"wfacin", "1"},
+         {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "3"}, {"Command5"}}}},
+      // NPS 3 with its weights' densities and thicknesses.
+      {QStringLiteral("pipedata"),
+       {"si",
+        {{"pipelist", "40"}, {"pwgt", "7850"}, {"fwgt", "1000"}, {"iwgt", "140"}, {"ithk", "50"}, {"cwgt", "2700"},
+         {"cthk", "1"}, {"Cmdcalcwgt"}}}},
+      // The first equal size fitting; the first valve size.
+      {QStringLiteral("compdims"), {"si", {{"fitlist", "0"}, {"singlist", "0"}}}},
+      {QStringLiteral("valvedims"), {"eng", {{"vlvlist", "0"}}}},
+      // The saved PD 5500 flange case in English units.
+      {QStringLiteral("Flangeinput1"),
+       {"eng", {{"Commandexec"}, {"asmeout1/Command2"}}, "english_pd5500_rf_pw.flg"}},
+      // The quick calculations' worked cases.
+      {QStringLiteral("qcalcinter"),
+       {"si", {{"Text1", "730"}, {"Text2", "700"}, {"Text3", "750"}, {"Text4", "16.5"}, {"Text5", "13.0"}, {"Command1"}}}},
+      {QStringLiteral("qcalcelong"),
+       {"si", {{"Text1", "323.9"}, {"Text2", "9.53"}, {"Text3", "200000"}, {"Text4", "0.3"}, {"Text5", "100"}, {"Command1"}}}},
+      {QStringLiteral("qcalcskirt"),
+       {"si", {{"ambt", "20"}, {"temptop", "400"}, {"heighth", "2500"}, {"thk", "12"}, {"Option1"}, {"Command1"}}}},
+      {QStringLiteral("qcalcslug"),
+       {"si",
+        {{"Text1", "L-101"}, {"Text2", "219.1"}, {"Text3", "8.18"}, {"Text4", "10"}, {"Text5", "1000"}, {"Text6", "45"},
+         {"Command1"}}}},
+      {QStringLiteral("qcalcflg"),
+       {"si",
+        {{"Text1", "269.875"}, {"Text2", "194.84"}, {"Text3", "12"}, {"Text4", "215.9"}, {"Text5", "5.1"},
+         {"Text6", "248"}, {"Command1"}}}},
+      // Thermal expansion of the first material, 20 to 200 deg C.
+      {QStringLiteral("qcalcexp"), {"si", {{"basetemp", "20"}, {"destemp", "200"}, {"matlist", "0"}, {"Execute"}}}},
+  };
+  return all;
+}
+
+// Values the screen shows with no unit beside, over or left of them, in a
+// table whose other values show one: heard with none after them.
+const std::vector<std::pair<const char*, const char*>>& unitless() {
+  static const std::vector<std::pair<const char*, const char*>> all = {
+      {"apipumpout", "Label13"}, {"apipumpout", "Label14"},  // the allowables' factor Fn
+  };
+  return all;
+}
+
+QStringList heardWithAUnit(kit::Form* f) {
+  QStringList bad;
+  for (const auto& [window, label] : unitless()) {
+    if (f->objectName() != QLatin1String(window)) continue;
+    auto* l = kit::control<QLabel>(f, label);
+    const QString shown = l->text().simplified(), heard = kit::heardText(l);
+    if (!l->isVisible() || shown.isEmpty()) bad << QStringLiteral("%1/%2 shows nothing").arg(f->objectName(), label);
+    else if (kit::looksLikeUnit(heard.mid(heard.indexOf(shown) + shown.size()).simplified().section(QLatin1Char(' '), 0, 0)))
+      bad << QStringLiteral("%1/%2 shows \"%3\" with no unit, heard \"%4\"").arg(f->objectName(), label, shown, heard);
+  }
+  return bad;
+}
+
+void act(kit::Form* f, const Step& s) {
+  // "<window>/<control>": a control of a window the case opened.
+  const QString path = QString::fromLatin1(s.control);
+  if (path.contains(QLatin1Char('/'))) f = kit::Forms::find(path.section(QLatin1Char('/'), 0, 0));
+  ASSERT_NE(f, nullptr) << s.control;
+  QWidget* c = kit::control<QWidget>(f, path.section(QLatin1Char('/'), -1).toLatin1().constData());
+  ASSERT_NE(c, nullptr) << s.control;
+  if (!s.text) return testkit::click(c);
+  if (auto* list = qobject_cast<QAbstractItemView*>(c)) return testkit::clickRow(list, QString::fromLatin1(s.text).toInt());
+  if (auto* box = qobject_cast<QComboBox*>(c)) {
+    // The entry that starts with the text, reached by the arrow keys.
+    const int want = box->findText(QString::fromLatin1(s.text), Qt::MatchStartsWith);
+    ASSERT_GE(want, 0) << s.control << " " << s.text;
+    box->setFocus();
+    while (box->currentIndex() < want) QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > want) QTest::keyClick(box, Qt::Key_Up);
+    return;
+  }
+  auto* e = qobject_cast<QLineEdit*>(c);
+  ASSERT_NE(e, nullptr) << s.control;
+  const QString text = QString::fromLatin1(s.text);
+  if (!text.contains(QLatin1Char('e'))) return testkit::type(e, text);
+  QGuiApplication::clipboard()->setText(text);
+  e->setFocus();
+  QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+}
+
+bool executes(const QPushButton* b) {
+  return kit::captionAsRead(b->text()).simplified().startsWith(QLatin1String("Execute"), Qt::CaseInsensitive);
+}
+
+// The labels showing a number in the windows on view, with what they show.
+QStringList valuesShown() {
+  QStringList shown;
+  for (kit::Form* f : kit::Forms::loaded())
+    if (f->isVisible())
+      for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->isVisible() && kit::showsValue(l)) shown << l->objectName() + QLatin1Char('=') + l->text();
+  return shown;
+}
+
+// The windows the modules list.
+const QSet<QString>& listed() {
+  static const QSet<QString> names = [] {
+    QSet<QString> n;
+    for (const app::ModuleSpec& m : app::modules())
+      for (const app::WindowFactory& w : m.windows) n.insert(QString::fromLatin1(w.name));
+    return n;
+  }();
+  return names;
+}
+
+// A case typed in and executed; none: every Execute the window shows
+// pressed on its opening defaults.
+void run(kit::Form* f, const Case* c) {
+  testkit::resetMessages();
+  if (!c) {
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+      if (b->isVisible() && b->isEnabled() && executes(b)) testkit::click(b);
+    return;
+  }
+  if (c->file)
+    for (const app::ModuleSpec& m : app::modules())
+      for (const app::DataFileSpec& d : m.dataFiles)
+        if (f->objectName() == QLatin1String(d.window))
+          ASSERT_EQ(datafiles::loadRecord(*datafiles::findRecord(QString::fromLatin1(d.code)),
+                                          QStringLiteral(KARVELL_TEST_DATA "/") + QString::fromLatin1(c->file)),
+                    QString());
+  const std::vector<Step>& steps = c->steps;
+  for (size_t i = 0; i + 1 < steps.size(); ++i) act(f, steps[i]);
+  const QStringList before = valuesShown();
+  act(f, steps.back());
+  QApplication::processEvents();
+  // Its notes are answered; a refusal shows no new values.
+  QStringList said;
+  for (const kit::MsgRequest& m : testkit::messages()) said << m.text;
+  const QStringList after = valuesShown();
+  EXPECT_TRUE(after != before && after.size() >= before.size()) << "no results: " << said.join(QLatin1Char('|')).toStdString();
+}
+
+void expectEveryValueHeard(kit::Form* w) {
+  const QStringList found = testkit::valuesHeardAmiss(w) + heardWithAUnit(w);
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(HeardValuesWalk, EveryValueWithItsPromptAndTheUnitShownAfterAWorkedCase) {
+  QString first;
+  testkit::walkModuleWindows(
+      [&](kit::Form* f) {
+        const auto [from, to] = cases().equal_range(f->objectName());
+        if (f->objectName() != first && from == to) return expectEveryValueHeard(f);
+        std::vector<const Case*> worked;
+        for (auto it = from; it != to; ++it) worked.push_back(&it->second);
+        if (worked.empty()) worked.push_back(nullptr);
+        for (size_t i = 0; i < worked.size(); ++i) {
+          SCOPED_TRACE("case " + std::to_string(i + 1));
+          run(f, worked[i]);
+          // The window, and the program's own windows the case opened (a
+          // check's display), which no module walk shows.
+          expectEveryValueHeard(f);
+          for (kit::Form* o : kit::Forms::loaded())
+            if (o != f && o->isVisible() && (i + 1 < worked.size() || !listed().contains(o->objectName())))
+              expectEveryValueHeard(o);
+        }
+      },
+      // Each module in the units of its case, as its menu opens it.
+      [&](const char* window) {
+        first = QString::fromLatin1(window);
+        const auto c = cases().find(first);
+        app::mainMenu()->setUnits(QString::fromLatin1(c == cases().end() ? "si" : c->second.units));
+      });
+}
+
+}  // namespace
