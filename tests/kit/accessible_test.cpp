@@ -591,6 +591,7 @@ TEST(HeardAfterChanges, NeverAnOldNameOrRelation) {
   };
   auto* frame1 = kit::control<QGroupBox>(&w, "Frame1");
   auto* frame2 = kit::control<QGroupBox>(&w, "Frame2");
+  QFont captionFont;
   const Step steps[] = {
       {"as shown", [] {}, "Hub Stress 14365.51 psi", "Radial Stress 12.5", "731.94", "9.75", {"Value1"}},
       {"a value written", [&] { label("Value1")->setText(QStringLiteral("15000.2")); },
@@ -629,6 +630,19 @@ TEST(HeardAfterChanges, NeverAnOldNameOrRelation) {
          auto* l = kit::build<QLabel>(frame1, {"Label5", Kind::Label, "Axial Stress", 120, 840, 1400, 255});
          l->show();
        },
+       "Hoop Stress 15000.2 over allowable", "Axial Stress 12.5", "Pipe Inertia Ip 731.94 cm4",
+       "Sum of areas 9.75 in2", {"Value1"}},
+      // Its words grown by a larger font over the value beside it: no longer
+      // its caption, and its caption again in the font it had.
+      {"a caption's font enlarged", [&] {
+         captionFont = label("Label5")->font();
+         QFont f = captionFont;
+         f.setPointSizeF(f.pointSizeF() * 3);
+         label("Label5")->setFont(f);
+       },
+       "Hoop Stress 15000.2 over allowable", "12.5", "Pipe Inertia Ip 731.94 cm4", "Sum of areas 9.75 in2",
+       {"Value1"}},
+      {"a caption's font as it was", [&] { label("Label5")->setFont(captionFont); },
        "Hoop Stress 15000.2 over allowable", "Axial Stress 12.5", "Pipe Inertia Ip 731.94 cm4",
        "Sum of areas 9.75 in2", {"Value1"}},
       // Its words pushed by a margin over the value beside it: no longer its caption.
