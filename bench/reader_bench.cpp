@@ -13,6 +13,7 @@
 
 #include "app/formmain.h"
 #include "flange/input/flangeinput1.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/control.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
@@ -63,6 +64,21 @@ QWidget* largestPanel(QWidget* window) {
   return best;
 }
 
+// The VIII-2 results window's largest panel, or null with the benchmark
+// stopped where there are no results.
+QWidget* resultsPanel(benchmark::State& state) {
+  kit::Form* out = kit::Forms::find(QStringLiteral("asmeout1"));
+  QWidget* panel = out ? largestPanel(out) : nullptr;
+  if (!panel) state.SkipWithError("no VIII-2 results");
+  return panel;
+}
+
+// An Execute with the other of two pressures, so that every result changes.
+void executeAnotherPressure(Flangeinput1* w, int& pressure) {
+  typeCell(w, "Textp", (++pressure & 1) ? "650" : "600");
+  click(w, "Commandexec");
+}
+
 void report(benchmark::State& state, const Listening::Asked& a) {
   state.counters["relsets"] = benchmark::Counter(a.relationSets, benchmark::Counter::kAvgIterations);
   state.counters["relset_mean_ms"] = a.relationSets ? a.relationSetMs / a.relationSets : 0;
@@ -85,21 +101,16 @@ static void BM_Div2PanelRelationSets(benchmark::State& state) {
   for (auto _ : state) {
     if (state.range(0) == 1) {
       state.PauseTiming();
-      typeCell(w, "Textp", (++pressure & 1) ? "650" : "600");
-      click(w, "Commandexec");
+      executeAnotherPressure(w, pressure);
       reader.settle();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       state.ResumeTiming();
     }
-    kit::Form* out = kit::Forms::find(QStringLiteral("asmeout1"));
-    QWidget* panel = out ? largestPanel(out) : nullptr;
-    if (!panel) {
-      state.SkipWithError("no VIII-2 results");
-      break;
-    }
+    QWidget* panel = resultsPanel(state);
+    if (!panel) break;
     labels = 0;
     for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-      if (l->isVisibleTo(out)) {
+      if (l->isVisibleTo(panel->window())) {
         walker.relationSet(QAccessible::queryAccessibleInterface(l));
         ++labels;
       }
@@ -160,3 +171,43 @@ static void BM_Div2RefusalRead(benchmark::State& state) {
   unloadFlange();
 }
 BENCHMARK(BM_Div2RefusalRead)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The first relation set asked after the results change, on the VIII-2
+// results' largest panel: the first showing caption of the panel that no
+// prompt ties to a value, asked before any reader has read the change, so
+// that its answer works out the name of every value of the panel. Arg 0:
+// after an Execute with another pressure (a results window made again);
+// arg 1: after one value of the panel rewritten. Neither change is timed.
+static void BM_Div2FirstRelationSetAfterChange(benchmark::State& state) {
+  Flangeinput1* w = div2Design();
+  Listening walker(false, Listening::Asks::AsOrca);
+  click(w, "Commandexec");
+  QCoreApplication::processEvents();
+  int pressure = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (state.range(0) == 0) {
+      executeAnotherPressure(w, pressure);
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QWidget* panel = resultsPanel(state);
+    if (!panel) break;
+    QLabel *caption = nullptr, *value = nullptr;
+    for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (!l->isVisibleTo(panel->window()) || l->text().trimmed().isEmpty()) continue;
+      if (kit::showsValue(l)) value = value ? value : l;
+      else if (!l->buddy()) caption = caption ? caption : l;
+    }
+    if (!caption || !value) {
+      state.SkipWithError("no caption and value in the panel");
+      break;
+    }
+    if (state.range(0) == 1) value->setText((++pressure & 1) ? QStringLiteral("1234.5") : QStringLiteral("2345.6"));
+    state.ResumeTiming();
+    walker.relationSet(QAccessible::queryAccessibleInterface(caption));
+  }
+  report(state, walker.asked());
+  unloadFlange();
+}
+BENCHMARK(BM_Div2FirstRelationSetAfterChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

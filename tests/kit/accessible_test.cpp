@@ -7,11 +7,13 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "kit/captionsheet.h"
@@ -609,6 +611,7 @@ TEST(HeardAfterChanges, NeverAnOldNameOrRelation) {
   };
   auto* frame1 = kit::control<QGroupBox>(&w, "Frame1");
   auto* frame2 = kit::control<QGroupBox>(&w, "Frame2");
+  QFont captionFont;
   const Step steps[] = {
       {"as shown", [] {}, "Hub Stress 14365.51 psi", "Radial Stress 12.5", "731.94", "9.75", {"Value1"}},
       {"a value written", [&] { label("Value1")->setText(QStringLiteral("15000.2")); },
@@ -649,6 +652,23 @@ TEST(HeardAfterChanges, NeverAnOldNameOrRelation) {
        },
        "Hoop Stress 15000.2 over allowable", "Axial Stress 12.5", "Pipe Inertia Ip 731.94 cm4",
        "Sum of areas 9.75 in2", {"Value1"}},
+      // Its words grown by a larger font over the value beside it: no longer
+      // its caption, and its caption again in the font it had.
+      {"a caption's font enlarged", [&] {
+         captionFont = label("Label5")->font();
+         QFont f = captionFont;
+         f.setPointSizeF(f.pointSizeF() * 3);
+         label("Label5")->setFont(f);
+       },
+       "Hoop Stress 15000.2 over allowable", "12.5", "Pipe Inertia Ip 731.94 cm4", "Sum of areas 9.75 in2",
+       {"Value1"}},
+      {"a caption's font as it was", [&] { label("Label5")->setFont(captionFont); },
+       "Hoop Stress 15000.2 over allowable", "Axial Stress 12.5", "Pipe Inertia Ip 731.94 cm4",
+       "Sum of areas 9.75 in2", {"Value1"}},
+      // Its words pushed by a margin over the value beside it: no longer its caption.
+      {"a caption's margin widened", [&] { label("Label5")->setContentsMargins(70, 0, 0, 0); },
+       "Hoop Stress 15000.2 over allowable", "12.5", "Pipe Inertia Ip 731.94 cm4", "Sum of areas 9.75 in2",
+       {"Value1"}},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.change);
@@ -661,6 +681,63 @@ TEST(HeardAfterChanges, NeverAnOldNameOrRelation) {
     EXPECT_EQ(heardAs(label("Value3")), QString::fromUtf8(s.value3));
     EXPECT_EQ(heardAs(label("Value4")), QString::fromUtf8(s.value4));
     EXPECT_EQ(labelled(label("Label1")), s.label1Labels);
+  }
+}
+
+// A reader asks a window, a frame and a plain box their children one by one
+// by index: each gives the controls it holds, as Qt lists them, after every
+// control made, deleted, made a window or made a control again.
+TEST(ChildrenAsked, FollowEveryControlMadeDeletedOrMadeAWindow) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Frame1", Kind::Frame, "Results", 0, 0, 6000, 3000},
+      {"Label1", Kind::Label, "Hub Stress", 120, 360, 1400, 255, {.in = "Frame1"}},
+      {"Label2", Kind::Label, "Radial Stress", 120, 840, 1400, 255, {.in = "Frame1"}},
+      {"Text1", Kind::Field, "", 6100, 300, 1000, 285, {.accessible = "Pressure"}},
+  });
+  auto* box = new QFrame(&w);
+  box->setObjectName(QStringLiteral("Box1"));
+  box->setGeometry(500, 250, 100, 40);
+  auto* inBox = new QLabel(QStringLiteral("psi"), box);
+  w.show();
+  auto* frame = kit::control<QGroupBox>(&w, "Frame1");
+  // The children as Qt lists them: the controls held that are not windows.
+  const auto held = [](QWidget* parent) {
+    QList<QObject*> out;
+    for (QObject* o : parent->children())
+      if (o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow()) out << o;
+    return out;
+  };
+  // The children as a reader asks them, each found again by its index.
+  const auto asked = [](QWidget* parent) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(parent);
+    QList<QObject*> out;
+    for (int i = 0; i < a->childCount(); ++i) {
+      QAccessibleInterface* c = a->child(i);
+      EXPECT_EQ(a->indexOfChild(c), i);
+      out << (c ? c->object() : nullptr);
+    }
+    return out;
+  };
+  QLabel* made = nullptr;
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"as built", [] {}},
+      {"a label made in the frame",
+       [&] { made = kit::build<QLabel>(frame, {"Label3", Kind::Label, "Axial", 120, 1320, 1400, 255}); }},
+      {"a label deleted", [&] { delete kit::control<QLabel>(&w, "Label1"); }},
+      {"a label made a window", [&] { made->setWindowFlags(Qt::Window); }},
+      {"the window made a label again", [&] { made->setWindowFlags(Qt::Widget); }},
+      {"a field made in the window", [&] { new QLineEdit(&w); }},
+      {"the box's label moved to the window", [&] { inBox->setParent(&w); }},
+  };
+  for (const auto& [change, make] : steps) {
+    SCOPED_TRACE(change);
+    for (QWidget* p : {static_cast<QWidget*>(&w), static_cast<QWidget*>(frame), static_cast<QWidget*>(box)}) asked(p);
+    make();
+    for (QWidget* p : {static_cast<QWidget*>(&w), static_cast<QWidget*>(frame), static_cast<QWidget*>(box)}) {
+      SCOPED_TRACE(p->objectName().toStdString());
+      EXPECT_EQ(asked(p), held(p));
+    }
   }
 }
 

@@ -25,6 +25,7 @@
 #include "kit/ui/appearing.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/filepathlabel.h"
+#include "kit/ui/keptchildren.h"
 #include "kit/ui/messagewindow.h"
 #include "kit/ui/readingstamp.h"
 #include "kit/ui/textboundary.h"
@@ -63,6 +64,26 @@ constexpr const char* kTiedWords = "kit_tiedWords";
 constexpr const char* kNameGiven = "kit_nameGiven";
 constexpr const char* kNamedText = "kit_namedText";
 
+// What a pure function of a text gave for it, so that the many labels of a
+// panel, built again at each run with the same captions, and a screen
+// reader's questions after each change, read each text once: a reader asks
+// about every label of a window after each change, and each answer reads the
+// labels around it. Kept to a bounded number of texts.
+template <class Key, class Value>
+class Memo {
+ public:
+  template <class F>
+  const Value& operator()(const Key& key, F&& workOut) {
+    if (auto it = seen_.constFind(key); it != seen_.cend()) return *it;
+    if (seen_.size() >= kMost) seen_.clear();
+    return *seen_.insert(key, workOut());
+  }
+
+ private:
+  static constexpr qsizetype kMost = 8192;
+  QHash<Key, Value> seen_;
+};
+
 // A caption as it shows: a single "&" marks its accelerator, "&&" shows "&".
 QString withoutMnemonic(QString t) {
   t.replace(QLatin1String("&&"), QStringLiteral("\x1f"));
@@ -74,14 +95,30 @@ QString promptText(const QLabel* prompt) { return withoutMnemonic(prompt->text()
 
 // A text as a person reads it: rich text as its plain words, white space squeezed.
 QString plainText(const QLabel* l) {
+  static Memo<std::pair<int, QString>, QString> memo;
   const QString t = l->text();
-  const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t));
-  return (rich ? QTextDocumentFragment::fromHtml(t).toPlainText() : t).simplified();
+  return memo({int(l->textFormat()), t}, [&] {
+    const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t));
+    return (rich ? QTextDocumentFragment::fromHtml(t).toPlainText() : t).simplified();
+  });
+}
+
+// How wide a text is drawn in a label's font: the same for every label
+// showing it in that font on a screen of that resolution.
+int advanceOf(const QLabel* l, const QString& text) {
+  static Memo<std::pair<std::pair<QFont, int>, QString>, int> memo;
+  return memo({{l->font(), l->logicalDpiY()}, text}, [&] { return l->fontMetrics().horizontalAdvance(text); });
 }
 
 // Words a calculation writes into a cell as its verdict or in place of a
 // value: "OK", "*FAIL*", "N/A", "not in table", ".".
-bool verdictText(QString t) {
+bool workedOutVerdict(QString t);
+bool verdictText(const QString& t) {
+  static Memo<QString, bool> memo;
+  return memo(t, [&] { return workedOutVerdict(t); });
+}
+
+bool workedOutVerdict(QString t) {
   static const QSet<QString> verdicts = {
       QStringLiteral("ok"),         QStringLiteral("o.k"),          QStringLiteral("not ok"),
       QStringLiteral("fail"),       QStringLiteral("fails"),        QStringLiteral("failed"),
@@ -120,7 +157,7 @@ QString failingVerdictWords(const QString& text) {
 
 // A cell the calculation writes: it has shown a number, or it shows a verdict.
 bool isResultCell(const QLabel* l) {
-  return l->property(kResultCell).toBool() || verdictText(plainText(l));
+  return verdictText(plainText(l)) || l->property(kResultCell).toBool();
 }
 
 // The kinds of words a label shows, as they tell what a value beside them is.
@@ -157,7 +194,7 @@ bool valueLike(Shows s) { return s == Shows::Number || s == Shows::Result; }
 // parent's coordinates.
 int textOrigin(const QLabel* l) {
   const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-  const int width = l->fontMetrics().horizontalAdvance(l->text());
+  const int width = advanceOf(l, l->text());
   int x = room.left();
   if (l->alignment() & Qt::AlignRight) x = room.right() - width;
   else if (l->alignment() & Qt::AlignHCenter) x = room.left() + (room.width() - width) / 2;
@@ -173,11 +210,10 @@ QRect drawnRect(const QLabel* l) {
     const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
     return (l->fontMetrics().boundingRect(room, flags, t) & room).translated(l->pos());
   }
-  const QFontMetrics fm = l->fontMetrics();
   qsizetype first = 0;
   while (t.at(first).isSpace()) ++first;
-  const int left = textOrigin(l) + fm.horizontalAdvance(t.left(first));
-  const int width = fm.horizontalAdvance(t.mid(first).trimmed());
+  const int left = textOrigin(l) + advanceOf(l, t.left(first));
+  const int width = advanceOf(l, t.mid(first).trimmed());
   return {left, l->y(), std::max(1, width), l->height()};
 }
 
@@ -217,19 +253,27 @@ QString headingOver(const Around& h, const QRect& value, bool mustOverlap = fals
   const QLabel* l = h.label;
   const QString t = l->text();
   if (l->wordWrap() || t.contains(QLatin1Char('\n'))) return captionWords(l);
-  static const QRegularExpression part(QStringLiteral("\\S+(?: \\S+)*"));
-  const QFontMetrics fm = l->fontMetrics();
+  // Each part with where it starts in the text.
+  static Memo<QString, std::vector<std::pair<qsizetype, QString>>> partsOf;
+  const auto& parts = partsOf(t, [&t] {
+    static const QRegularExpression part(QStringLiteral("\\S+(?: \\S+)*"));
+    std::vector<std::pair<qsizetype, QString>> out;
+    for (auto it = part.globalMatch(t); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      out.emplace_back(m.capturedStart(), m.captured());
+    }
+    return out;
+  });
   const int origin = textOrigin(l);
   QString best;
   int bestOverlap = 0, bestDistance = INT_MAX;
-  for (auto it = part.globalMatch(t); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    const int left = origin + fm.horizontalAdvance(t.left(m.capturedStart()));
-    const int right = left + fm.horizontalAdvance(m.captured());
+  for (const auto& [start, captured] : parts) {
+    const int left = origin + advanceOf(l, t.left(start));
+    const int right = left + advanceOf(l, captured);
     const int overlap = std::min(right, value.right()) - std::max(left, value.left());
     const int distance = std::abs((left + right) / 2 - value.center().x());
     if (overlap > bestOverlap || (bestOverlap == 0 && distance < bestDistance)) {
-      best = m.captured();
+      best = captured;
       bestOverlap = std::max(overlap, 0);
       bestDistance = distance;
     }
@@ -337,7 +381,13 @@ struct WordsAndUnit {
   QString words, unit;
 };
 
+WordsAndUnit workedOutSplit(const QString& text);
 WordsAndUnit splitUnit(const QString& text) {
+  static Memo<QString, WordsAndUnit> memo;
+  return memo(text, [&] { return workedOutSplit(text); });
+}
+
+WordsAndUnit workedOutSplit(const QString& text) {
   QString t = text.simplified();
   while (!t.isEmpty() && (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char('='))))
     t = t.chopped(1).trimmed();
@@ -816,17 +866,20 @@ QString fieldUnit(const QLabel* prompt) {
 // The values and verdicts beside a caption whose names say its words
 // ("Hub Stress" in "Hub Stress Bolt-up 14365.51 psi", "Hub Stress OK").
 QList<QLabel*> valuesSaying(const QLabel* caption) {
+  QWidget* parent = caption->parentWidget();
+  // A value, or a label showing no words, is said in no other name: known
+  // without reading the window.
+  if (!parent || showsValue(caption)) return {};
+  const QString words = captionOnly(shownText(caption)).toLower();
+  if (words.isEmpty()) return {};
   const Answering asked(caption);
   if (const auto it = asked.cache->saying.constFind(caption); it != asked.cache->saying.cend()) return *it;
   QList<QLabel*> out;
-  QWidget* parent = caption->parentWidget();
-  const QString words = captionOnly(shownText(caption)).toLower();
-  if (parent && !words.isEmpty() && !showsValue(caption))
-    for (QLabel* v : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-      if (v == caption || !v->isVisibleTo(parent)) continue;
-      const QString name = heardName(v).toLower();
-      if (name.size() > words.size() && saysWord(name, words)) out << v;
-    }
+  for (QLabel* v : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (v == caption || !v->isVisibleTo(parent)) continue;
+    const QString name = heardName(v).toLower();
+    if (name.size() > words.size() && saysWord(name, words)) out << v;
+  }
   asked.cache->saying.insert(caption, out);
   return out;
 }
@@ -982,9 +1035,9 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
 // drawing: never under the pointer, which takes the first control made
 // where it points, so a box made before the messages it frames would stand
 // in front of every one of them.
-class PlainFrameAccessible : public QAccessibleWidget {
+class PlainFrameAccessible : public KeptChildren<QAccessibleWidget> {
  public:
-  explicit PlainFrameAccessible(QWidget* w) : QAccessibleWidget(w, roleOf(w)) {}
+  explicit PlainFrameAccessible(QWidget* w) : KeptChildren(w, roleOf(w)) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return widget()->accessibleName();
     return QAccessibleWidget::text(t);
@@ -1087,6 +1140,8 @@ QString shownWords(const QLabel* l) { return shownText(l); }
 QString captionAsRead(const QString& caption) { return withoutMnemonic(caption); }
 
 QString heardName(const QLabel* l) {
+  // A blank label says nothing (workedOutName): known without reading the window.
+  if (l->pixmap().isNull() && shownText(l).isEmpty()) return {};
   const Answering asked(l);
   // A label whose buddy stands in another window reads that window too,
   // whose changes this one's stamp does not see: worked out at each question.
@@ -1228,10 +1283,21 @@ void settleAccessibleNames(QWidget* window) {
 bool showsNumber(const QString& text) {
   static const QRegularExpression number(
       QStringLiteral("^[-+]?\\s*(\\d[\\d,]*(\\.\\d*)?|\\.\\d+)(\\s*[eE]\\s*[-+]?\\d+)?\\s*%?$"));
-  return number.match(text.simplified()).hasMatch();
+  static Memo<QString, bool> memo;
+  return memo(text, [&] { return number.match(text.simplified()).hasMatch(); });
 }
 
+namespace {
+bool workedOutUnit(const QString& text);
+}  // namespace
+
 bool looksLikeUnit(const QString& text) {
+  static Memo<QString, bool> memo;
+  return memo(text, [&] { return workedOutUnit(text); });
+}
+
+namespace {
+bool workedOutUnit(const QString& text) {
   // Lower-case atoms of the units the windows show; a bare letter counts
   // only as "m", "N" or "%" (a lone "A" or "C" is a dimension's name).
   static const QSet<QString> atoms = {
@@ -1280,6 +1346,7 @@ bool looksLikeUnit(const QString& text) {
   }
   return atomsSeen > 0;
 }
+}  // namespace
 
 void setShownUnit(QLabel* value, const QString& unit) { value->setProperty(kShownUnit, unit); }
 

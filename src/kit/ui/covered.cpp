@@ -3,6 +3,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/handlerwait.h"
+#include "kit/ui/keptchildren.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -50,18 +51,18 @@ void forEachCoverAbove(const QWidget* w, F f) {
 }
 
 // A window: as Qt presents a plain widget, its pointer going to what is on top.
-class WindowAccessible : public QAccessibleWidget {
+class WindowAccessible : public KeptChildren<QAccessibleWidget> {
  public:
-  explicit WindowAccessible(QWidget* w) : QAccessibleWidget(w) {}
+  explicit WindowAccessible(QWidget* w) : KeptChildren(w) {}
   QAccessibleInterface* childAt(int x, int y) const override { return childOnTop(this, x, y); }
 };
 
 // A frame with a caption, as Qt presents it (a grouping named by its
 // caption, which labels what it holds; a check box where it can be ticked),
 // its pointer going to what is on top, and not showing while covered whole.
-class GroupAccessible : public QAccessibleWidget {
+class GroupAccessible : public KeptChildren<QAccessibleWidget> {
  public:
-  explicit GroupAccessible(QWidget* w) : QAccessibleWidget(w) {}
+  explicit GroupAccessible(QWidget* w) : KeptChildren(w) {}
   QGroupBox* group() const { return static_cast<QGroupBox*>(widget()); }
 
   QAccessible::Role role() const override {

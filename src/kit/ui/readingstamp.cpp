@@ -34,7 +34,6 @@ struct Seen {
   QString text;
   // A label's.
   QString name, description;
-  QRect contents;
   qint64 picture = 0;
   int format = 0, alignment = 0, margin = 0, indent = 0;
   bool wrap = false;
@@ -47,7 +46,6 @@ struct Seen {
       s.text = l->text();
       s.name = l->objectName();
       s.description = l->accessibleDescription();
-      s.contents = l->contentsRect();
       s.picture = l->pixmap().cacheKey();
       s.format = int(l->textFormat());
       s.alignment = int(l->alignment());
@@ -72,7 +70,7 @@ struct Seen {
     if (kind != Kind::Label) return true;
     const auto* l = static_cast<const QLabel*>(w);
     return buddy == l->buddy() && format == int(l->textFormat()) && alignment == int(l->alignment()) &&
-           margin == l->margin() && indent == l->indent() && wrap == l->wordWrap() && contents == l->contentsRect() &&
+           margin == l->margin() && indent == l->indent() && wrap == l->wordWrap() &&
            text == l->text() && name == l->objectName() && description == l->accessibleDescription() &&
            // A label shows text or a picture: writing either clears the other.
            (!text.isEmpty() || picture == l->pixmap().cacheKey());
@@ -128,6 +126,9 @@ class ChangeWatch : public QObject {
       case QEvent::ParentChange:
       case QEvent::ScreenChangeInternal:
       case QEvent::LayoutDirectionChange:
+      // Margins changed (a frame's width, a label's margins): its geometry
+      // is compared at each question, what lies inside it is told here.
+      case QEvent::ContentsRectChange:
         changedIn(o);
         break;
       case QEvent::ApplicationFontChange:

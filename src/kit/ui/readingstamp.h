@@ -12,9 +12,10 @@
 // What no event tells (a label's text, a buddy, a field's accessible name, a
 // geometry set while hidden) is compared at each call, control by control,
 // with what it was: cheap reads, no text laid out. What events tell (a
-// dynamic property set, a font or a style changed, a control added, removed
-// or moved to another parent, the window moved to another screen) makes the
-// next call give a new stamp as soon as it happens.
+// dynamic property set, a font, a style or a control's margins changed, a
+// control added, removed or moved to another parent, the window moved to
+// another screen) makes the next call give a new stamp as soon as it
+// happens.
 #include <QtGlobal>
 
 class QWidget;
