@@ -15,6 +15,7 @@
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/filelists.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -87,11 +88,10 @@ QString Filemanager::source() const { return source_->text(); }
 QString Filemanager::mode() const { return lblmode_->text(); }
 void Filemanager::setSource(const QString& code) { source_->setText(code); }
 void Filemanager::setMode(const QString& m) { lblmode_->setText(m); }
-QString Filemanager::fullname() const { return fullname_->text(); }
-void Filemanager::setFullname(const QString& s) {
-  fullname_->setText(s);
-  fullname_->setToolTip(s);  // a long path does not fit the label
-}
+QString Filemanager::fullname() const { return kit::filePathShown(fullname_); }
+// A long path does not fit the label: the file's name shows whole, its folder
+// shortened, and a screen reader hears the whole path once.
+void Filemanager::setFullname(const QString& s) { kit::showFilePath(fullname_, s); }
 
 void Filemanager::formActivate() {
   kit::centreOnMenu(this);

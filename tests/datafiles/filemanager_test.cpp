@@ -17,6 +17,8 @@
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "kit/twips.h"
+#include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/filelists.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/freshkeys.h"
@@ -872,6 +874,65 @@ TEST_F(FilemanagerTest, ModuleButtonWhileOpenSwitchesTheModeAtTheNextActivation)
   EXPECT_EQ(fm->height(), kit::twipsToPixelsY(4600 - 285));
 }
 
+// What a screen reader is told of the focus (each Focus event passed on, as
+// "<what it names>"), one key at a time.
+QStringList& focusTold() {
+  static QStringList told;
+  return told;
+}
+void hearFocus(QAccessibleEvent* e) {
+  if (e->type() != QAccessible::Focus) return;
+  QAccessibleInterface* a = e->accessibleInterface();
+  focusTold() << (a ? a->text(QAccessible::Name) : QString());
+}
+
+// Tab from the directory list into the file list: the reader is told the
+// list, then the file it stands on, last, so that it says the file's name
+// (told first, the row is passed over by the list's own focus); once.
+TEST_F(FilemanagerTest, TheFileListSaysTheFileItStandsOnAsTheFocusReachesIt) {
+  saveAs(QStringLiteral("only-file"));
+  for (const bool write : {false, true}) {
+    SCOPED_TRACE(write ? "Save" : "Read");
+    testkit::BusListener bus;
+    kit::listenOnBus(hearFocus);
+    Filemanager* fm = openFm(write);
+    testkit::activate(fm);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fm));
+    ctl<QWidget>(fm, "Dir1")->setFocus(Qt::TabFocusReason);
+    focusTold().clear();
+    testkit::pressKey(fm, Qt::Key_Tab);
+    auto* files = ctl<kit::FileListBox>(fm, "File1");
+    ASSERT_TRUE(files->hasFocus());
+    EXPECT_EQ(focusTold().join(QStringLiteral(" | ")), QStringLiteral("Data files | only-file.tst"));
+    // The row the reader now stands on, asked through the accessibility
+    // interface, is the file as the list shows it.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(files);
+    ASSERT_NE(list->focusChild(), nullptr);
+    EXPECT_EQ(list->focusChild()->text(QAccessible::Name), files->item(0)->text());
+    kit::listenOnBus(nullptr);
+    testkit::pressKey(fm, Qt::Key_Escape);
+    ASSERT_FALSE(fmLoaded());
+  }
+}
+
+// The path a Save goes to, with a name too long for its label: the file's
+// name shows whole (the folder shortened), flat review reads it as it shows,
+// and the label is heard as the whole path, once.
+TEST_F(FilemanagerTest, TheFullFileNameShowsAndIsHeardWithTheFilesName) {
+  Filemanager* fm = openFm(true);
+  const QString name = QStringLiteral("condensate-return-header-rev-b");
+  testkit::type(ctl<QLineEdit>(fm, "Filenameonly"), name);
+  auto* label = ctl<QLabel>(fm, "fullname");
+  const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".tst");
+  EXPECT_EQ(fm->fullname(), path);
+  EXPECT_TRUE(label->text().endsWith(QLatin1Char('/') + name + QStringLiteral(".tst"))) << label->text().toStdString();
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << label->text().toStdString();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), path);
+  EXPECT_EQ(kit::heardText(label), path);
+  QStringList reviewed;
+  for (const QStringList& line : testkit::flatReview(fm)) reviewed += line;
+  EXPECT_EQ(reviewed.count(label->text()), 1) << reviewed.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_FALSE(reviewed.contains(path)) << reviewed.join(QStringLiteral(" | ")).toStdString();
+}
+
 }  // namespace
-
-

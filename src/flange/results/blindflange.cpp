@@ -14,6 +14,7 @@
 #include "flange/results/resultlayout.h"
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
@@ -163,6 +164,9 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
       {"Label49", Kind::Label, "(overall thk.)", 2520, 1320, 0, 255, kText},
       {"Label50", Kind::Label, "(at ring / undercut)", 2520, 1680, 0, 255, kText},
   });
+  // The run's answer, shown in place and told at each Execute: the blind's
+  // design thickness.
+  kit::tellAsItAppears(L(this, "Label58"));
   kit::build(Frame4, {
       {"Label51", Kind::Label, "None", 1680, 600, 855, 255,
        {.bold = kit::Face::Plain, .align = Qt::AlignCenter, .shape = QFrame::Box}},

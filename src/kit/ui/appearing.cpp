@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -441,6 +442,37 @@ QString textBefore(QAccessibleEvent* e, const QLineEdit* f) {
   return t.insert(r->changePosition(), r->textRemoved());
 }
 
+// The control whose own focus a reader was last told of.
+QPointer<QWidget>& focusTold() {
+  static QPointer<QWidget> w;
+  return w;
+}
+
+// The focus told a reader: a list (any item view) taking the focus tells its
+// current row after itself. Qt tells the row as the list's focus-in makes it
+// current, before the list's own focus, and a reader then says the list
+// alone ("Data files list"), never the file the list stands on; the row told
+// before its list is dropped, as the list's focus tells it once, after.
+void passFocus(QAccessibleEvent* e, QWidget* w) {
+  auto* view = qobject_cast<QAbstractItemView*>(w);
+  if (e->child() >= 0) {
+    if (!view || focusTold() == w) pass(e);
+    return;
+  }
+  focusTold() = w;
+  pass(e);
+  if (!view || !view->hasFocus() || !view->currentIndex().isValid()) return;
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(view);
+  QAccessibleTableInterface* table = a ? a->tableInterface() : nullptr;
+  const QModelIndex at = view->currentIndex();
+  QAccessibleInterface* row = table ? table->cellAt(at.row(), at.column()) : nullptr;
+  const int child = row ? a->indexOfChild(row) : -1;
+  if (child < 0) return;
+  QAccessibleEvent rowFocus(view, QAccessible::Focus);
+  rowFocus.setChild(child);
+  pass(&rowFocus);
+}
+
 // Every event Qt sends a listening reader comes here first.
 void gate(QAccessibleEvent* e) {
   QObject* o = e->object();
@@ -453,7 +485,8 @@ void gate(QAccessibleEvent* e) {
     if (w->isWindow()) pass(e);
     return;
   }
-  if (w->isWindow() || t == QAccessible::Focus || t == QAccessible::ObjectCreated ||
+  if (t == QAccessible::Focus) return passFocus(e, w);
+  if (w->isWindow() || t == QAccessible::ObjectCreated ||
       t == QAccessible::ObjectDestroyed)
     return pass(e);
   // Nothing of a control that does not show.

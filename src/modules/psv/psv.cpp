@@ -365,6 +365,9 @@ void PSV::buildControls() {
   equationPicture(Picrupeng, "Image1", 0, 560, 3360, 500, "rupeng");
   const ResultRow rupRows[] = {{"Label50", "F = ", "Lblfrup", "Label51", &Lblfrup}};
   resultRows(Framerup, rupRows, 1, 3540, 240);
+  // The run's answer, shown in place and told at each Execute: the reaction
+  // force at the discharge, of the gas, liquid or rupture disc.
+  for (QLabel* f : {Lblf1go, lblf1lc, Lblfrup}) kit::tellAsItAppears(f);
 
   // Forces limited by sonic flow.
   Picmach = picture(this, "Picmach", 5760, 3960, 5655, 3360, {}, true, QStringLiteral("Forces limited by mach speed"));

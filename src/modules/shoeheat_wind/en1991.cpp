@@ -215,6 +215,9 @@ void EN1991::buildControls() {
   // Says when k/b lies below the smoothest curve of Fig. 7.28.
   out.push_back({"kbnote", Kind::Label, "", 240, 3120, 5295, 255, {}, &kbnote});
   kit::build(Frameresult, out);
+  // The run's answer, shown in place and told at each Execute: the wind
+  // pressure on the pipe.
+  kit::tellAsItAppears(webox);
   // Said as they appear: the figure's bounds the run went past.
   kit::tellAsItAppears(renote);
   kit::tellAsItAppears(kbnote);

@@ -326,6 +326,9 @@ void spanchart::buildControls() {
       {"hardcopyslope", Kind::Button, "", 4920, 3480, 735, 495, {.accessible = "Print", .tip = "Print"}, &hardcopyslope},
   });
   hardcopyslope->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  // The run's answer, shown in place and told at each Execute: the line with
+  // its insulation, its spans and slopes.
+  for (const char* r : {"slspanpis", "slpis", "slspanpif", "slpif"}) kit::tellAsItAppears(kit::control<QLabel>(this, r));
   // Said as it appears: spans on a defined slope may pass the normal span.
   kit::tellAsItAppears(Label90);
 

@@ -23,6 +23,7 @@
 #include "kit/pageprinter.h"
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/refusalreasons.h"
 #include "kit/ui/fieldranges.h"
@@ -244,8 +245,14 @@ void pipedata::buildControls() {
       {"wherefrom", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &wherefrom},
       {"viewsetting", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &viewsetting},
   });
+<<<<<<< HEAD
   // The densities' unit shows once, in the heading over their column.
   for (QLineEdit* density : {pwgt, fwgt, iwgt, cwgt}) kit::setUnitShownBy(density, Label22);
+=======
+  // The run's answer, shown in place and told at each Execute of the
+  // weights: the net weight.
+  kit::tellAsItAppears(netwgt);
+>>>>>>> a11ysay
   QFont mono(QStringLiteral("Liberation Mono"));
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPointSizeF(7.5);
@@ -277,7 +284,10 @@ void pipedata::connectHandlers() {
   connect(Optprops, &kit::OptionButton::Click, this, &pipedata::Optprops_Click);
   connect(pipelist, &kit::ListBox::Click, this, &pipedata::pipelist_Click);
   connect(Cmdcalc, &QPushButton::clicked, this, &pipedata::Cmdcalc_Click);
-  connect(Cmdcalcwgt, &QPushButton::clicked, this, &pipedata::Cmdcalcwgt_Click);
+  // Pressed, the weights are told again though they read as before.
+  connect(Cmdcalcwgt, &QPushButton::clicked, this, [this] {
+    if (showWeights()) kit::sayAgainWhenDrawn(netwgt);
+  });
   connect(cmdprint, &QPushButton::clicked, this, &pipedata::cmdprint_Click);
   connect(calc, &QPushButton::clicked, this, &pipedata::calc_Click);
   connect(Command2, &QPushButton::clicked, this, &pipedata::Command2_Click);

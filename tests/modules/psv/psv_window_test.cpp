@@ -646,9 +646,12 @@ TEST_P(PsvSmallOrifice, IsToldOnScreenHeardAndPrintedPictures) {
   // above Mach speed in its frame over the results, then the orifice note
   // under the window.
   testkit::ScreenReader reader(w);
-  QStringList said{note};
+  // The reaction force at the outlet first, with its unit.
+  QStringList said{QStringLiteral("F1 %1 %2").arg(QString::fromLatin1(c.forces[0].second).trimmed(),
+                                                 c.si ? QStringLiteral("N.") : QStringLiteral("lbf.")),
+                   note};
   if (!c.liquid)
-    said.prepend(QStringLiteral("These API loads result from a theoretical velocity which exceeds Mach speed."));
+    said.insert(1, QStringLiteral("These API loads result from a theoretical velocity which exceeds Mach speed."));
   testkit::expectToldAtEachRun(reader, [this] { press(w->Cmdcalc); }, said);
   EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
   EXPECT_TRUE(reader.unreached().isEmpty()) << reader.unreached().join(QLatin1Char('\n')).toStdString();

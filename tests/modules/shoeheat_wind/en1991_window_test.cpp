@@ -634,12 +634,12 @@ TEST_F(WindWindow, HighPierAboveFig728TakesTheExpressionAtItsReWithPictures) {
   typeAll(kGolden);
   for (auto [f, v] : {std::pair{"b1", "4000"}, {"k1", "0.2"}, {"vbmap", "31.525"}}) type(f, QString::fromLatin1(v));
   // A screen reader running before Execute reaches every result it shows and
-  // hears the note, alone, as it appears.
+  // hears the wind pressure, then the note, as they appear.
   testkit::ScreenReader reader(w);
   click(w->Execute);
   ASSERT_TRUE(w->resultsShown());
   EXPECT_TRUE(reader.unreached().isEmpty()) << reader.unreached().join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(reader.told(), QStringList{note});
+  EXPECT_EQ(reader.told().join(QLatin1Char('|')), QStringLiteral("Calculated Wind Pressure we 1164.82 N/m2 ") + note);
   EXPECT_EQ(shown("Label55"), "13084354.4");
   EXPECT_EQ(shown("cfobox"), "0.78928");
   EXPECT_EQ(shown("webox"), "1164.82");

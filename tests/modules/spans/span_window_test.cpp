@@ -445,12 +445,17 @@ TEST_F(SpanWindow, RefusedInput) {
 }
 
 // The golden sloping line typed in, both questions; the mends on a stop. A
-// screen reader running before Execute is told the warning on spans for a
-// given slope at each Execute that shows it, and nothing else.
+// screen reader running before Execute is told the spans and slopes of the
+// line with its insulation at each Execute, then the warning on spans for a
+// given slope where it shows.
 TEST_F(SpanWindow, GoldenSlopingLineTyped) {
   openGoldenSlopingLine();
   testkit::ScreenReader reader(w);
-  testkit::expectToldAtEachRun(reader, [this] { click("Comexec"); }, {});
+  // The spans and slopes of the line with its insulation, at each Execute.
+  testkit::expectToldAtEachRun(reader, [this] { click("Comexec"); },
+                               {QStringLiteral("Pipe + Insulation: Simply Supported Max Span 5.542 m Pipe + Insulation: "
+                                               "Simply Supported Slope 0.144 m Pipe + Insulation: Fixed Ends Max Span "
+                                               "8.287 m Pipe + Insulation: Fixed Ends Slope 0.093")});
   EXPECT_TRUE(texts().empty());
   EXPECT_TRUE(shown("Frame9"));
   EXPECT_EQ(lbl("Frame9"), "Required Slope for Max Allowed Spans:");
@@ -473,7 +478,9 @@ TEST_F(SpanWindow, GoldenSlopingLineTyped) {
   type("slope", "0.5");
   testkit::resetMessages();
   testkit::expectToldAtEachRun(reader, [this] { click("Comexec"); },
-                               {QStringLiteral("SLOPE SPANS MAY EXCEED MAX NORMAL SPAN !")});
+                               {QStringLiteral("Pipe + Insulation: Simply Supported Max Span 8.386 m Pipe + Insulation: "
+                                               "Fixed Ends Max Span 14.504 m"),
+                                QStringLiteral("SLOPE SPANS MAY EXCEED MAX NORMAL SPAN !")});
   EXPECT_TRUE(texts().empty());
   EXPECT_EQ(lbl("Frame9"), "Maximum Span for Defined slope:");
   for (const auto& [l, t] : {std::pair{"slspanpos", "8.937"}, {"slspanpof", "15.456"}, {"slspanpis", "8.386"},
