@@ -245,14 +245,11 @@ void pipedata::buildControls() {
       {"wherefrom", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &wherefrom},
       {"viewsetting", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &viewsetting},
   });
-<<<<<<< HEAD
   // The densities' unit shows once, in the heading over their column.
   for (QLineEdit* density : {pwgt, fwgt, iwgt, cwgt}) kit::setUnitShownBy(density, Label22);
-=======
   // The run's answer, shown in place and told at each Execute of the
   // weights: the net weight.
   kit::tellAsItAppears(netwgt);
->>>>>>> a11ysay
   QFont mono(QStringLiteral("Liberation Mono"));
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPointSizeF(7.5);
