@@ -1039,6 +1039,7 @@ TEST_F(PdfDialog, RealUnderWmATitleAndAPdfNameTypedAsTheirWindowsOpenArriveWhole
                << QStringLiteral("--delay") << gap << name.mid(1);
     }
     QString typed;
+    QElapsedTimer typedDone;
     QTimer poll;
     poll.setInterval(10);
     QProcess* typing = testkit::startXdotool(printing, &poll);
@@ -1047,8 +1048,13 @@ TEST_F(PdfDialog, RealUnderWmATitleAndAPdfNameTypedAsTheirWindowsOpenArriveWhole
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) offer = d;
       if (!offer || !offer->isActiveWindow() || typing->state() != QProcess::NotRunning) return;
-      poll.stop();
       testkit::deliverWhatTheServerSent();
+      // The last keys may still be on their way through the key rule (held
+      // for the opening, a screen reader's listeners asked of each): the
+      // name is read once it is whole, or once it has had long enough.
+      if (!typedDone.isValid()) typedDone.start();
+      if (nameBox(offer)->text() != name && !typedDone.hasExpired(10000)) return;
+      poll.stop();
       typed = nameBox(offer)->text();
       if (!testkit::waitUntilReadable(offer)) ADD_FAILURE() << "the offer never became readable";
       testkit::startXdotool({QStringLiteral("key"), QStringLiteral("Return")}, &poll);
