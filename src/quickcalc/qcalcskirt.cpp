@@ -9,6 +9,7 @@
 #include "app/entrycheck.h"
 #include "app/printcontrol.h"
 #include "app/reportpage.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
@@ -81,21 +82,25 @@ qcalcskirt::qcalcskirt() : kit::Form(QString::fromLatin1(kName)) {
       {"Command1", Kind::Button, "Execute", 120, 270, 1095, 375, {}, &Command1},
       {"Label11", Kind::Label, "Average temp", 1560, 330, 1200, 300, {}, &Label11},
       {"Label12", Kind::Label, "0.0", 2880, 330, 1000, 300, {.accessible = "Average temp"}, &Label12},
-      {"Label13", Kind::Label, "Label13", 3960, 330, 900, 300, {}, &Label13},
+      {"Label13", Kind::Label, "", 3960, 330, 900, 300, {}, &Label13},
   });
   kit::build(Frame1, {
       {"Command3", Kind::Button, "Get data", 120, 270, 1095, 375, {}, &Command3},
       {"Label21", Kind::Label, "Expansion rate:", 1320, 270, 1560, 300, {}},
       {"Label16", Kind::Label, "0.0", 2940, 270, 940, 300, {.accessible = "Expansion rate"}, &Label16},
-      {"Label5", Kind::Label, "Label5", 3960, 270, 900, 300, {}, &Label5},
+      {"Label5", Kind::Label, "", 3960, 270, 900, 300, {}, &Label5},
       {"Label20", Kind::Label, "Net Skirt Expansion:", 1320, 630, 1560, 300, {}, &Label20},
       {"Label17", Kind::Label, "0.0", 2940, 630, 940, 300, {.accessible = "Net Skirt Expansion"}, &Label17},
-      {"Label19", Kind::Label, "Label19", 3960, 630, 900, 300, {}, &Label19},
+      {"Label19", Kind::Label, "", 3960, 630, 900, 300, {}, &Label19},
       {"Label18", Kind::Label, "Select matl., Press Execute.", 120, 660, 1140, 400,
        {.wrap = true, .back = 0x00FFFF, .hidden = true}, &Label18},
   });
   // The run's answer, shown in place and told at each Execute.
   for (const char* r : {"Label12", "Label16", "Label17"}) kit::tellAsItAppears(kit::control<QLabel>(this, r));
+  // Each result's unit shows in the label to its right ("deg C.", "mm/mm.", "mm.").
+  kit::setUnitShownBy(Label12, Label13);
+  kit::setUnitShownBy(Label16, Label5);
+  kit::setUnitShownBy(Label17, Label19);
   for (QLabel* l : {Label12, Label16, Label17}) {
     l->setAlignment(res.align);
     l->setFrameShape(res.shape);

@@ -99,7 +99,7 @@ std::vector<InPlace> cases() {
        fields(namesOf(shoeheat_wind::kWindFields),
               {"22", "100", "20", "0.05", "2", "10", "1", "0.15", "1", "1.226", "2", "219.1", "0.000015", "0.05"}),
        "Execute", "Calculated Wind Pressure"},
-      {"spanchart", "si", span, "Comexec", "Max Span"},
+      {"spanchart", "si", span, "Comexec", "Fixed Ends Slope 0.093 m per 100m"},
       {"PumpEN5199", "si",
        {"Optsteel", "Option1", "pump1a1b2:picked", "Optglobal", "Optshaftx", "nbs=150", "nbd=100", "Ec=200000",
         "Eh=186000", "glfxs=-2500", "glfys=-3000", "glfzs=1500", "glmxs=1200", "glmys=900", "glmzs=-1700",

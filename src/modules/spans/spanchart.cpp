@@ -14,6 +14,7 @@
 #include "datafiles/filemanager.h"
 #include "kit/format.h"
 #include "kit/pageprinter.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -329,6 +330,9 @@ void spanchart::buildControls() {
   // The run's answer, shown in place and told at each Execute: the line with
   // its insulation, its spans and slopes.
   for (const char* r : {"slspanpis", "slpis", "slspanpif", "slpif"}) kit::tellAsItAppears(kit::control<QLabel>(this, r));
+  // The slopes' unit ("m per 100m") shows once, under each Slope heading.
+  for (const char* r : {"slpos", "slpis"}) kit::setUnitShownBy(kit::control<QLabel>(this, r), kit::control<QLabel>(this, "Label83"));
+  for (const char* r : {"slpof", "slpif"}) kit::setUnitShownBy(kit::control<QLabel>(this, r), kit::control<QLabel>(this, "Label85"));
   // Said as it appears: spans on a defined slope may pass the normal span.
   kit::tellAsItAppears(Label90);
 

@@ -454,8 +454,8 @@ TEST_F(SpanWindow, GoldenSlopingLineTyped) {
   // The spans and slopes of the line with its insulation, at each Execute.
   testkit::expectToldAtEachRun(reader, [this] { click("Comexec"); },
                                {QStringLiteral("Pipe + Insulation: Simply Supported Max Span 5.542 m Pipe + Insulation: "
-                                               "Simply Supported Slope 0.144 m Pipe + Insulation: Fixed Ends Max Span "
-                                               "8.287 m Pipe + Insulation: Fixed Ends Slope 0.093")});
+                                               "Simply Supported Slope 0.144 m per 100m Pipe + Insulation: Fixed Ends "
+                                               "Max Span 8.287 m Pipe + Insulation: Fixed Ends Slope 0.093 m per 100m")});
   EXPECT_TRUE(texts().empty());
   EXPECT_TRUE(shown("Frame9"));
   EXPECT_EQ(lbl("Frame9"), "Required Slope for Max Allowed Spans:");
