@@ -121,6 +121,17 @@ bool isKeyEvent(QEvent::Type t) {
   return t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride;
 }
 
+// A copy of the key that is no window system's (not spontaneous: Qt's
+// bridge passes it by), with the key's own time. On the heap: Qt's events
+// neither copy nor move out of a call.
+std::unique_ptr<QKeyEvent> stampedCopy(const QKeyEvent* k) {
+  auto copy = std::make_unique<QKeyEvent>(k->type(), k->key(), k->modifiers(), k->nativeScanCode(),
+                                          k->nativeVirtualKey(), k->nativeModifiers(), k->text(),
+                                          k->isAutoRepeat(), ushort(k->count()));
+  copy->setTimestamp(k->timestamp());
+  return copy;
+}
+
 // The line a control takes text into, where it takes text: a field, a spin
 // box's or an editable drop-down list's line. Null for a read-only or
 // disabled one and for every other control.
@@ -598,11 +609,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
         // listens, would take it and give a copy on later: it goes on now.
         shortcut_ = t == QEvent::ShortcutOverride ? std::optional(Verdict::Pass) : std::nullopt;
         if (t != QEvent::ShortcutOverride && e->spontaneous() && bridgeListensForKeys()) {
-          QKeyEvent now(t, k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(),
-                        k->text(), k->isAutoRepeat(), ushort(k->count()));
-          now.setTimestamp(k->timestamp());
-          QCoreApplication::sendEvent(o, &now);
-          e->setAccepted(now.isAccepted());
+          const std::unique_ptr<QKeyEvent> now = stampedCopy(k);
+          QCoreApplication::sendEvent(o, now.get());
+          e->setAccepted(now->isAccepted());
           return true;
         }
         return false;
@@ -1142,13 +1151,11 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // keyboard, judged there as the key it is: a copy that is no window
   // system's (Qt's bridge passes it by), with the key's own time.
   void deliver(QWindow* to, const QKeyEvent* k, const HeldKey* replayed) {
-    QKeyEvent event(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
-                    k->nativeModifiers(), k->text(), k->isAutoRepeat(), ushort(k->count()));
-    event.setTimestamp(k->timestamp());
-    const QKeyEvent* outer = std::exchange(passing_, &event);
+    const std::unique_ptr<QKeyEvent> event = stampedCopy(k);
+    const QKeyEvent* outer = std::exchange(passing_, event.get());
     std::optional<HeldKey> outerReplayed =
         std::exchange(passingReplayed_, replayed ? std::optional<HeldKey>(*replayed) : std::nullopt);
-    QCoreApplication::sendEvent(to, &event);
+    QCoreApplication::sendEvent(to, event.get());
     passing_ = outer;
     passingReplayed_ = std::move(outerReplayed);
   }
