@@ -395,6 +395,62 @@ TEST(HandlerWait, QtItemViewsBehindTheQuestionTakeNoSelection) {
   testkit::flushDeletes();
 }
 
+// The views that take no selection are those of the windows a wait covers,
+// wherever they sit there: in the window, in its drop-down list, in a dialog
+// of it shown before the wait. The dialog the wait waits on, and one made
+// after the wait began, take a selection until a wait opened later covers
+// them; each takes one again as the last wait covering it ends.
+TEST(HandlerWait, ViewsTakeNoSelectionWhereAWaitCoversTheirWindow) {
+  BehindForm* f = freshBehindForm();
+  const auto listIn = [](QWidget* p) {
+    auto* v = new QListView(p);
+    v->setModel(new QStringListModel({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")}, v));
+    return static_cast<QAbstractItemView*>(v);
+  };
+  const auto dialogIn = [](QWidget* p) {
+    auto* d = new QDialog(p);
+    d->show();
+    return d;
+  };
+  // Held: it takes no selection and its selection model tells no one of a
+  // change (a hidden view, the drop-down's list, takes none through the
+  // accessibility interface anyway: the hold is looked at itself).
+  const auto takes = [](QAbstractItemView* v) {
+    return v->selectionMode() != QAbstractItemView::NoSelection && !v->selectionModel()->signalsBlocked();
+  };
+  QAbstractItemView* inWindow = listIn(f);
+  auto* choice = new QComboBox(f);
+  choice->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
+  QAbstractItemView* dropDown = choice->view();
+  QDialog* waitedOn = dialogIn(f);
+  QAbstractItemView* inWaitedOn = listIn(waitedOn);
+  QAbstractItemView* inBefore = listIn(dialogIn(f));
+  for (QAbstractItemView* v : {inWindow, dropDown, inWaitedOn, inBefore}) EXPECT_TRUE(takes(v));
+  {
+    kit::HandlerWait outer(waitedOn);
+    QDialog* after = dialogIn(f);
+    QAbstractItemView* inAfter = listIn(after);
+    const auto expectTaken = [&](const char* when, bool waitedOnTakes) {
+      SCOPED_TRACE(when);
+      EXPECT_FALSE(takes(inWindow));
+      EXPECT_FALSE(takes(dropDown));
+      EXPECT_FALSE(takes(inBefore));
+      EXPECT_EQ(takes(inWaitedOn), waitedOnTakes);
+      EXPECT_TRUE(takes(inAfter));
+    };
+    expectTaken("one wait", true);
+    {
+      kit::HandlerWait inner(after);
+      expectTaken("a wait on the dialog made since", false);
+    }
+    expectTaken("that wait ended", true);
+    delete after;
+  }
+  for (QAbstractItemView* v : {inWindow, dropDown, inWaitedOn, inBefore}) EXPECT_TRUE(takes(v));
+  kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
+  testkit::flushDeletes();
+}
+
 // A field behind the question takes no text written through the
 // accessibility interface (its change would close results, mark the window
 // changed), nor the focus (it would have it once the question is answered,

@@ -350,18 +350,37 @@ void holdSelection(QAbstractItemView* v) {
   }
 }
 
+// The item views with a selection model whose handler window is `window`,
+// inside it, into `views`. A window inside it with handlers of its own (a
+// dialog, a message: not a drop-down or menu) is not walked: its views are
+// its own, covered or not as it is.
+void addViewsOf(const QWidget* window, std::vector<QAbstractItemView*>& views) {
+  for (QObject* o : window->children()) {
+    if (!o->isWidgetType()) continue;
+    auto* w = static_cast<QWidget*>(o);
+    if (w->isWindow() && handlerWindow(w) == w) continue;
+    if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->selectionModel()) views.push_back(v);
+    addViewsOf(w, views);
+  }
+}
+
 // Holds the selection of every item view a wait covers now, and releases
-// those no wait covers any longer. Run as each wait opens and ends.
+// those no wait covers any longer. Run as each wait opens and ends. A view a
+// wait covers is inside a window the wait covers (its handler window, which
+// the widgets' parents lead to through any drop-down or menu): only those
+// windows are walked, each once, not the message nor a window made since.
 void holdCoveredSelections() {
   std::vector<QAbstractItemView*> covered;
-  if (!openCovers().empty() && qobject_cast<QApplication*>(QCoreApplication::instance()))
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      QList<QAbstractItemView*> views = top->findChildren<QAbstractItemView*>();
-      if (auto* v = qobject_cast<QAbstractItemView*>(top)) views.append(v);
-      for (QAbstractItemView* v : views)
-        if (v->selectionModel() && HandlerWait::covers(v) && std::find(covered.begin(), covered.end(), v) == covered.end())
-          covered.push_back(v);
-    }
+  std::vector<QWidget*> windows;
+  for (const Cover& c : openCovers())
+    for (QWidget* w : c.windows)
+      if (w && handlerWindow(w) == w && std::find(windows.begin(), windows.end(), w) == windows.end() &&
+          HandlerWait::covers(w))
+        windows.push_back(w);
+  for (QWidget* w : windows) {
+    if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->selectionModel()) covered.push_back(v);
+    addViewsOf(w, covered);
+  }
   const auto isCovered = [&covered](const QAbstractItemView* v) {
     return v && std::find(covered.begin(), covered.end(), v) != covered.end();
   };
