@@ -1,16 +1,22 @@
 // Execute of the flange design window runs the calculation registered under
 // the dispatched name and shows its results.
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
+#include <functional>
 
 #include "app/calculator.h"
 #include "app/valuedisplay.h"
+#include "datafiles/filemanager.h"
+#include "datafiles/record.h"
 #include "flange/reports/copyplots.h"
 #include "flange/results/asmeout1.h"
 #include "input/flange_fixture.h"
 #include "kit/format.h"
 #include "kit/pageprinter.h"
 #include "kit/val.h"
+#include "kit/ui/filelists.h"
 #include "kit/ui/picturebox.h"
 #include "window_probe.h"
 
@@ -119,6 +125,69 @@ TEST_F(FlangeExecute, ResultsCarryTheScaleDrawingsAndTheValueDisplayWithPictures
   auto* calc = qobject_cast<Calculator*>(kit::Forms::find("Calculator"));
   ASSERT_NE(calc, nullptr);
   EXPECT_TRUE(calc->isVisible());
+}
+
+// Every change of the input after Execute closes the results and the value
+// display the run wrote, through the keys and clicks a user makes: a number
+// typed, an option or a box clicked, Clear, a case opened from a file (in the
+// other units). The units and the design basis stay locked while a case
+// stands: they change through Clear or a file only.
+TEST_F(FlangeExecute, AnInputChangeClosesTheResultsAndTheValueDisplay) {
+  // The file manager lists the user's folder, kept by the main menu.
+  const QString dir = testkit::tempDir() + "/changedcase";
+  QDir().mkpath(dir);
+  app::mainMenu()->setUserdir(dir);
+  open("si");
+  asmePressureCase();
+  ASSERT_TRUE(datafiles::saveRecord(*datafiles::findRecord("flg"), dir + "/si.flg").ok);
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+  const auto press = [this](const char* n) { testkit::click(w->findChild<QWidget*>(QString::fromLatin1(n))); };
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } changes[] = {
+      {"a pressure typed", [this] { testkit::type(cell("Textp"), QStringLiteral("300")); }},
+      {"one key more in a cell", [this] { QTest::keyClick(cell("Textfo"), Qt::Key_5); }},
+      {"the load case", [press] { press("Optcomb"); }},
+      {"the bolt spacing box of the set-up",
+       [press] {
+         press("Commandsetup");
+         press("Checkbsc");
+       }},
+      {"Clear", [press] { press("Command3"); }},
+      {"a case opened from a file",
+       [press] {
+         press("Command4");
+         auto* fm = kit::Forms::find<Filemanager>();
+         ASSERT_NE(fm, nullptr);
+         fm->formActivate();
+         auto* files = fm->findChild<kit::FileListBox*>(QStringLiteral("File1"));
+         ASSERT_EQ(files->count(), 1);
+         testkit::clickRow(files, 0);
+         testkit::flushDeletes();
+       }},
+  };
+  // The display holds what the run wrote under its captions.
+  const auto holdsTheRun = [] {
+    const check* d = kit::Forms::find<check>();
+    return d && d->caption(9) == "At Div 1 stress calc" && d->caption(31) == "1";
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    app::mainMenu()->setUserdir(dir);
+    nps4WeldNeck();
+    w->show();
+    testkit::activate(w);
+    press("Commandexec");
+    ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
+    ASSERT_TRUE(holdsTheRun());
+    c.make();
+    EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
+    EXPECT_FALSE(holdsTheRun());
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
 }
 
 // "Copy Plots and Text": page 1 the report, page 2 its upper part with the

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/printheader.h"
+#include "app/valuedisplay.h"
 #include "flange/input/flangeinput1.h"
 #include "flange/reports/copyplots.h"
 #include "flange/results/altmomentshandin.h"
@@ -329,6 +330,7 @@ void asmeout1::closeWithCompanions() {
   for (const char* n :
        {kName, "nonmand", "copyplots", "asmeout2", "asmeout3", "qcalcflg", "blindflange", "flangegraph"})
     kit::Forms::unload(QString::fromLatin1(n));
+  ValueDisplay::closeAll();
 }
 
 void asmeout1::Command1_Click() {

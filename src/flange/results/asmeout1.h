@@ -40,9 +40,10 @@ class asmeout1 : public kit::Form {
 
   // Unloads the results window and every window opened from it (warnings,
   // print, intermediate data, Appendix Y factors, alternative loads, matching
-  // blind, shape graphs) and nothing else: the design window's cells, their
-  // colours and its focus stay as they are. An input or option change after
-  // Execute closes them so: a verdict belongs to the input it came from.
+  // blind, shape graphs) and the value displays the run wrote, and nothing
+  // else: the design window's cells, their colours and its focus stay as
+  // they are. An input or option change after Execute closes them so: a
+  // verdict belongs to the input it came from.
   static void closeWithCompanions();
 
   // "Return to Input": closeWithCompanions, then the design window redrawn.
