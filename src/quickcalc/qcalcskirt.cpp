@@ -54,16 +54,16 @@ qcalcskirt::qcalcskirt() : kit::Form(QString::fromLatin1(kName)) {
   kit::build(this, {
       {"Label1", Kind::Label, "Ambient temp", 120, 120, 1275, 300, {.prompts = "ambt"}, &Label1},
       {"ambt", Kind::Field, "0", 1440, 120, 675, 300, {.range = kAmbient}, &ambt},
-      {"Label6", Kind::Label, "Label6", 2160, 120, 800, 300, {}, &Label6},
+      {"Label6", Kind::Label, "", 2160, 120, 800, 300, {}, &Label6},
       {"Label2", Kind::Label, "Temp at skirt top", 120, 480, 1275, 300, {.prompts = "temptop"}, &Label2},
       {"temptop", Kind::Field, "0", 1440, 480, 675, 300, {.range = kMetal}, &temptop},
-      {"Label7", Kind::Label, "Label7", 2160, 480, 800, 300, {}, &Label7},
+      {"Label7", Kind::Label, "", 2160, 480, 800, 300, {}, &Label7},
       {"Label3", Kind::Label, "Height       h", 120, 855, 1275, 300, {.prompts = "heighth"}, &Label3},
       {"heighth", Kind::Field, "0", 1440, 855, 675, 300, {.range = kHeight}, &heighth},
-      {"Label8", Kind::Label, "Label8", 2160, 855, 800, 300, {}, &Label8},
+      {"Label8", Kind::Label, "", 2160, 855, 800, 300, {}, &Label8},
       {"Label4", Kind::Label, "Wall thk.    t", 120, 1260, 1275, 300, {.prompts = "thk"}, &Label4},
       {"thk", Kind::Field, "0", 1440, 1260, 675, 300, {.range = kWall}, &thk},
-      {"Label9", Kind::Label, "Label9", 2160, 1260, 800, 300, {}, &Label9},
+      {"Label9", Kind::Label, "", 2160, 1260, 800, 300, {}, &Label9},
       {"Label14", Kind::Label, "Insulation   K", 120, 1920, 1035, 300, {}, &Label14},
       {"Line", Kind::Box, "", 1200, 1680, 1080, 720, {.shape = QFrame::Box}},
       {"Option1", Kind::Option, "None", 1250, 1740, 975, 255, {.accessible = "Insulation None"}, &Option1},
@@ -130,6 +130,10 @@ qcalcskirt::qcalcskirt() : kit::Form(QString::fromLatin1(kName)) {
   connect(Command1, &QPushButton::clicked, this, &qcalcskirt::Command1_Click);
   connect(Command3, &QPushButton::clicked, this, &qcalcskirt::Command3_Click);
   connect(Command2, &QPushButton::clicked, this, &qcalcskirt::Hardcopy);
+  // Until a push names a system (none reaches the window while the menu has
+  // no unit option chosen) Execute computes in SI: its captions say so, so
+  // that no value stands beside a blank or a control's name.
+  units(!english_);
 }
 
 void qcalcskirt::formLoad() {

@@ -42,6 +42,6 @@ class qcalcskirt : public kit::Form {
  private:
   void units(bool si);
   void printReport();
-  bool english_ = false;  // the unit system of the last push
+  bool english_ = false;  // the unit system of the last push (SI before any)
   bool executed_ = false; // a successful Execute stands for the inputs shown
 };

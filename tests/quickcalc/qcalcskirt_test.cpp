@@ -152,6 +152,44 @@ TEST_F(SkirtWindow, ReportBeforeTheLookupSaysNotDefinedWithPictures) {
   EXPECT_TRUE(text.contains("174.2 deg F."));
 }
 
+// Every value stands beside its unit from the opening on, before Execute
+// and after: with the menu's unit system pushed, and with none chosen (no
+// push reaches the window, which then computes in SI). The averages are
+// hand/skirt.py's.
+TEST_F(SkirtWindow, EveryValueStandsBesideItsUnitFromTheOpening) {
+  const struct {
+    const char* menuUnits;
+    const char *temperature, *length, *strain;
+    const char *ambient, *top, *height, *wall;  // a worked case in those units
+    bool firebrick;
+    const char* average;
+  } cases[] = {
+      {"si", "deg C.", "mm.", "mm/mm.", "20", "400", "2500", "12", false, "47.1"},
+      {"eng", "deg F.", "in.", "in/in.", "70", "650", "70.866", "0.63", true, "174.2"},
+      {"", "deg C.", "mm.", "mm/mm.", "20", "400", "2500", "12", false, "47.1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("menu units \"") + c.menuUnits + "\"");
+    open(c.menuUnits);
+    const auto expectUnits = [&](const char* when) {
+      SCOPED_TRACE(when);
+      const std::pair<QLabel*, const char*> units[] = {
+          {w->Label6, c.temperature}, {w->Label7, c.temperature}, {w->Label13, c.temperature},
+          {w->Label8, c.length},      {w->Label9, c.length},      {w->Label19, c.length},
+          {w->Label5, c.strain}};
+      for (const auto& [label, unit] : units)
+        EXPECT_EQ(label->text().toStdString(), unit) << label->objectName().toStdString();
+    };
+    expectUnits("opened");
+    enter(c.ambient, c.top, c.height, c.wall, c.firebrick ? w->Option2 : w->Option1);
+    testkit::click(w->Command1);
+    EXPECT_EQ(w->Label12->text(), c.average);
+    expectUnits("executed");
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
 TEST_F(SkirtWindow, PushClearsTheResultsAndPrintIsRefusedUntilExecute) {
   open("si");
   enter("20", "400", "2500", "12", w->Option2);
