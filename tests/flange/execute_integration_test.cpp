@@ -8,7 +8,6 @@
 
 #include "app/calculator.h"
 #include "app/valuedisplay.h"
-#include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "flange/reports/copyplots.h"
 #include "flange/results/asmeout1.h"
@@ -16,7 +15,6 @@
 #include "kit/format.h"
 #include "kit/pageprinter.h"
 #include "kit/val.h"
-#include "kit/ui/filelists.h"
 #include "kit/ui/picturebox.h"
 #include "window_probe.h"
 
@@ -156,17 +154,7 @@ TEST_F(FlangeExecute, AnInputChangeClosesTheResultsAndTheValueDisplay) {
          press("Checkbsc");
        }},
       {"Clear", [press] { press("Command3"); }},
-      {"a case opened from a file",
-       [press] {
-         press("Command4");
-         auto* fm = kit::Forms::find<Filemanager>();
-         ASSERT_NE(fm, nullptr);
-         fm->formActivate();
-         auto* files = fm->findChild<kit::FileListBox*>(QStringLiteral("File1"));
-         ASSERT_EQ(files->count(), 1);
-         testkit::clickRow(files, 0);
-         testkit::flushDeletes();
-       }},
+      {"a case opened from a file", [this] { openTheOnlyFile(); }},
   };
   // The display holds what the run wrote under its captions.
   const auto holdsTheRun = [] {

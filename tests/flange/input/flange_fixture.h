@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/formmain.h"
+#include "datafiles/filemanager.h"
 #include "flange/input/flangeinput1.h"
 #include "flange/input/flangesketch.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filelists.h"
 #include "kit/ui/forms.h"
 #include "testkit.h"
 
@@ -131,6 +134,19 @@ class FlangeWindow : public testing::Test {
     w->label(QStringLiteral("Label29"))->setText(QString::fromLatin1(rate) + QStringLiteral(" #"));
     w->label(QStringLiteral("Label30"))->setText(QStringLiteral("4 in. nominal"));
     w->basistotype();
+  }
+
+  // Open, then the one file of the user's folder clicked in the file manager.
+  void openTheOnlyFile() {
+    QPushButton* b = w->button(QStringLiteral("Command4"));
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    auto* fm = kit::Forms::find<Filemanager>();
+    ASSERT_NE(fm, nullptr);
+    fm->formActivate();
+    auto* files = fm->findChild<kit::FileListBox*>(QStringLiteral("File1"));
+    ASSERT_EQ(files->count(), 1);
+    testkit::clickRow(files, 0);
+    testkit::flushDeletes();
   }
 
   Flangeinput1* w = nullptr;

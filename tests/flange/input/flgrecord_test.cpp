@@ -246,15 +246,7 @@ TEST_F(FlangeWindow, FlgChoosingTwoOptionsOfAGroupIsRefusedThroughTheFileManager
     out.write(l.join('\n'));
     out.close();
     testkit::resetMessages();
-    QPushButton* b = w->button(QStringLiteral("Command4"));
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    auto* fm = kit::Forms::find<Filemanager>();
-    ASSERT_NE(fm, nullptr);
-    fm->formActivate();
-    auto* files = fm->findChild<kit::FileListBox*>(QStringLiteral("File1"));
-    ASSERT_EQ(files->count(), 1);
-    testkit::clickRow(files, 0);
-    testkit::flushDeletes();
+    openTheOnlyFile();
     ASSERT_EQ(testkit::messages().size(), 1u);
     const QString msg = testkit::messages()[0].text;
     EXPECT_TRUE(msg.startsWith(QStringLiteral("The file \"") + bad + "\" cannot be loaded: ")) << msg.toStdString();
