@@ -1125,13 +1125,13 @@ struct SummedUp {
 };
 
 std::vector<SummedUp> summedUp(QWidget* frame) {
-  // Labels that label nothing and are labelled by nothing, of three words
-  // or more, from the top, left to right.
+  // Labels related to nothing (Orca asks the whole relation set), of three
+  // words or more, from the top, left to right.
   std::vector<SummedUp> said;
   for (QLabel* l : frame->findChildren<QLabel*>()) {
     if (!l->isVisible() || shownText(l).isEmpty()) continue;
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
-    if (!a || !a->relations(QAccessible::Label | QAccessible::Labelled).isEmpty()) continue;
+    if (!a || !a->relations().isEmpty()) continue;
     const QString name = a->text(QAccessible::Name).simplified();
     if (name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() < 3) continue;
     said.push_back({l, QRect(l->mapTo(frame, QPoint(0, 0)), l->size()), name});

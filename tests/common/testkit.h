@@ -145,9 +145,9 @@ QString wordGroupSaidTwice(const QString& heard, const QStringList& shown);
 // "<window>/<control> heard ... says ... twice". Part of unheardControls.
 QStringList saidTwiceInWindow(QWidget* window);
 // What a screen reader says of a frame (a box or a frame's empty space)
-// the pointer rests on: the labels in it that label nothing and are
-// labelled by nothing, of three words or more, each as its name, in the
-// order they show.
+// the pointer rests on or a Tab enters: the labels in it related to
+// nothing, of three words or more, each as its name, in the order they
+// show.
 QStringList frameSummary(QWidget* frame);
 // Frames whose summary says one label's words again inside another's
 // ("Hub Stress" and then "Hub Stress Bolt-up 14365.51 psi"). Each as

@@ -169,8 +169,9 @@ void take(kit::Form* w, const std::string& step) {
 
 // What a screen reader says as Tab brings the focus to a box (a field or a
 // drop-down list), as Orca says it: the frames it enters, each by what labels
-// it or else its name, then the box by its labels and name, its description
-// and what it holds.
+// it or else its name, summed up by the labels in it that are related to
+// nothing (its text: a note, a heading over options), then the box by its
+// labels and name, its description and what it holds.
 QString saidOnTab(QWidget* box) {
   QStringList said;
   for (QWidget* p = box->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
@@ -178,13 +179,9 @@ QString saidOnTab(QWidget* box) {
     if (!a) continue;
     QStringList labels;
     for (const auto& r : a->relations(QAccessible::Label)) labels << r.first->text(QAccessible::Name);
-    QString frame = labels.isEmpty() ? a->text(QAccessible::Name) : labels.join(QLatin1Char(' '));
-    // A frame without a caption is said by the labels in it that label
-    // nothing (the group's text).
-    if (frame.isEmpty() && a->role() != QAccessible::Window)
-      for (QLabel* l : p->findChildren<QLabel*>())
-        if (l->isVisible() && !l->buddy()) frame += QLatin1Char(' ') + kit::heardText(l);
-    said.prepend(frame.trimmed());
+    QStringList frame{labels.isEmpty() ? a->text(QAccessible::Name) : labels.join(QLatin1Char(' '))};
+    frame += testkit::frameSummary(p);
+    said.prepend(frame.join(QLatin1Char(' ')).trimmed());
   }
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
   said << kit::heardText(box);
@@ -204,19 +201,30 @@ QList<QWidget*> tabBoxes(QWidget* window) {
   return out;
 }
 
-// Every other box is said in under 80 characters; a Tab into EN ISO 5199's
-// loads said 2,385.
-constexpr qsizetype kMostSaidOnTab = 150;
+// A box is said in under 80 characters, and a note of the frame it stands
+// in, said as the Tab enters the frame, in 210 at most; a Tab into EN ISO
+// 5199's loads said every value of the frame first, 2,385 in all.
+constexpr qsizetype kMostSaidOnTab = 250;
 
 // The boxes of the window a Tab reaches said longer than that.
+// Or says a value of a frame it enters (heard where the value shows, and
+// the frame's values, all said first, drown the box).
 QStringList saidLongOnTab(QWidget* window) {
   QStringList bad;
-  for (QWidget* b : tabBoxes(window))
+  for (QWidget* b : tabBoxes(window)) {
     if (const QString said = saidOnTab(b); said.size() > kMostSaidOnTab)
       bad << QStringLiteral("%1/%2 said in %3 characters: \"%4...\"")
                  .arg(window->objectName(), b->objectName())
                  .arg(said.size())
                  .arg(said.left(kMostSaidOnTab));
+    for (QWidget* p = b->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+      const QStringList summary = testkit::frameSummary(p);
+      for (QLabel* v : p->findChildren<QLabel*>())
+        if (v->isVisible() && kit::showsValue(v) && summary.contains(kit::heardText(v)))
+          bad << QStringLiteral("%1/%2 says %3 \"%4\" entering %5")
+                     .arg(window->objectName(), b->objectName(), v->objectName(), kit::heardText(v), p->objectName());
+    }
+  }
   return bad;
 }
 

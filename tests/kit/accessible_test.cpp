@@ -527,10 +527,12 @@ TEST(FieldsHeard, InTheUnitOfTheHeadingOverTheirColumn) {
   EXPECT_TRUE(testkit::valuesHeardAmiss(&w).isEmpty()) << testkit::valuesHeardAmiss(&w).join('\n').toStdString();
 }
 
-// The pointer resting on a frame's empty space: the screen reader reads the
-// labels in it that label nothing. A caption said in the names of the
-// values and verdicts beside it labels them, so it is not read again before
-// them; a note is read.
+// The pointer resting on a frame's empty space, or a Tab entering it: the
+// screen reader reads the labels in it related to nothing. A value is
+// labelled by the frame it stands in, so it is heard where it shows, not
+// before the box a Tab brings the focus to; a caption said in the names of
+// the values and verdicts beside it labels them, so it is not read again
+// before them; a note and a verdict are read.
 TEST(FrameSummary, EachCaptionOnceWithItsValues) {
   HeardProbe w;
   kit::build(&w, {
@@ -551,15 +553,20 @@ TEST(FrameSummary, EachCaptionOnceWithItsValues) {
   kit::control<QLabel>(&w, "Label2")->setText(QStringLiteral("14365.51"));
   kit::control<QLabel>(&w, "Label5")->setText(QStringLiteral("9870.2"));
   kit::control<QLabel>(&w, "Label7")->setText(QStringLiteral("OK"));
-  kit::control<QLabel>(&w, "Label10")->setText(QStringLiteral("20000."));
+  kit::control<QLabel>(&w, "Label10")->setText(QStringLiteral("OK"));
   w.show();
   QWidget* frame = kit::control<QWidget>(&w, "Frame1");
   const QStringList summary = testkit::frameSummary(frame);
-  EXPECT_EQ(summary, (QStringList{"Combined membrane stress 14365.51 psi", "Longitudinal bending stress 9870.2 psi",
-                                  "Longitudinal bending stress OK", "Allowables at design temperature",
-                                  "Bending allowable stress", "Bending allowable stress 20000."}))
+  EXPECT_EQ(summary, (QStringList{"Longitudinal bending stress OK", "Allowables at design temperature",
+                                  "Bending allowable stress", "OK Bending allowable stress"}))
       << summary.join('|').toStdString();
-  // The heading beside the box is no caption of the value in it: said twice.
+  // Each value is heard as before where it shows, its frame not said again.
+  EXPECT_EQ(kit::heardText(kit::control<QWidget>(&w, "Label2")), "Combined membrane stress 14365.51 psi");
+  kit::control<QLabel>(&w, "Label10")->setText(QStringLiteral("20000."));
+  EXPECT_EQ(kit::heardText(kit::control<QWidget>(&w, "Label10")), "Bending allowable stress 20000.");
+  EXPECT_FALSE(testkit::frameSummary(frame).contains("Bending allowable stress 20000."));
+  kit::control<QLabel>(&w, "Label10")->setText(QStringLiteral("OK"));
+  // The heading beside the box is no caption of the verdict in it: said twice.
   const QStringList twice = testkit::saidTwiceInFrames(&w);
   ASSERT_EQ(twice.size(), 1) << twice.join('\n').toStdString();
   EXPECT_TRUE(twice.front().contains("\"Bending allowable stress\" again")) << twice.front().toStdString();

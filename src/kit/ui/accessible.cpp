@@ -937,7 +937,7 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
-    // Labelled by nothing: its prompt, or the frame it stands in, would be
+    // Labelled by nothing but the frame it stands in: its prompt would be
     // said again before a name that says what it is already.
     auto rels = QAccessibleWidget::relations(match & ~QAccessible::Relation(QAccessible::Label));
     if ((match & QAccessible::Labelled) && label()->buddy())
@@ -953,6 +953,14 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     // focus, and a reader reading its opening leaves them out.
     if ((match & QAccessible::Labelled) && rels.isEmpty() && wordsToldOnceFocused(label()->window()))
       rels.append({QAccessible::queryAccessibleInterface(label()->window()), QAccessible::Labelled});
+    // A value is labelled by the frame it stands in, which a reader never
+    // says before it (the frame is said as it is entered): a reader entering
+    // a frame sums it up by the labels in it related to nothing, and would
+    // say every value of the frame, each with its prompt and unit, before
+    // the box a Tab brings the focus to.
+    if (match & QAccessible::Label)
+      if (QWidget* frame = label()->parentWidget(); frame && !frame->isWindow() && showsValue(label()))
+        rels.append({QAccessible::queryAccessibleInterface(frame), QAccessible::Label});
     return rels;
   }
 

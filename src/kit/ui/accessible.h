@@ -6,7 +6,9 @@
 //   its unit: "Hub Stress Bolt-up 14365.51 psi", "Pipe Inertia Ip 731.94 cm4";
 //   what it is comes from its prompt, else the window's own words for it,
 //   else the captions beside and over it, never from a cell the calculation
-//   writes ("OK", "N/A", a number); the name follows every new caption;
+//   writes ("OK", "N/A", a number); the name follows every new caption; it
+//   is labelled by the frame it stands in (never said before it), so a
+//   reader summing up the frame as it enters it leaves the value out;
 // - any other label is heard as the text it shows: a unit as it shows
 //   ("in."), being part of the value beside it, a verdict with the window's
 //   words for it after; a blank label says nothing, and neither does a line
