@@ -63,6 +63,34 @@ TEST(ValueWords, NumbersAndUnitsAsTheyShow) {
       {"4.3.11.4c", false, false}, {"1e308x", false, false},
       {"bar A", false, true},    {"psi A", false, true},    {"bar G", false, true},   {"(psi A)", false, true},
       {"Nozzle", false, false},  {"min.", false, true},     {"A4 (weld)", false, false}, {"N.mm", false, true},
+      // The units the windows show beside, over or left of their values.
+      {"deg. F", false, true},   {"deg. F.", false, true},  {"deg.C", false, true},   {"°C", false, true},
+      {"deg R", false, true},    {"Deg.", false, true},     {"°", false, true},       {"m per 100m", false, true},
+      {"mm. per 100m.", false, true}, {"ft. per 100ft.", false, true}, {"in. per 100 ft.", false, true},
+      {"in. per in.", false, true}, {"per °F", false, true}, {"per deg. C.", false, true}, {"mm/mm/°C", false, true},
+      {"mm/mm/deg C", false, true}, {"in/in/°F", false, true}, {"in/in/deg.F", false, true}, {"1/°C", false, true},
+      {"kg/m3", false, true},    {"kg/m3.", false, true},   {"lb/ft3.", false, true}, {"lb/in3", false, true},
+      {"lbf.ft", false, true},   {"ft.lbf", false, true},   {"in.lbf", false, true},  {"lbf.in.", false, true},
+      {"N.m", false, true},      {"kN.m", false, true},     {"Nmm.", false, true},    {"kN", false, true},
+      {"%", false, true},        {"(%)", false, true},      {"m/s", false, true},     {"ft/s", false, true},
+      {"m/sec.", false, true},   {"ft3/sec.", false, true}, {"ft.3/sec", false, true}, {"m2/s", false, true},
+      {"Pa", false, true},       {"psi", false, true},      {"psi. G.", false, true}, {"barg", false, true},
+      {"kg/s", false, true},     {"kg /s", false, true},    {"lb/hr.", false, true},  {"kg/hr.", false, true},
+      {"Hz", false, true},       {"dB", false, true},       {"deg", false, true},     {"(mm.^4)", false, true},
+      {"in.^4", false, true},    {"mm^4", false, true},     {"in2.", false, true},    {"mm²", false, true},
+      {"10^6 psi", false, true}, {"psi x 10^6", false, true}, {"MPa x 10^3", false, true}, {"MPa.x 10^3", false, true},
+      {"W/m.K", false, true},    {"W/m2.K", false, true},   {"Btu / hr.ft.deg F.", false, true},
+      {"Btu / hr.ft2.deg F.", false, true}, {"psi               psi", false, true},
+      // Words and names that are no unit: a dimension, a bolt, a value shown
+      // with its unit, a heading, a prompt.
+      {"g0", false, false},      {"g1", false, false},      {"g2", false, false},     {"M10", false, false},
+      {"M24", false, false},     {"N 1", false, false},     {"0.344 in.", false, false}, {"2 in. to scale", false, false},
+      {"1.0in. nb", false, false}, {"Slope", false, false}, {"Data", false, false},   {"Data Point", false, false},
+      {"Required Slope Data:", false, false}, {"SE, ksi", false, false}, {"Dimns mm.", false, false},
+      {"or (%)", false, false},  {"Temp at skirt top", false, false}, {"Min. size", false, false},
+      {"Average temp", false, false}, {"1B", false, false},  {"Dimn D1", false, false}, {"per", false, false},
+      {"10^6", false, false},    {"G", false, false},       {"H =", false, false},    {"In-Line Pump", false, false},
+      {"MN", false, false},      {"ML", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
