@@ -1056,4 +1056,64 @@ TEST(EscapeCloses, AWindowWithoutAFieldToTypeInUnlessItSaysOtherwise) {
   }
 }
 
+// The unit a person reads for a box (testkit::unitShownFor, which the walk
+// of every window holds the heard names to), in each layout the windows show
+// a unit in, and what the shared labelling hears of it where it reads the
+// layout itself.
+TEST(UnitsShown, EachLayoutAUnitShowsIn) {
+  HeardProbe w;
+  kit::build(&w, {
+      // A load grid: each column's caption with its unit beside it.
+      {"hq1", Kind::Label, "Q1", 1200, 200, 300, 255},
+      {"hq1u", Kind::Label, "N.", 1530, 200, 450, 255},
+      {"hmn", Kind::Label, "MN", 2100, 200, 300, 255},
+      {"hmnu", Kind::Label, "Nm", 2430, 200, 450, 255},
+      {"q1", Kind::Field, "1500", 1200, 500, 780, 285, {.accessible = "Sustained Q1"}},
+      {"mn", Kind::Field, "400", 2100, 500, 780, 285, {.accessible = "Sustained MN"}},
+      // The unit first in its brackets.
+      {"hbore", Kind::Label, "(mm, inside dia.)", 120, 1200, 1500, 255},
+      {"bore", Kind::Field, "300", 120, 1500, 900, 285, {.accessible = "2 Pipe Bore"}},
+      {"len", Kind::Field, "20", 1100, 1500, 600, 285, {.accessible = "2 Element Length"}},
+      // A heading row ending in its columns' one unit.
+      {"hdx", Kind::Label, "dX", 3000, 1200, 600, 255},
+      {"hdy", Kind::Label, "dY", 3700, 1200, 600, 255},
+      {"hdz", Kind::Label, "dZ", 4400, 1200, 400, 255},
+      {"hdu", Kind::Label, "in", 4850, 1200, 400, 255},
+      {"dx", Kind::Field, "0", 3000, 1500, 650, 285, {.accessible = "Anchor A dX"}},
+      {"dy", Kind::Field, "0", 3700, 1500, 650, 285, {.accessible = "Anchor A dY"}},
+      // A group caption left of two rows' prompts.
+      {"gp", Kind::Label, "Pressure (bar G)", 120, 2200, 1300, 285},
+      {"pp1", Kind::Label, "Upstream P1", 1440, 2200, 1400, 285, {.prompts = "p1"}},
+      {"p1", Kind::Field, "100", 3000, 2200, 855, 285},
+      {"pp2", Kind::Label, "Downstream P2", 1440, 2550, 1400, 285, {.prompts = "p2"}},
+      {"p2", Kind::Field, "5", 3000, 2550, 855, 285},
+      // A lone value under the unit beside the field above it: no unit.
+      {"pt", Kind::Label, "Wall thk. t", 5600, 3200, 1200, 285, {.prompts = "t"}},
+      {"t", Kind::Field, "12", 6880, 3200, 700, 285},
+      {"tu", Kind::Label, "mm.", 7630, 3200, 500, 285},
+      {"pk", Kind::Label, "Insulation K", 5600, 3600, 1200, 285},
+      {"k", Kind::Label, "1.6", 7630, 3600, 500, 285, {.accessible = "Insulation K"}},
+  });
+  w.show();
+  enum class Heard { Unit, NoUnit, Declared };  // Declared: the window names the unit's label
+  const struct {
+    const char* box;
+    const char* unit;
+    Heard heard;
+  } cases[] = {
+      {"q1", "N.", Heard::Unit},        {"mn", "Nm", Heard::Unit},       {"bore", "mm", Heard::Unit},
+      {"dx", "in", Heard::Declared},    {"dy", "in", Heard::Declared},   {"p1", "bar G", Heard::Declared},
+      {"p2", "bar G", Heard::Declared}, {"t", "mm.", Heard::Unit},       {"k", "", Heard::NoUnit},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    auto* box = kit::control<QWidget>(&w, c.box);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(testkit::unitShownFor(box), QString::fromUtf8(c.unit));
+    const QString heard = kit::heardText(box).simplified();
+    if (c.heard == Heard::Unit) EXPECT_TRUE(heard.endsWith(QLatin1Char(' ') + QString::fromUtf8(c.unit))) << heard.toStdString();
+    if (c.heard == Heard::NoUnit) EXPECT_EQ(heard, QStringLiteral("Insulation K 1.6"));
+  }
+}
+
 }  // namespace

@@ -522,10 +522,12 @@ Beside readBeside(const QLabel* value) {
     break;
   }
   // A unit over a column stands in a row of units; a unit beside another
-  // value is that value's.
+  // value, or beside a field, is that value's or field's ("Wall thk. t" [12]
+  // "mm." over "Insulation K" 1.6).
   const auto besideAValue = [&around](const Around* u) {
     return std::any_of(around.begin(), around.end(),
-                       [u](const Around& v) { return valueLike(v.shows) && sameRow(v.drawn, u->drawn); });
+                       [u](const Around& v) { return valueLike(v.shows) && sameRow(v.drawn, u->drawn); }) ||
+           besideABox(u->label, u->drawn);
   };
   const auto rowOf = [](const std::vector<const Around*>& among, const Around* a) {
     std::vector<const Around*> row;
@@ -545,8 +547,7 @@ Beside readBeside(const QLabel* value) {
   for (const Around* a : above) {
     if (valueLike(a->shows) || a->shows == Shows::Nothing) continue;
     if (a->shows == Shows::Unit) {
-      // A unit beside a field is that field's ("Wall thk. t" [12] "mm." over "Insulation K" 1.6).
-      if (unit.isEmpty() && !besideAValue(a) && !besideABox(a->label, a->drawn)) unit = unitWords(headingOver(*a, at, true));
+      if (unit.isEmpty() && !besideAValue(a)) unit = unitWords(headingOver(*a, at, true));
       continue;
     }
     // A heading names a column only where the row holds other values; over a
