@@ -615,7 +615,10 @@ QString unitOverBox(const QWidget* box, bool outsideItsFrame = true) {
         continue;
       // Outside its frame, only a heading just over the frame's row.
       if (!ownFrame && at.top() - g.bottom() > 3 * at.height()) continue;
-      if (!nearest || g.bottom() > nearestAt.bottom()) nearest = l, nearestAt = g;
+      // On one row, a unit beside a column's caption ("Q1" "N.") is the column's.
+      const bool unitBesideCaption = nearest && std::abs(g.center().y() - nearestAt.center().y()) <= g.height() / 2 &&
+                                     kit::looksLikeUnit(shownText(l)) && !kit::looksLikeUnit(shownText(nearest));
+      if (!nearest || g.bottom() > nearestAt.bottom() || unitBesideCaption) nearest = l, nearestAt = g;
     }
     if (!nearest) continue;
     if (besideABox(nearest)) return {};
@@ -627,7 +630,22 @@ QString unitOverBox(const QWidget* box, bool outsideItsFrame = true) {
     if (kit::looksLikeUnit(t)) return unitSaid(t);
     static const QRegularExpression bracketed(QStringLiteral("\\(([^()]+)\\)\\s*:?$"));
     if (const auto m = bracketed.match(t); m.hasMatch() && kit::looksLikeUnit(m.captured(1))) return unitSaid(m.captured(1));
-    return {};
+    // The unit first in its brackets: "(mm, inside dia.)".
+    static const QRegularExpression unitFirst(QStringLiteral("\\(([^(),]+),[^()]*\\)\\s*:?$"));
+    if (const auto m = unitFirst.match(t); m.hasMatch() && kit::looksLikeUnit(m.captured(1))) return unitSaid(m.captured(1));
+    // A row of headings ending in the one unit of its columns ("dX  dY  dZ  in").
+    if (!ownFrame) return {};
+    QStringList units;
+    const QLabel* last = nearest;
+    for (const QLabel* l : labels) {
+      const QRect g = inWindow(l);
+      if (!words(l) || std::abs(g.center().y() - nearestAt.center().y()) > g.height() / 2 || g.left() <= at.right()) continue;
+      if (g.left() > inWindow(last).left()) last = l;
+      if (kit::looksLikeUnit(shownText(l))) units << unitSaid(shownText(l));
+      else if (const auto m = bracketed.match(shownText(l)); m.hasMatch() && kit::looksLikeUnit(m.captured(1)))
+        units << unitSaid(m.captured(1));
+    }
+    return units.size() == 1 && kit::looksLikeUnit(shownText(last)) ? units.front() : QString();
   }
   return {};
 }
@@ -654,7 +672,31 @@ QString unitLeftInRow(const QWidget* box) {
       continue;
     if (!nearest || g.right() > nearest->geometry().right()) nearest = l;
   }
-  return nearest && kit::looksLikeUnit(shownText(nearest)) ? unitSaid(shownText(nearest)) : QString();
+  if (!nearest) return {};
+  if (kit::looksLikeUnit(shownText(nearest))) return unitSaid(shownText(nearest));
+  // Left of the rows' prompts, a caption of a group of rows ending in their
+  // unit, on the row or the nearest above ("Pressure (bar G)" "Upstream P1"
+  // [ ] over "Downstream P2" [ ]).
+  const QRect prompt = nearest->geometry();
+  const QLabel* group = nullptr;
+  for (const QLabel* l : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    const QRect g = l->geometry();
+    if (!l->isVisible() || shownText(l).isEmpty() || g.right() > prompt.left() + 3 || g.top() > at.center().y() ||
+        g.bottom() < prompt.top() - 3 * at.height())
+      continue;
+    if (!group || g.top() > group->geometry().top()) group = l;
+  }
+  // A caption with a box between it and the prompts is another table's.
+  if (group)
+    for (const QWidget* w : box->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QRect g = w->geometry();
+      if (w->isVisible() && showsABox(w) && g.left() >= group->geometry().right() - 3 && g.right() <= prompt.left() + 3 &&
+          g.bottom() >= group->geometry().top() && g.top() <= at.bottom())
+        return {};
+    }
+  static const QRegularExpression bracketed(QStringLiteral("\\(([^()]+)\\)\\s*:?$"));
+  const auto m = group ? bracketed.match(shownText(group)) : QRegularExpressionMatch();
+  return m.hasMatch() && kit::looksLikeUnit(m.captured(1)) ? unitSaid(m.captured(1)) : QString();
 }
 
 // A label as a screen reader speaks it (its name and the prompts it is

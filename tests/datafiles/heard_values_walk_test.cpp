@@ -226,8 +226,16 @@ const std::multimap<QString, Case>& cases() {
        {"si", {{"Text1", "730"}, {"Text2", "700"}, {"Text3", "750"}, {"Text4", "16.5"}, {"Text5", "13.0"}, {"Command1"}}}},
       {QStringLiteral("qcalcelong"),
        {"si", {{"Text1", "323.9"}, {"Text2", "9.53"}, {"Text3", "200000"}, {"Text4", "0.3"}, {"Text5", "100"}, {"Command1"}}}},
+      // The skirt in both systems, each chosen on the quick calculations' menu
+      // (English first: the menu's later windows take its system).
       {QStringLiteral("qcalcskirt"),
-       {"si", {{"ambt", "20"}, {"temptop", "400"}, {"heighth", "2500"}, {"thk", "12"}, {"Option1"}, {"Command1"}}}},
+       {"eng",
+        {{"Varicalcs/Opteng"}, {"ambt", "68"}, {"temptop", "750"}, {"heighth", "100"}, {"thk", "0.5"}, {"Option1"},
+         {"Command1"}}}},
+      {QStringLiteral("qcalcskirt"),
+       {"si",
+        {{"Varicalcs/Optsi"}, {"ambt", "20"}, {"temptop", "400"}, {"heighth", "2500"}, {"thk", "12"}, {"Option1"},
+         {"Command1"}}}},
       {QStringLiteral("qcalcslug"),
        {"si",
         {{"Text1", "L-101"}, {"Text2", "219.1"}, {"Text3", "8.18"}, {"Text4", "10"}, {"Text5", "1000"}, {"Text6", "45"},
@@ -237,7 +245,11 @@ const std::multimap<QString, Case>& cases() {
         {{"Text1", "269.875"}, {"Text2", "194.84"}, {"Text3", "12"}, {"Text4", "215.9"}, {"Text5", "5.1"},
          {"Text6", "248"}, {"Command1"}}}},
       // Thermal expansion of the first material, 20 to 200 deg C.
-      {QStringLiteral("qcalcexp"), {"si", {{"basetemp", "20"}, {"destemp", "200"}, {"matlist", "0"}, {"Execute"}}}},
+      // Its English twin first (68 to 392 deg F), by the window's own switch.
+      {QStringLiteral("qcalcexp"),
+       {"eng", {{"Opteng"}, {"basetemp", "68"}, {"destemp", "392"}, {"matlist", "0"}, {"Execute"}}}},
+      {QStringLiteral("qcalcexp"),
+       {"si", {{"Optsi"}, {"basetemp", "20"}, {"destemp", "200"}, {"matlist", "0"}, {"Execute"}}}},
   };
   return all;
 }
@@ -247,6 +259,7 @@ const std::multimap<QString, Case>& cases() {
 const std::vector<std::pair<const char*, const char*>>& unitless() {
   static const std::vector<std::pair<const char*, const char*>> all = {
       {"apipumpout", "Label13"}, {"apipumpout", "Label14"},  // the allowables' factor Fn
+      {"qcalcskirt", "Label10"},                             // the insulation's factor K, under the fields' units
   };
   return all;
 }
@@ -269,6 +282,11 @@ void act(kit::Form* f, const Step& s) {
   const QString path = QString::fromLatin1(s.control);
   if (path.contains(QLatin1Char('/'))) f = kit::Forms::find(path.section(QLatin1Char('/'), 0, 0));
   ASSERT_NE(f, nullptr) << s.control;
+  // A window walked before is brought back to be used, as a user does.
+  if (!f->isVisible()) {
+    f->show();
+    QApplication::processEvents();
+  }
   QWidget* c = kit::control<QWidget>(f, path.section(QLatin1Char('/'), -1).toLatin1().constData());
   ASSERT_NE(c, nullptr) << s.control;
   if (!s.text) return testkit::click(c);

@@ -63,6 +63,34 @@ TEST(ValueWords, NumbersAndUnitsAsTheyShow) {
       {"4.3.11.4c", false, false}, {"1e308x", false, false},
       {"bar A", false, true},    {"psi A", false, true},    {"bar G", false, true},   {"(psi A)", false, true},
       {"Nozzle", false, false},  {"min.", false, true},     {"A4 (weld)", false, false}, {"N.mm", false, true},
+      // The units the windows show beside, over or left of their values.
+      {"deg. F", false, true},   {"deg. F.", false, true},  {"deg.C", false, true},   {"°C", false, true},
+      {"deg R", false, true},    {"Deg.", false, true},     {"°", false, true},       {"m per 100m", false, true},
+      {"mm. per 100m.", false, true}, {"ft. per 100ft.", false, true}, {"in. per 100 ft.", false, true},
+      {"in. per in.", false, true}, {"per °F", false, true}, {"per deg. C.", false, true}, {"mm/mm/°C", false, true},
+      {"mm/mm/deg C", false, true}, {"in/in/°F", false, true}, {"in/in/deg.F", false, true}, {"1/°C", false, true},
+      {"kg/m3", false, true},    {"kg/m3.", false, true},   {"lb/ft3.", false, true}, {"lb/in3", false, true},
+      {"lbf.ft", false, true},   {"ft.lbf", false, true},   {"in.lbf", false, true},  {"lbf.in.", false, true},
+      {"N.m", false, true},      {"kN.m", false, true},     {"Nmm.", false, true},    {"kN", false, true},
+      {"%", false, true},        {"(%)", false, true},      {"m/s", false, true},     {"ft/s", false, true},
+      {"m/sec.", false, true},   {"ft3/sec.", false, true}, {"ft.3/sec", false, true}, {"m2/s", false, true},
+      {"Pa", false, true},       {"psi", false, true},      {"psi. G.", false, true}, {"barg", false, true},
+      {"kg/s", false, true},     {"kg /s", false, true},    {"lb/hr.", false, true},  {"kg/hr.", false, true},
+      {"Hz", false, true},       {"dB", false, true},       {"deg", false, true},     {"(mm.^4)", false, true},
+      {"in.^4", false, true},    {"mm^4", false, true},     {"in2.", false, true},    {"mm²", false, true},
+      {"10^6 psi", false, true}, {"psi x 10^6", false, true}, {"MPa x 10^3", false, true}, {"MPa.x 10^3", false, true},
+      {"W/m.K", false, true},    {"W/m2.K", false, true},   {"Btu / hr.ft.deg F.", false, true},
+      {"Btu / hr.ft2.deg F.", false, true}, {"psi               psi", false, true},
+      // Words and names that are no unit: a dimension, a bolt, a value shown
+      // with its unit, a heading, a prompt.
+      {"g0", false, false},      {"g1", false, false},      {"g2", false, false},     {"M10", false, false},
+      {"M24", false, false},     {"N 1", false, false},     {"0.344 in.", false, false}, {"2 in. to scale", false, false},
+      {"1.0in. nb", false, false}, {"Slope", false, false}, {"Data", false, false},   {"Data Point", false, false},
+      {"Required Slope Data:", false, false}, {"SE, ksi", false, false}, {"Dimns mm.", false, false},
+      {"or (%)", false, false},  {"Temp at skirt top", false, false}, {"Min. size", false, false},
+      {"Average temp", false, false}, {"1B", false, false},  {"Dimn D1", false, false}, {"per", false, false},
+      {"10^6", false, false},    {"G", false, false},       {"H =", false, false},    {"In-Line Pump", false, false},
+      {"MN", false, false},      {"ML", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -1032,6 +1060,66 @@ TEST(EscapeCloses, AWindowWithoutAFieldToTypeInUnlessItSaysOtherwise) {
     EXPECT_EQ(!kit::Forms::isLoaded(QStringLiteral("a11yescape")), c.closes);
     kit::Forms::unloadAll();
     testkit::flushDeletes();
+  }
+}
+
+// The unit a person reads for a box (testkit::unitShownFor, which the walk
+// of every window holds the heard names to), in each layout the windows show
+// a unit in, and what the shared labelling hears of it where it reads the
+// layout itself.
+TEST(UnitsShown, EachLayoutAUnitShowsIn) {
+  HeardProbe w;
+  kit::build(&w, {
+      // A load grid: each column's caption with its unit beside it.
+      {"hq1", Kind::Label, "Q1", 1200, 200, 300, 255},
+      {"hq1u", Kind::Label, "N.", 1530, 200, 450, 255},
+      {"hmn", Kind::Label, "MN", 2100, 200, 300, 255},
+      {"hmnu", Kind::Label, "Nm", 2430, 200, 450, 255},
+      {"q1", Kind::Field, "1500", 1200, 500, 780, 285, {.accessible = "Sustained Q1"}},
+      {"mn", Kind::Field, "400", 2100, 500, 780, 285, {.accessible = "Sustained MN"}},
+      // The unit first in its brackets.
+      {"hbore", Kind::Label, "(mm, inside dia.)", 120, 1200, 1500, 255},
+      {"bore", Kind::Field, "300", 120, 1500, 900, 285, {.accessible = "2 Pipe Bore"}},
+      {"len", Kind::Field, "20", 1100, 1500, 600, 285, {.accessible = "2 Element Length"}},
+      // A heading row ending in its columns' one unit.
+      {"hdx", Kind::Label, "dX", 3000, 1200, 600, 255},
+      {"hdy", Kind::Label, "dY", 3700, 1200, 600, 255},
+      {"hdz", Kind::Label, "dZ", 4400, 1200, 400, 255},
+      {"hdu", Kind::Label, "in", 4850, 1200, 400, 255},
+      {"dx", Kind::Field, "0", 3000, 1500, 650, 285, {.accessible = "Anchor A dX"}},
+      {"dy", Kind::Field, "0", 3700, 1500, 650, 285, {.accessible = "Anchor A dY"}},
+      // A group caption left of two rows' prompts.
+      {"gp", Kind::Label, "Pressure (bar G)", 120, 2200, 1300, 285},
+      {"pp1", Kind::Label, "Upstream P1", 1440, 2200, 1400, 285, {.prompts = "p1"}},
+      {"p1", Kind::Field, "100", 3000, 2200, 855, 285},
+      {"pp2", Kind::Label, "Downstream P2", 1440, 2550, 1400, 285, {.prompts = "p2"}},
+      {"p2", Kind::Field, "5", 3000, 2550, 855, 285},
+      // A lone value under the unit beside the field above it: no unit.
+      {"pt", Kind::Label, "Wall thk. t", 5600, 3200, 1200, 285, {.prompts = "t"}},
+      {"t", Kind::Field, "12", 6880, 3200, 700, 285},
+      {"tu", Kind::Label, "mm.", 7630, 3200, 500, 285},
+      {"pk", Kind::Label, "Insulation K", 5600, 3600, 1200, 285},
+      {"k", Kind::Label, "1.6", 7630, 3600, 500, 285, {.accessible = "Insulation K"}},
+  });
+  w.show();
+  enum class Heard { Unit, NoUnit, Declared };  // Declared: the window names the unit's label
+  const struct {
+    const char* box;
+    const char* unit;
+    Heard heard;
+  } cases[] = {
+      {"q1", "N.", Heard::Unit},        {"mn", "Nm", Heard::Unit},       {"bore", "mm", Heard::Unit},
+      {"dx", "in", Heard::Declared},    {"dy", "in", Heard::Declared},   {"p1", "bar G", Heard::Declared},
+      {"p2", "bar G", Heard::Declared}, {"t", "mm.", Heard::Unit},       {"k", "", Heard::NoUnit},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    auto* box = kit::control<QWidget>(&w, c.box);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(testkit::unitShownFor(box), QString::fromUtf8(c.unit));
+    const QString heard = kit::heardText(box).simplified();
+    if (c.heard == Heard::Unit) EXPECT_TRUE(heard.endsWith(QLatin1Char(' ') + QString::fromUtf8(c.unit))) << heard.toStdString();
+    if (c.heard == Heard::NoUnit) EXPECT_EQ(heard, QStringLiteral("Insulation K 1.6"));
   }
 }
 

@@ -396,6 +396,11 @@ WordsAndUnit workedOutSplit(const QString& text) {
   static const QRegularExpression inBrackets(QStringLiteral("^(.*\\S)\\s*\\(([^()]+)\\)$"));
   if (const auto m = inBrackets.match(t); m.hasMatch() && looksLikeUnit(m.captured(2)))
     return {m.captured(1).trimmed(), unitWords(m.captured(2))};
+  // The unit first in the brackets, words after it: "(mm, inside dia.)".
+  static const QRegularExpression unitFirst(QStringLiteral("^(.*?)\\s*\\(([^(),]+),\\s*([^()]+)\\)$"));
+  if (const auto m = unitFirst.match(t); m.hasMatch() && looksLikeUnit(m.captured(2)))
+    return {QStringList{m.captured(1).trimmed(), QLatin1Char('(') + m.captured(3).trimmed() + QLatin1Char(')')}.join(QLatin1Char(' ')).trimmed(),
+            unitWords(m.captured(2))};
   for (const QChar mark : {QLatin1Char(':'), QLatin1Char(',')}) {
     const qsizetype at = t.lastIndexOf(mark);
     if (at > 0 && looksLikeUnit(t.mid(at + 1))) return {t.left(at).trimmed(), unitWords(t.mid(at + 1))};
@@ -453,6 +458,7 @@ void readHeadingRow(const std::vector<const Around*>& row, const QRect& at, QStr
 }
 
 const QLabel* shownPrompt(const QLabel* value);
+bool besideABox(const QLabel* l, const QRect& drawn);
 QString unitOverColumn(const QWidget* box, bool ownFrame);
 
 // The verdict cell a row gives its value, where it says the check fails: the
@@ -516,10 +522,12 @@ Beside readBeside(const QLabel* value) {
     break;
   }
   // A unit over a column stands in a row of units; a unit beside another
-  // value is that value's.
+  // value, or beside a field, is that value's or field's ("Wall thk. t" [12]
+  // "mm." over "Insulation K" 1.6).
   const auto besideAValue = [&around](const Around* u) {
     return std::any_of(around.begin(), around.end(),
-                       [u](const Around& v) { return valueLike(v.shows) && sameRow(v.drawn, u->drawn); });
+                       [u](const Around& v) { return valueLike(v.shows) && sameRow(v.drawn, u->drawn); }) ||
+           besideABox(u->label, u->drawn);
   };
   const auto rowOf = [](const std::vector<const Around*>& among, const Around* a) {
     std::vector<const Around*> row;
@@ -822,6 +830,16 @@ QString unitLeftOfRow(const QWidget* box) {
 // (a row of units under the headings, over the frames of the rows). A unit
 // or a heading ending in one gives it; other words, or a label standing
 // beside a box (another table's line), give none.
+// Whether a label over a column reads before the nearest found so far: the
+// lowest, and on one row a unit before a caption ("Q1" "N." over one column
+// of loads, each caption with its unit beside it).
+bool nearerHeading(const QLabel* l, const QRect& d, const QLabel* nearest, const QRect& nearestAt) {
+  if (!nearest) return true;
+  if (sameRow(d, nearestAt) && whatItShows(l) != whatItShows(nearest))
+    return whatItShows(l) == Shows::Unit;
+  return d.bottom() > nearestAt.bottom();
+}
+
 QString unitOverColumn(const QWidget* box, bool ownFrame) {
   const QWidget* parent = box->parentWidget();
   const QWidget* window = box->window();
@@ -833,7 +851,7 @@ QString unitOverColumn(const QWidget* box, bool ownFrame) {
       if (l == box || !l->isVisibleTo(parent) || whatItShows(l) == Shows::Nothing || valueLike(whatItShows(l))) continue;
       const QRect d = drawnRect(l);
       if (d.bottom() > at.top() + kSlack || d.top() >= at.top() || !overlapsAcross(d, at.left(), at.right())) continue;
-      if (!nearest || d.bottom() > nearestAt.bottom()) nearest = l, nearestAt = d;
+      if (nearerHeading(l, d, nearest, nearestAt)) nearest = l, nearestAt = d;
     }
     if (nearest) return besideABox(nearest, nearestAt) ? QString() : unitOfHeading(nearest, nearestAt, at);
   }
@@ -847,7 +865,7 @@ QString unitOverColumn(const QWidget* box, bool ownFrame) {
       continue;
     const QRect d = drawnRect(l).translated(l->parentWidget()->mapTo(window, QPoint(0, 0)));
     if (d.bottom() > at.top() + kSlack || d.top() >= at.top() || !overlapsAcross(d, at.left(), at.right())) continue;
-    if (!nearest || d.bottom() > nearestAt.bottom()) nearest = l, nearestAt = d;
+    if (nearerHeading(l, d, nearest, nearestAt)) nearest = l, nearestAt = d;
   }
   if (!nearest) return {};
   const QRect inParent = drawnRect(nearest);
@@ -1307,15 +1325,15 @@ bool looksLikeUnit(const QString& text) {
 namespace {
 bool workedOutUnit(const QString& text) {
   // Lower-case atoms of the units the windows show; a bare letter counts
-  // only as "m", "N" or "%" (a lone "A" or "C" is a dimension's name).
+  // only as "m", "N", "%" or "°" (a lone "A" or "C" is a dimension's name).
   static const QSet<QString> atoms = {
       QStringLiteral("mm"),   QStringLiteral("cm"),   QStringLiteral("m"),    QStringLiteral("km"),
       QStringLiteral("in"),   QStringLiteral("ins"),  QStringLiteral("inch"), QStringLiteral("ft"),
-      QStringLiteral("n"),    QStringLiteral("kn"),   QStringLiteral("mn"),   QStringLiteral("lb"),
+      QStringLiteral("n"),    QStringLiteral("kn"),   QStringLiteral("lb"),
       QStringLiteral("lbs"),  QStringLiteral("lbf"),  QStringLiteral("kip"),  QStringLiteral("kips"),
       QStringLiteral("kg"),   QStringLiteral("kgf"),  QStringLiteral("tonne"), QStringLiteral("pa"),
       QStringLiteral("kpa"),  QStringLiteral("mpa"),  QStringLiteral("gpa"),  QStringLiteral("bar"),
-      QStringLiteral("barg"), QStringLiteral("bara"), QStringLiteral("g"),    QStringLiteral("psi"),
+      QStringLiteral("barg"), QStringLiteral("bara"), QStringLiteral("psi"),
       QStringLiteral("psig"), QStringLiteral("psia"), QStringLiteral("ksi"),  QStringLiteral("deg"),
       QStringLiteral("degc"), QStringLiteral("degf"), QStringLiteral("c"),    QStringLiteral("f"),
       QStringLiteral("k"),    QStringLiteral("°c"),   QStringLiteral("°f"),   QStringLiteral("°"),
@@ -1323,34 +1341,65 @@ bool workedOutUnit(const QString& text) {
       QStringLiteral("s"),    QStringLiteral("sec"),  QStringLiteral("hr"),   QStringLiteral("h"),
       QStringLiteral("min"),  QStringLiteral("hz"),   QStringLiteral("w"),    QStringLiteral("kw"),
       QStringLiteral("j"),    QStringLiteral("kj"),   QStringLiteral("btu"),  QStringLiteral("%"),
-      QStringLiteral("per"),  QStringLiteral("10^6"), QStringLiteral("mm²"),  QStringLiteral("m²"),
+      QStringLiteral("per"),  QStringLiteral("mm²"),  QStringLiteral("m²"),
       QStringLiteral("m³"),   QStringLiteral("kg/m"), QStringLiteral("db"),   QStringLiteral("dba"),
       QStringLiteral("rpm"),  QStringLiteral("l"),    QStringLiteral("gal"),  QStringLiteral("t"),
   };
+  // Only a length is raised to a power: "mm2", "in.4", "ft3/sec", "W/m2.K"
+  // (a "g0" or "M10" is a dimension's or a bolt's name).
+  static const QSet<QString> lengths = {QStringLiteral("mm"), QStringLiteral("cm"),  QStringLiteral("m"),
+                                        QStringLiteral("km"), QStringLiteral("in"),  QStringLiteral("ins"),
+                                        QStringLiteral("inch"), QStringLiteral("ft")};
   // A pressure is said absolute or gauge after it: "bar A", "psi A", "bar G".
   static const QSet<QString> pressures = {QStringLiteral("bar"), QStringLiteral("psi"), QStringLiteral("pa"),
                                           QStringLiteral("kpa"), QStringLiteral("mpa")};
-  static const QSet<QString> bareLetters = {QStringLiteral("m"), QStringLiteral("N"), QStringLiteral("%")};
+  // A degree's scale after it: "deg C", "deg. F", "deg R".
+  static const QSet<QString> scales = {QStringLiteral("c"), QStringLiteral("f"), QStringLiteral("k"), QStringLiteral("r")};
+  static const QSet<QString> bareLetters = {QStringLiteral("m"), QStringLiteral("N"), QStringLiteral("%"),
+                                            QString(QChar(0xB0))};
   QString t = text.simplified();
   if (showsNumber(t)) return false;
   if (t.size() > 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) t = t.mid(1, t.size() - 2);
   while (t.endsWith(QLatin1Char('.'))) t.chop(1);
   t = t.trimmed();
-  if (t.isEmpty() || t.size() > 14) return false;
+  // A multiplier the values are given in: "10^6 psi", "MPa x 10^3".
+  static const QRegularExpression multiplier(QStringLiteral("(\\bx\\s*)?\\b10\\^-?\\d+\\b"));
+  t.replace(multiplier, QStringLiteral(" "));
+  t = t.trimmed();
+  if (t.isEmpty() || t.size() > 20) return false;
   if (t.size() == 1) return bareLetters.contains(t);
-  static const QRegularExpression split(QStringLiteral("[\\s/.*·^()-]+"));
+  static const QRegularExpression token(QStringLiteral("[^\\s/.*·^()-]+"));
+  static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+  static const QRegularExpression power(QStringLiteral("^(\\D+?)([234²³])$"));
+  static const QRegularExpression count(QStringLiteral("^\\d+(\\D+)$"));
   int atomsSeen = 0;
   QString before;
-  for (QString token : t.split(split, Qt::SkipEmptyParts)) {
-    // Powers: "mm2", "in.4", "cm4", "m²".
-    while (!token.isEmpty() && (token.back().isDigit() || token.back() == QChar(0xB2) || token.back() == QChar(0xB3)))
-      token.chop(1);
-    if (token.isEmpty()) continue;
-    const QString atom = token.toLower();
+  qsizetype end = 0;
+  for (auto it = token.globalMatch(t); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const QString gap = t.mid(end, m.capturedStart() - end);
+    end = m.capturedEnd();
+    QString atom = m.captured().toLower();
+    if (digits.match(atom).hasMatch()) {
+      // A number stands in a unit only as a power ("in.4", "mm^4"), as the
+      // one of "1/°C", or as the count of "per 100 ft"; else the text is a
+      // value with its unit ("0.344 in.") or a name ("N 1").
+      const bool raised = gap.contains(QLatin1Char('^')) || (gap.contains(QLatin1Char('.')) && lengths.contains(before));
+      const bool one = atom == QLatin1String("1") && m.capturedStart() == 0 && t.mid(end).trimmed().startsWith(QLatin1Char('/'));
+      if (!raised && !one && before != QLatin1String("per")) return false;
+      continue;
+    }
+    // "per 100m": the count and the length it counts.
+    if (const auto c = count.match(atom); c.hasMatch() && before == QLatin1String("per")) atom = c.captured(1);
+    if (const auto p = power.match(atom); p.hasMatch() && !atoms.contains(atom)) {
+      if (!lengths.contains(p.captured(1))) return false;
+      atom = p.captured(1);
+    }
     const bool absoluteOrGauge = (atom == QLatin1String("a") || atom == QLatin1String("g")) && pressures.contains(before);
-    if (!atoms.contains(atom) && !absoluteOrGauge) return false;
+    const bool scale = scales.contains(atom) && before == QLatin1String("deg");
+    if (!atoms.contains(atom) && !absoluteOrGauge && !scale) return false;
     before = atom;
-    ++atomsSeen;
+    if (atom != QLatin1String("per")) ++atomsSeen;
   }
   return atomsSeen > 0;
 }

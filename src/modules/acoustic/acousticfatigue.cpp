@@ -9,6 +9,7 @@
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -109,6 +110,10 @@ void Acousticfatigue::buildControls() {
       {"m0", Kind::Label, "0", 3000, 4200, acoustic::kSourceMachTwips, 285, {.bold = kit::Face::Plain, .align = Qt::AlignCenter, .shape = QFrame::Box}, &m0},
   };
   kit::build(source, noise);
+  // Each pair's unit shows once, in the caption left of its two rows
+  // ("Pressure (bar G)", "Temperature (C)").
+  for (QLineEdit* p : {P1, P2}) kit::setUnitShownBy(p, kit::control<QLabel>(source, "Label1"));
+  for (QLineEdit* t : {T1, T2}) kit::setUnitShownBy(t, kit::control<QLabel>(source, "Label4"));
 
   const kit::Row downstream[] = {
       // Row k is section k, from point k-1 (the source for 1) to point k.

@@ -10,6 +10,7 @@
 #include "app/entrycheck.h"
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -232,6 +233,9 @@ void Pipeloop::buildControls() {
       {"dyb", Kind::Field, "", 2280, 1110, 855, 285, {.accessible = "Anchor B dY", .range = kDisplacement}, &dyb},
       {"dzb", Kind::Field, "", 3240, 1110, 855, 285, {.accessible = "Anchor B dZ", .range = kDisplacement}, &dzb},
   });
+
+  // The displacements' unit shows once, at the end of the dX dY dZ headings.
+  for (QLineEdit* d : {dxa, dya, dza, dxb, dyb, dzb}) kit::setUnitShownBy(d, kit::control<QLabel>(Frdispls, "Label34"));
 
   struct Pic {
     const char* name;
