@@ -66,7 +66,7 @@ TEST_F(HeardValues, AFlangeResultByItsRowColumnAndUnit) {
   kit::Form* out = executedFlangeCase();
   ASSERT_NE(out, nullptr);
   expectHeard(out, "lblshatm", QStringLiteral("Hub Stress Bolt-up 14365.51 psi"));
-  expectHeard(out, "Label64", QStringLiteral("Hub Stress %Allw. 47.9"));
+  expectHeard(out, "Label64", QStringLiteral("Hub Stress Bolt-up %Allw. 47.9"));
   expectHeard(out, "lblb0gas", QStringLiteral("b0 .4225 in."));
   expectHeard(out, "lblmop", QStringLiteral("M.op 1.80693 e+4 lb.in."));
 }

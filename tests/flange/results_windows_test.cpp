@@ -191,6 +191,31 @@ TEST(ResultsWindows, OverStressedValuesAreHeardOverAllowable) {
   EXPECT_GT(within, 0);
 }
 
+// The bolt-up and design columns each have an allowable and a percentage
+// under one heading ("Bolt-up:  Allw.  %Allw."): each is heard with its
+// group, no two values of the window alike but for their number ("Hub
+// Stress Allw. 180.987 MPa" was the design allowable, and the bolt-up one
+// read the same).
+TEST(ResultsWindows, BoltUpAndDesignColumnsAreHeardApart) {
+  present(hand::byName("ThinWeldNeckSI"));
+  QStringList heard;
+  QMap<QString, QString> alike;
+  for (QLabel* l : kit::Forms::find("asmeout1")->findChildren<QLabel*>()) {
+    if (!l->isVisible() || !kit::showsValue(l)) continue;
+    const QString name = QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name);
+    heard << name;
+    QString what = name;
+    what.remove(l->text().trimmed());
+    what = what.simplified();
+    EXPECT_FALSE(alike.contains(what)) << name.toStdString() << " and " << alike.value(what).toStdString();
+    alike.insert(what, name);
+  }
+  for (const char* said : {"Hub Stress Bolt-up 179.071 MPa", "Hub Stress Bolt-up Allw. 206.842 MPa",
+                           "Hub Stress Bolt-up %Allw. 86.6", "Hub Stress Design 82.329 MPa",
+                           "Hub Stress Design Allw. 180.987 MPa", "Hub Stress Design % Allw. 45.5"})
+    EXPECT_TRUE(heard.contains(QString::fromLatin1(said))) << said << "\n" << heard.join('\n').toStdString();
+}
+
 TEST(ResultsWindows, EveryRunStartsFromFreshWindows) {
   // A failing run (red (SH+ST)/2, over-stressed, chart-limit and rigidity
   // flags), then a passing one: nothing of the first survives.

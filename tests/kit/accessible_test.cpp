@@ -152,10 +152,10 @@ TEST_F(ValueTable, EachValueIsHeardByItsRowColumnAndUnit) {
     const char* said;
   } const cases[] = {
       {"lblshatm", "Hub Stress Bolt-up 9.7596 psi"},
-      {"Lblhallc", "Hub Stress Allw. 9.7596 psi"},
-      {"Label64", "Hub Stress %Allw. 85 %"},
+      {"Lblhallc", "Hub Stress Bolt-up Allw. 9.7596 psi"},
+      {"Label64", "Hub Stress Bolt-up %Allw. 85 %"},
       {"lblsratm", "Radial Stress Bolt-up 9.7596 psi"},
-      {"Lblrallc", "Radial Stress Allw. 9.7596 psi"},
+      {"Lblrallc", "Radial Stress Bolt-up Allw. 9.7596 psi"},
       // A caption and its note to the left read together.
       {"lblaxstr", "Axial Stress (at g0 end) 9.7596"},
       // A prompt is said without the "=" that leads to its value.
@@ -184,7 +184,7 @@ TEST_F(ValueTable, TheNameFollowsTheUnitAndCaptionsShownNow) {
   valueLabel(&w, "Label62")->setText(QStringLiteral("mm"));
   EXPECT_EQ(heardAs(valueLabel(&w, "Lblggas")), QStringLiteral("G 9.7596 mm"));
   valueLabel(&w, "Label74")->setText(QStringLiteral(" MPa               MPa"));
-  EXPECT_EQ(heardAs(valueLabel(&w, "Lblhallc")), QStringLiteral("Hub Stress Allw. 9.7596 MPa"));
+  EXPECT_EQ(heardAs(valueLabel(&w, "Lblhallc")), QStringLiteral("Hub Stress Bolt-up Allw. 9.7596 MPa"));
   valueLabel(&w, "Label99")->setText(QStringLiteral("Pipe Modulus Zp"));
   valueLabel(&w, "Label10")->setText(QStringLiteral("cm3"));
   EXPECT_EQ(heardAs(valueLabel(&w, "Label9")), QStringLiteral("Pipe Modulus Zp 9.7596 cm3"));
@@ -416,10 +416,38 @@ TEST(TwoReadings, LineByLineAsShownAndEachValueOnceWithWhatItIsAndItsUnit) {
       << lines.size();
   EXPECT_EQ(kit::heardText(valueLabel(&w, "Label2")), "Critical pres. Cp 5.811 bar A");
   EXPECT_EQ(kit::heardText(valueLabel(&w, "Label6")), "Hub Stress Bolt-up 14365.51");
-  EXPECT_EQ(kit::heardText(valueLabel(&w, "Label7")), "Hub Stress Allw. 30000. psi");
+  EXPECT_EQ(kit::heardText(valueLabel(&w, "Label7")), "Hub Stress Bolt-up Allw. 30000. psi");
   // The prompt is heard as it shows.
   EXPECT_EQ(kit::heardText(valueLabel(&w, "Label1")), "Critical pres. Cp =");
   EXPECT_TRUE(testkit::unheardControls(&w).isEmpty()) << testkit::unheardControls(&w).join('\n').toStdString();
+}
+
+// A heading led by its group's name ("Design:  Allw.  % Allw.") names each
+// column after it with the group; a heading of columns each ending in a
+// colon ("limit values:  actual:") names each column alone.
+TEST(HeadingGroups, AColumnIsHeardWithItsGroupNotWithTheColumnBeforeIt) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Frame1", Kind::Frame, "Checks", 0, 0, 9000, 2400},
+      {"Label1", Kind::Label, "Design:        Allw.", 1560, 360, 0, 255, {.in = "Frame1", .toText = true}},
+      {"Label2", Kind::Label, "Hub Stress", 120, 720, 1400, 255, {.in = "Frame1"}},
+      {"Label3", Kind::Label, "", 1560, 720, 840, 255, {.in = "Frame1"}},
+      {"Label4", Kind::Label, "", 2600, 720, 840, 255, {.in = "Frame1"}},
+      {"Label5", Kind::Label, "limit values:  actual:", 1560, 1200, 0, 255,
+       {.in = "Frame1", .toText = true}},
+      {"Label6", Kind::Label, "K", 120, 1560, 1400, 255, {.in = "Frame1"}},
+      {"Label7", Kind::Label, "", 1560, 1560, 840, 255, {.in = "Frame1"}},
+      {"Label8", Kind::Label, "", 2900, 1560, 840, 255, {.in = "Frame1"}},
+  });
+  kit::CaptionSheet sheet;
+  for (const char* v : {"Label3", "Label4", "Label7", "Label8"})
+    sheet.set(QStringLiteral("a11yprobe"), QString::fromLatin1(v), QStringLiteral("1.02"));
+  w.show();
+  kit::applyCaptions(&w, sheet);
+  EXPECT_EQ(kit::heardText(valueLabel(&w, "Label3")), "Hub Stress Design 1.02");
+  EXPECT_EQ(kit::heardText(valueLabel(&w, "Label4")), "Hub Stress Design Allw. 1.02");
+  EXPECT_EQ(kit::heardText(valueLabel(&w, "Label7")), "K limit values 1.02");
+  EXPECT_EQ(kit::heardText(valueLabel(&w, "Label8")).toStdString(), "K actual 1.02");
 }
 
 // What counts as said twice: a word group said again at once, or a group of

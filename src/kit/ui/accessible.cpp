@@ -266,6 +266,7 @@ QString headingOver(const Around& h, const QRect& value, bool mustOverlap = fals
   });
   const int origin = textOrigin(l);
   QString best;
+  qsizetype bestStart = 0;
   int bestOverlap = 0, bestDistance = INT_MAX;
   for (const auto& [start, captured] : parts) {
     const int left = origin + advanceOf(l, t.left(start));
@@ -274,11 +275,21 @@ QString headingOver(const Around& h, const QRect& value, bool mustOverlap = fals
     const int distance = std::abs((left + right) / 2 - value.center().x());
     if (overlap > bestOverlap || (bestOverlap == 0 && distance < bestDistance)) {
       best = captured;
+      bestStart = start;
       bestOverlap = std::max(overlap, 0);
       bestDistance = distance;
     }
   }
   if (mustOverlap && bestOverlap == 0) return {};
+  // A heading led by the name of its group of columns ("Bolt-up:  Allw.
+  // %Allw.", "Design:  Allw.  % Allw."): a column after the first is heard
+  // with the group's name, else two columns read alike ("Allw."). Parts
+  // each ending in a colon are columns of their own ("limit values:
+  // actual:").
+  const auto colon = [](const auto& part) { return part.second.endsWith(QLatin1Char(':')); };
+  if (!parts.empty() && bestStart != parts.front().first && colon(parts.front()) &&
+      std::none_of(parts.begin() + 1, parts.end(), colon))
+    best = parts.front().second.chopped(1) + QLatin1Char(' ') + best;
   while (!best.isEmpty() && (best.endsWith(QLatin1Char('=')) || best.endsWith(QLatin1Char(':'))))
     best = best.chopped(1).trimmed();
   return best;
