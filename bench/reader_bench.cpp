@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <map>
 
@@ -15,9 +16,11 @@
 #include "flange/input/flangeinput1.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/control.h"
+#include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
 #include "listener/listening.h"
+#include "modules/psv/psv.h"
 
 namespace {
 
@@ -211,3 +214,46 @@ static void BM_Div2FirstRelationSetAfterChange(benchmark::State& state) {
   unloadFlange();
 }
 BENCHMARK(BM_Div2FirstRelationSetAfterChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same on the safety valve window, whose results show in place: its
+// largest panel's first caption asked after an Execute with another set
+// pressure (not timed).
+static void BM_PsvFirstRelationSetAfterExecute(benchmark::State& state) {
+  auto* w = kit::Forms::load<PSV>();
+  w->show();
+  w->Optsi->setValue(true);
+  const std::pair<QLineEdit*, const char*> fields[] = {
+      {w->Txtoutpipe, "168.3"}, {w->Txtoutwall, "7.11"}, {w->Text5, "100"}, {w->Text3, "10"},
+      {w->Text11, "1"},         {w->Text4, "10000"},     {w->Text6, "28"},  {w->Text12, "1.4"},
+      {w->Text7, "1000"},       {w->Text14, "2"}};
+  for (const auto& [f, v] : fields) f->setText(QString::fromLatin1(v));
+  w->Optuserorif->setValue(true);
+  w->Text8->setText(QStringLiteral("1186"));
+  Listening walker(false, Listening::Asks::AsOrca);
+  int pressure = 0, labels = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w->Text3->setText((++pressure & 1) ? QStringLiteral("11") : QStringLiteral("10"));
+    w->Cmdcalc->click();
+    QCoreApplication::processEvents();
+    QWidget* panel = largestPanel(w);
+    QLabel* caption = nullptr;
+    labels = 0;
+    for (QLabel* l : panel ? panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly) : QList<QLabel*>{}) {
+      if (!l->isVisibleTo(w) || l->text().trimmed().isEmpty()) continue;
+      ++labels;
+      if (!caption && !kit::showsValue(l) && !l->buddy()) caption = l;
+    }
+    if (!caption) {
+      state.SkipWithError("no caption in the panel");
+      break;
+    }
+    state.ResumeTiming();
+    walker.relationSet(QAccessible::queryAccessibleInterface(caption));
+  }
+  report(state, walker.asked());
+  state.counters["labels"] = labels;
+  kit::Forms::unloadAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_PsvFirstRelationSetAfterExecute)->Unit(benchmark::kMillisecond);
