@@ -20,6 +20,7 @@
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
 #include "listener/listening.h"
+#include "psvgolden.h"
 #include "modules/loops/loopin3.h"
 #include "modules/loops/pipeloop.h"
 #include "modules/psv/psv.h"
@@ -255,14 +256,7 @@ void firstRelationSetAfterRuns(benchmark::State& state, Run run, Shown shown) {
 static void BM_PsvFirstRelationSetAfterExecute(benchmark::State& state) {
   auto* w = kit::Forms::load<PSV>();
   w->show();
-  w->Optsi->setValue(true);
-  const std::pair<QLineEdit*, const char*> fields[] = {
-      {w->Txtoutpipe, "168.3"}, {w->Txtoutwall, "7.11"}, {w->Text5, "100"}, {w->Text3, "10"},
-      {w->Text11, "1"},         {w->Text4, "10000"},     {w->Text6, "28"},  {w->Text12, "1.4"},
-      {w->Text7, "1000"},       {w->Text14, "2"}};
-  for (const auto& [f, v] : fields) f->setText(QString::fromLatin1(v));
-  w->Optuserorif->setValue(true);
-  w->Text8->setText(QStringLiteral("1186"));
+  typePsvGolden(w);
   int pressure = 0;
   firstRelationSetAfterRuns(
       state,
