@@ -13,6 +13,7 @@
 
 #include "modules/psv/psvcalc.h"
 #include "modules/psv/psvcaptionscalc.h"
+#include "psvgolden.h"
 
 static void BM_PsvOpenGasGolden(benchmark::State& state) {
   psv::PsvEntry e;
@@ -34,14 +35,7 @@ BENCHMARK(BM_PsvOpenGasGolden);
 // fields, the check, the forces and the captions written on PSV.
 static void BM_PsvWindowExecute(benchmark::State& state) {
   auto* w = kit::Forms::load<PSV>();
-  w->Optsi->setValue(true);
-  const std::pair<QLineEdit*, const char*> fields[] = {
-      {w->Txtoutpipe, "168.3"}, {w->Txtoutwall, "7.11"}, {w->Text5, "100"}, {w->Text3, "10"},
-      {w->Text11, "1"},         {w->Text4, "10000"},     {w->Text6, "28"},  {w->Text12, "1.4"},
-      {w->Text7, "1000"},       {w->Text14, "2"}};
-  for (const auto& [f, v] : fields) f->setText(QString::fromLatin1(v));
-  w->Optuserorif->setValue(true);
-  w->Text8->setText(QStringLiteral("1186"));
+  typePsvGolden(w);
   for (auto _ : state) {
     w->Cmdcalc->click();
     benchmark::DoNotOptimize(w->Lblf1go->text());

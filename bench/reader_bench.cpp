@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <map>
 
@@ -15,9 +16,14 @@
 #include "flange/input/flangeinput1.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/control.h"
+#include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
 #include "listener/listening.h"
+#include "psvgolden.h"
+#include "modules/loops/loopin3.h"
+#include "modules/loops/pipeloop.h"
+#include "modules/psv/psv.h"
 
 namespace {
 
@@ -211,3 +217,78 @@ static void BM_Div2FirstRelationSetAfterChange(benchmark::State& state) {
   unloadFlange();
 }
 BENCHMARK(BM_Div2FirstRelationSetAfterChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The first relation set asked after each `run` (an Execute with another
+// input, not timed) on the largest panel of the window `shown()` gives: its
+// first showing caption that no prompt ties to a value.
+template <class Run, class Shown>
+void firstRelationSetAfterRuns(benchmark::State& state, Run run, Shown shown) {
+  Listening walker(false, Listening::Asks::AsOrca);
+  int labels = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    run();
+    QCoreApplication::processEvents();
+    QWidget* window = shown();
+    QWidget* panel = window ? largestPanel(window) : nullptr;
+    QLabel* caption = nullptr;
+    labels = 0;
+    for (QLabel* l : panel ? panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly) : QList<QLabel*>{}) {
+      if (!l->isVisibleTo(window) || l->text().trimmed().isEmpty()) continue;
+      ++labels;
+      if (!caption && !kit::showsValue(l) && !l->buddy()) caption = l;
+    }
+    if (!caption) {
+      state.SkipWithError("no caption in the results");
+      break;
+    }
+    state.ResumeTiming();
+    walker.relationSet(QAccessible::queryAccessibleInterface(caption));
+  }
+  report(state, walker.asked());
+  state.counters["labels"] = labels;
+  kit::Forms::unloadAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The same on the safety valve window, whose results show in place, after
+// each Execute with another set pressure.
+static void BM_PsvFirstRelationSetAfterExecute(benchmark::State& state) {
+  auto* w = kit::Forms::load<PSV>();
+  w->show();
+  typePsvGolden(w);
+  int pressure = 0;
+  firstRelationSetAfterRuns(
+      state,
+      [&] {
+        w->Text3->setText((++pressure & 1) ? QStringLiteral("11") : QStringLiteral("10"));
+        w->Cmdcalc->click();
+      },
+      [w] { return w; });
+}
+BENCHMARK(BM_PsvFirstRelationSetAfterExecute)->Unit(benchmark::kMillisecond);
+
+// The same on the pipe loop's results window (the golden flat loop, English
+// units), after each Execute with another cold allowable.
+static void BM_LoopsFirstRelationSetAfterExecute(benchmark::State& state) {
+  app::mainMenu()->setUnits(QStringLiteral("eng"));
+  auto* w = kit::form<Pipeloop>();
+  w->show();
+  click(w, "Optflatloop");
+  const std::pair<const char*, const char*> typed[] = {
+      {"india", "8.625"}, {"inwall", "0.322"}, {"inemod", "29.5"}, {"scin", "20000"}, {"SHin", "20000"},
+      {"fcin", "1.0"},    {"basetemp", "70"},  {"Optemp", "230"},  {"Material", "Carbon steel"},
+      {"expansion", "0.00186"}, {"infric", "0.3"}, {"inrad", "12"}, {"indima", "150"}, {"indimb", "10"},
+      {"indimc", "15"},   {"indimd", "8"},     {"pwgt", "490"},    {"fwgt", "62.4"},   {"iwgt", "11"},
+      {"ithk", "2"},      {"cwgt", "169"},     {"cthk", "0.04"}};
+  for (const auto& [box, text] : typed) kit::control<QLineEdit>(w, box)->setText(QString::fromLatin1(text));
+  int allowable = 0;
+  firstRelationSetAfterRuns(
+      state,
+      [&] {
+        kit::control<QLineEdit>(w, "scin")->setText((++allowable & 1) ? QStringLiteral("19000") : QStringLiteral("20000"));
+        click(w, "Command4");
+      },
+      [] { return static_cast<QWidget*>(kit::Forms::find<Loopin3>()); });
+}
+BENCHMARK(BM_LoopsFirstRelationSetAfterExecute)->Unit(benchmark::kMillisecond);

@@ -747,6 +747,33 @@ TEST(HeardAfterChanges, NeverAnOldNameOrRelation) {
   }
 }
 
+// What a label shows (words, a verdict, a unit, a number) is read once per
+// change of its window, like its name: rewritten from words to a verdict or
+// a unit, a label is heard as it reads now, by its row's caption or as the
+// unit shown, never as the words it showed before.
+TEST(HeardAfterChanges, WhatALabelShowsFollowsItsText) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Label1", Kind::Label, "Hub check", 120, 360, 1400, 255},
+      {"Label2", Kind::Label, "pending", 1600, 360, 900, 255},
+      {"Label3", Kind::Label, "Radial Stress", 120, 840, 1400, 255},
+      {"Label4", Kind::Label, "", 1600, 840, 900, 255},
+      {"Label5", Kind::Label, "see note", 2600, 840, 500, 255},
+  });
+  auto* verdict = kit::control<QLabel>(&w, "Label2");
+  auto* unit = kit::control<QLabel>(&w, "Label5");
+  kit::control<QLabel>(&w, "Label4")->setText(QStringLiteral("12.5"));
+  w.show();
+  const auto heardBoth = [&] { return QStringList{heardAs(verdict), heardAs(kit::control<QLabel>(&w, "Label4"))}; };
+  EXPECT_EQ(heardBoth(), (QStringList{"pending", "Radial Stress 12.5"}));
+  verdict->setText(QStringLiteral("OK"));
+  unit->setText(QStringLiteral("MPa"));
+  EXPECT_EQ(heardBoth(), (QStringList{"Hub check OK", "Radial Stress 12.5 MPa"}));
+  verdict->setText(QStringLiteral("pending"));
+  unit->setText(QStringLiteral("see note"));
+  EXPECT_EQ(heardBoth(), (QStringList{"pending", "Radial Stress 12.5"}));
+}
+
 // A reader asks a window, a frame and a plain box their children one by one
 // by index: each gives the controls it holds, as Qt lists them, after every
 // control made, deleted, made a window or made a control again.

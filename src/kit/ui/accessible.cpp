@@ -26,6 +26,7 @@
 #include "kit/ui/covered.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/keptchildren.h"
+#include "kit/ui/marks.h"
 #include "kit/ui/messagewindow.h"
 #include "kit/ui/readingstamp.h"
 #include "kit/ui/textboundary.h"
@@ -103,12 +104,68 @@ QString plainText(const QLabel* l) {
   });
 }
 
-// How wide a text is drawn in a label's font: the same for every label
-// showing it in that font on a screen of that resolution.
-int advanceOf(const QLabel* l, const QString& text) {
-  static Memo<std::pair<std::pair<QFont, int>, QString>, int> memo;
-  return memo({{l->font(), l->logicalDpiY()}, text}, [&] { return l->fontMetrics().horizontalAdvance(text); });
+// Where and how wide a text is drawn in a label's font: the same for every
+// label showing it in that font on a screen of that resolution. Each font and
+// resolution is numbered once, so a measure is looked up by the number and
+// the text rather than by hashing the font at each look-up (most labels of a
+// window share one font, its copies found by their shared data).
+class Measures {
+ public:
+  int advance(const QLabel* l, const QString& text) {
+    if (text.isEmpty()) return 0;
+    const std::pair<qsizetype, QString> key{fontNumber(l), text};
+    if (auto it = width_.constFind(key); it != width_.cend()) return *it;
+    if (width_.size() >= kMost) width_.clear();
+    return *width_.insert(key, l->fontMetrics().horizontalAdvance(text));
+  }
+  // The text laid out in `room` with `flags`, as QFontMetrics::boundingRect.
+  QRect bounds(const QLabel* l, const QRect& room, int flags, const QString& text) {
+    const Bounds key{fontNumber(l), room, flags, text};
+    if (auto it = bounds_.constFind(key); it != bounds_.cend()) return *it;
+    if (bounds_.size() >= kMost) bounds_.clear();
+    return *bounds_.insert(key, l->fontMetrics().boundingRect(room, flags, text));
+  }
+
+ private:
+  static constexpr qsizetype kMost = 8192;
+  struct Bounds {
+    qsizetype font;
+    QRect room;
+    int flags;
+    QString text;
+    bool operator==(const Bounds&) const = default;
+    friend size_t qHash(const Bounds& b, size_t seed = 0) {
+      return qHashMulti(seed, b.font, b.room.x(), b.room.y(), b.room.width(), b.room.height(), b.flags, b.text);
+    }
+  };
+  qsizetype fontNumber(const QLabel* l) {
+    const QFont font = l->font();
+    const int dpi = l->logicalDpiY();
+    qsizetype n = 0;
+    while (n < qsizetype(fonts_.size()) &&
+           (fonts_[n].second != dpi || !(fonts_[n].first.isCopyOf(font) || fonts_[n].first == font)))
+      ++n;
+    if (n < qsizetype(fonts_.size())) return n;
+    // Bounded: forgetting the fonts forgets what was measured in them.
+    if (n >= 64) {
+      fonts_.clear();
+      width_.clear();
+      bounds_.clear();
+    }
+    fonts_.emplace_back(font, dpi);
+    return qsizetype(fonts_.size()) - 1;
+  }
+  std::vector<std::pair<QFont, int>> fonts_;
+  QHash<std::pair<qsizetype, QString>, int> width_;
+  QHash<Bounds, QRect> bounds_;
+};
+
+Measures& measures() {
+  static Measures m;
+  return m;
 }
+
+int advanceOf(const QLabel* l, const QString& text) { return measures().advance(l, text); }
 
 // Words a calculation writes into a cell as its verdict or in place of a
 // value: "OK", "*FAIL*", "N/A", "not in table", ".".
@@ -157,7 +214,7 @@ QString failingVerdictWords(const QString& text) {
 
 // A cell the calculation writes: it has shown a number, or it shows a verdict.
 bool isResultCell(const QLabel* l) {
-  return verdictText(plainText(l)) || l->property(kResultCell).toBool();
+  return verdictText(plainText(l)) || markOf(l, kResultCell).toBool();
 }
 
 // The kinds of words a label shows, as they tell what a value beside them is.
@@ -165,14 +222,14 @@ bool isResultCell(const QLabel* l) {
 // number, it stands in a row or column of values and is nobody's caption.
 enum class Shows { Nothing, Number, Result, Unit, Words };
 
-Shows whatItShows(const QLabel* l) {
+Shows workedOutShows(const QLabel* l) {
   const QString t = plainText(l);
   // A label still showing its own control name holds the design's stand-in
   // for a text no code has written yet.
   if (t.isEmpty() || !l->pixmap().isNull() || t == l->objectName()) return Shows::Nothing;
   if (showsNumber(t)) {
     // Once a number, always a result cell, whatever it shows next.
-    const_cast<QLabel*>(l)->setProperty(kResultCell, true);
+    if (!markOf(l, kResultCell).toBool()) const_cast<QLabel*>(l)->setProperty(kResultCell, true);
     return Shows::Number;
   }
   if (looksLikeUnit(t)) return Shows::Unit;
@@ -208,7 +265,7 @@ QRect drawnRect(const QLabel* l) {
   if (l->wordWrap() || t.contains(QLatin1Char('\n')) || t.trimmed().isEmpty()) {
     const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    return (l->fontMetrics().boundingRect(room, flags, t) & room).translated(l->pos());
+    return (measures().bounds(l, room, flags, t) & room).translated(l->pos());
   }
   qsizetype first = 0;
   while (t.at(first).isSpace()) ++first;
@@ -305,6 +362,7 @@ struct HeardCache {
   quint64 stamp = 0;
   // The showing labels of a container, with what they show and where.
   QHash<const QWidget*, std::vector<Around>> around;
+  QHash<const QLabel*, Shows> shows;
   QHash<const QLabel*, QString> heard;
   QHash<const QLabel*, QList<QLabel*>> saying;
   // The prompt showing for each value it is the buddy of.
@@ -354,6 +412,16 @@ struct Answering {
 HeardCache* cacheFor(const QWidget* l) {
   Answering* a = answering();
   return a && l->window() == a->window ? a->cache : nullptr;
+}
+
+// What a label shows, read once per change of its window while a question
+// about the window is answered.
+Shows whatItShows(const QLabel* l) {
+  HeardCache* c = cacheFor(l);
+  if (!c) return workedOutShows(l);
+  auto it = c->shows.constFind(l);
+  if (it == c->shows.cend()) it = c->shows.insert(l, workedOutShows(l));
+  return *it;
 }
 
 // The showing labels of a container, with their words' places.
@@ -699,7 +767,7 @@ QString tableReading(const QLabel* l) {
 QString windowWords(const QLabel* l) {
   if (const QString own = l->accessibleName().simplified(); !own.isEmpty()) return own;
   const QString d = l->accessibleDescription().simplified();
-  if (d.isEmpty() || d == l->property(kTiedWords).toString().simplified()) return {};
+  if (d.isEmpty() || d == markOf(l, kTiedWords).toString().simplified()) return {};
   return d;
 }
 
@@ -731,7 +799,7 @@ QString captionOnly(QString t) {
 // rate's "mm. per 100m.": the window names it a unit, whatever its length;
 // a heading's unit where it says what the column is: "Dens. (kg/m3)").
 QString unitShownBy(const QWidget* value) {
-  const QString name = value->property(kUnitLabel).toString();
+  const QString name = markOf(value, kUnitLabel).toString();
   const QWidget* parent = value->parentWidget();
   if (name.isEmpty() || !parent) return {};
   const QLabel* u = parent->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
@@ -753,11 +821,11 @@ WordsAndUnit valueMeaning(const QLabel* value) {
   // The unit the window gives the value (its axis's, a group's) before any a
   // label near it shows: a plot's first tick stands under the other axis's unit.
   QString unit = unitShownBy(value);
-  if (unit.isEmpty()) unit = value->property(kShownUnit).toString();
+  if (unit.isEmpty()) unit = markOf(value, kShownUnit).toString();
   if (unit.isEmpty()) unit = b.unit;
   // A percentage shows its own unit; a unit said already is not said twice;
   // a number without a unit borrows none from the columns beside it.
-  if (plainText(value).endsWith(QLatin1Char('%')) || saysWord(what, unit) || value->property(kNoUnit).toBool())
+  if (plainText(value).endsWith(QLatin1Char('%')) || saysWord(what, unit) || markOf(value, kNoUnit).toBool())
     unit.clear();
   return {what, unit};
 }
@@ -1138,7 +1206,7 @@ QString workedOutName(const QLabel* l) {
   // The unit beside a field the window names without a prompt labels the
   // field, so the field is heard by the window's words and the unit shown:
   // "Bolt allowable stress, ambient psi".
-  if (QWidget* field = l->buddy(); field && l->property(kUnitOfField).toBool()) {
+  if (QWidget* field = l->buddy(); field && markOf(l, kUnitOfField).toBool()) {
     const QString words = field->accessibleName().simplified();
     return saysWord(words, unitWords(shown)) ? words : joined({words, shown});
   }
@@ -1148,8 +1216,7 @@ QString workedOutName(const QLabel* l) {
   if (const QString rows = tableReading(l); !rows.isEmpty()) return rows;
   // A mark ("%", "=", "."), having no word to be read line by line, is read
   // so by its name: heard as it shows.
-  static const QRegularExpression word(QStringLiteral("\\w"));
-  if (!shown.isEmpty() && !shown.contains(word)) return shown;
+  if (!shown.isEmpty() && std::none_of(shown.begin(), shown.end(), wordChar)) return shown;
   // A caption in words is heard as it shows, so its line is heard as shown;
   // so is a unit: it is part of the value beside it, whose name says it, and
   // the window's words for the label ("Thermal unit") are no words a person
@@ -1206,17 +1273,17 @@ void announceNames(QWidget* window) {
   // Only a name a reader holds may be told, once the run has written all
   // that changes it (tellNameIfChanged).
   for (QLabel* l : window->findChildren<QLabel*>())
-    if (l->property(kNameGiven).isValid()) tellNameIfChanged(l);
+    if (markOf(l, kNameGiven).isValid()) tellNameIfChanged(l);
 }
 
 void forgetGivenName(QLabel* l) { l->setProperty(kNameGiven, QVariant()); }
 
 bool rewrittenSinceNamed(const QLabel* l) {
-  return l->property(kNameGiven).isValid() && l->property(kNamedText).toString() != l->text();
+  return markOf(l, kNameGiven).isValid() && markOf(l, kNamedText).toString() != l->text();
 }
 
 bool holdsAnOldName(const QLabel* l) {
-  const QVariant given = l->property(kNameGiven);
+  const QVariant given = markOf(l, kNameGiven);
   return given.isValid() && given.toString() != heardName(l);
 }
 
@@ -1263,7 +1330,7 @@ void settleAccessibleNames(QWidget* window) {
   // would be heard by the outer one's (Qt names a control in a frame by the
   // frame's title).
   for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
-    const QString given = g->property(kPromptName).toString();
+    const QString given = markOf(g, kPromptName).toString();
     if (!g->accessibleName().isEmpty() && g->accessibleName() != given) continue;
     const QString title = withoutMnemonic(g->title()).simplified();
     // Named again only where it changes: each naming tells a listening
@@ -1275,7 +1342,7 @@ void settleAccessibleNames(QWidget* window) {
   QHash<QWidget*, QLabel*> promptOf;
   for (QLabel* l : window->findChildren<QLabel*>())
     if (QWidget* b = l->buddy();
-        b && !qobject_cast<QLabel*>(b) && !qobject_cast<QAbstractButton*>(b) && !l->property(kUnitOfField).toBool())
+        b && !qobject_cast<QLabel*>(b) && !qobject_cast<QAbstractButton*>(b) && !markOf(l, kUnitOfField).toBool())
       promptOf.insert(b, l);
   // A field named by the window's words, with no prompt, is labelled by the
   // unit shown beside it, so it is heard with that unit; its name stays the
@@ -1286,7 +1353,7 @@ void settleAccessibleNames(QWidget* window) {
     if (!u || (u->buddy() && u->buddy() != e)) continue;
     // Words that say the unit already need no label.
     if (saysWord(e->accessibleName(), unitWords(plainText(u)))) {
-      if (u->property(kUnitOfField).toBool()) {
+      if (markOf(u, kUnitOfField).toBool()) {
         u->setBuddy(nullptr);
         u->setProperty(kUnitOfField, false);
       }
@@ -1297,7 +1364,7 @@ void settleAccessibleNames(QWidget* window) {
   }
   QHash<QString, int> seen;
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    const QString given = w->property(kPromptName).toString();
+    const QString given = markOf(w, kPromptName).toString();
     QLabel* prompt = promptOf.value(w);
     const bool ours = !given.isNull() && w->accessibleName() == given;
     if (!prompt || (!ours && !w->accessibleName().isEmpty())) {
@@ -1419,7 +1486,7 @@ bool workedOutUnit(const QString& text) {
 void setShownUnit(QLabel* value, const QString& unit) { value->setProperty(kShownUnit, unit); }
 
 QString unitOfBox(const QWidget* box) {
-  if (!box || !box->parentWidget() || box->property(kNoUnit).toBool()) return {};
+  if (!box || !box->parentWidget() || markOf(box, kNoUnit).toBool()) return {};
   QString unit = unitShownBy(box);
   if (unit.isEmpty()) unit = unitBesideField(box);
   if (unit.isEmpty()) unit = unitLeftOfRow(box);
@@ -1435,11 +1502,11 @@ QString namedWithUnit(const QWidget* box, const QString& name) {
 
 void setNoUnit(QWidget* value) { value->setProperty(kNoUnit, true); }
 
-bool hasNoUnit(const QWidget* value) { return value->property(kNoUnit).toBool(); }
+bool hasNoUnit(const QWidget* value) { return markOf(value, kNoUnit).toBool(); }
 
 void setFailing(QLabel* value, const QString& words) { value->setProperty(kFailing, words.simplified()); }
 
-QString failingWords(const QLabel* value) { return value->property(kFailing).toString(); }
+QString failingWords(const QLabel* value) { return markOf(value, kFailing).toString(); }
 
 void setUnitShownBy(QWidget* value, const QLabel* unit) {
   Q_ASSERT(unit && unit->parentWidget() == value->parentWidget() && !unit->objectName().isEmpty());

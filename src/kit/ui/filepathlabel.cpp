@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "kit/ui/marks.h"
+
 namespace kit {
 
 namespace {
@@ -163,12 +165,12 @@ void showFileCaption(QLabel* label, const QString& caption) {
 }
 
 bool showsFilePath(const QLabel* label) {
-  const QVariant shown = label->property(kShownPath);
+  const QVariant shown = markOf(label, kShownPath);
   return shown.isValid() && shown.toString() == label->text();
 }
 
 QString filePathShown(const QLabel* label) {
-  return showsFilePath(label) ? label->property(kWholePath).toString() : label->text();
+  return showsFilePath(label) ? markOf(label, kWholePath).toString() : label->text();
 }
 
 }  // namespace kit
