@@ -968,8 +968,9 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     // says before it (the frame is said as it is entered): a reader entering
     // a frame sums it up by the labels in it related to nothing, and would
     // say every value of the frame, each with its prompt and unit, before
-    // the box a Tab brings the focus to.
-    if (match & QAccessible::Label)
+    // the box a Tab brings the focus to. A message is read whole as it
+    // opens, values and all (the sizes it asks about): not there.
+    if ((match & QAccessible::Label) && !isMessageWindow(label()->window()))
       if (QWidget* frame = label()->parentWidget(); frame && !frame->isWindow() && showsValue(label()))
         rels.append({QAccessible::queryAccessibleInterface(frame), QAccessible::Label});
     return rels;
