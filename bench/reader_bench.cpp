@@ -2,7 +2,8 @@
 // on the largest results panel, the ASME VIII-2 flange results: each label's
 // relation set; a Return (Execute) read as Orca reads it; a refusal read as
 // Orca reads it. Counters: relation sets asked per iteration ("relsets"),
-// their mean and worst answer in ms.
+// their mean, 99th percentile and worst answer in ms, and how many of the
+// run's answers took over 1 ms.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -89,6 +90,11 @@ void report(benchmark::State& state, const Listening::Asked& a) {
   state.counters["relsets"] = benchmark::Counter(a.relationSets, benchmark::Counter::kAvgIterations);
   state.counters["relset_mean_ms"] = a.relationSets ? a.relationSetMs / a.relationSets : 0;
   state.counters["relset_worst_ms"] = a.worstRelationSetMs;
+  // The worst of thousands swings with the machine's other work: the 99th
+  // percentile and the count over a millisecond tell a slow answer from a
+  // pre-empted one.
+  state.counters["relset_p99_ms"] = a.relationSetQuantileMs(0.99);
+  state.counters["relsets_over_1ms"] = a.relationSetsOver(1.0);
 }
 
 }  // namespace

@@ -40,6 +40,20 @@ class Listening {
   struct Asked {
     int relationSets = 0, names = 0, states = 0, texts = 0;
     double relationSetMs = 0, worstRelationSetMs = 0;
+    // Each relation set's answer in ms, in the order asked.
+    std::vector<double> relationSetEach;
+    // The answer that q of all (0..1) took at most: 0.99 for the 99th percentile.
+    double relationSetQuantileMs(double q) const {
+      if (relationSetEach.empty()) return 0;
+      std::vector<double> sorted = relationSetEach;
+      const size_t at = std::min(sorted.size() - 1, size_t(q * double(sorted.size())));
+      std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(at), sorted.end());
+      return sorted[at];
+    }
+    // How many answers took longer than ms.
+    int relationSetsOver(double ms) const {
+      return int(std::count_if(relationSetEach.begin(), relationSetEach.end(), [ms](double t) { return t > ms; }));
+    }
   };
 
   explicit Listening(bool on, Asks asks = Asks::Names) : on_(on), asks_(asks) {
@@ -88,6 +102,7 @@ class Listening {
     ++asked_.relationSets;
     asked_.relationSetMs += ms;
     asked_.worstRelationSetMs = std::max(asked_.worstRelationSetMs, ms);
+    asked_.relationSetEach.push_back(ms);
     return set;
   }
 

@@ -675,6 +675,7 @@ TEST(HeardAfterChanges, NeverAnOldNameOrRelation) {
   auto* frame1 = kit::control<QGroupBox>(&w, "Frame1");
   auto* frame2 = kit::control<QGroupBox>(&w, "Frame2");
   QFont captionFont;
+  QPoint captionAt;
   const Step steps[] = {
       {"as shown", [] {}, "Hub Stress 14365.51 psi", "Radial Stress 12.5", "731.94", "9.75", {"Value1"}},
       {"a value written", [&] { label("Value1")->setText(QStringLiteral("15000.2")); },
@@ -726,6 +727,16 @@ TEST(HeardAfterChanges, NeverAnOldNameOrRelation) {
        "Hoop Stress 15000.2 over allowable", "12.5", "Pipe Inertia Ip 731.94 cm4", "Sum of areas 9.75 in2",
        {"Value1"}},
       {"a caption's font as it was", [&] { label("Label5")->setFont(captionFont); },
+       "Hoop Stress 15000.2 over allowable", "Axial Stress 12.5", "Pipe Inertia Ip 731.94 cm4",
+       "Sum of areas 9.75 in2", {"Value1"}},
+      // Moved off the value's row and back: a caption only where it stands now.
+      {"a caption moved off its row", [&] {
+         captionAt = label("Label5")->pos();
+         label("Label5")->move(captionAt + QPoint(0, 120));
+       },
+       "Hoop Stress 15000.2 over allowable", "12.5", "Pipe Inertia Ip 731.94 cm4", "Sum of areas 9.75 in2",
+       {"Value1"}},
+      {"a caption moved back", [&] { label("Label5")->move(captionAt); },
        "Hoop Stress 15000.2 over allowable", "Axial Stress 12.5", "Pipe Inertia Ip 731.94 cm4",
        "Sum of areas 9.75 in2", {"Value1"}},
       // Its words pushed by a margin over the value beside it: no longer its caption.

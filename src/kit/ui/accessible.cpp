@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextCursor>
@@ -53,8 +54,6 @@ constexpr const char* kUnitLabel = "kit_unitLabel";
 // The field a unit label stands beside, when the field has no prompt: the
 // unit labels the field, so the field is heard with its unit.
 constexpr const char* kUnitOfField = "kit_unitOfField";
-// A label the calculation writes: it never says what another value is.
-constexpr const char* kResultCell = "kit_resultCell";
 // What a value shown as failing its check says after it ("over allowable").
 constexpr const char* kFailing = "kit_failing";
 // The description tiePrompt gave a value label from its prompt: the prompt,
@@ -94,8 +93,17 @@ QString withoutMnemonic(QString t) {
 
 QString promptText(const QLabel* prompt) { return withoutMnemonic(prompt->text().trimmed()); }
 
-// A text as a person reads it: rich text as its plain words, white space squeezed.
-QString plainText(const QLabel* l) {
+// Whether a label shows a picture. Writing a text or a picture clears the
+// other, so a label showing a text shows none; read so without the copy of
+// the picture QLabel::pixmap() makes at each call.
+bool showsPicture(const QLabel* l) { return l->text().isEmpty() && !l->pixmap().isNull(); }
+
+// A text as a person reads it: rich text as its plain words, white space
+// squeezed. Read once per change of a window while a question about it is
+// answered (below), else looked up by the text.
+QString plainText(const QLabel* l);
+
+QString workedOutPlainText(const QLabel* l) {
   static Memo<std::pair<int, QString>, QString> memo;
   const QString t = l->text();
   return memo({int(l->textFormat()), t}, [&] {
@@ -212,10 +220,41 @@ QString failingVerdictWords(const QString& text) {
   return failing.contains(t.toLower()) ? t : QString();
 }
 
-// A cell the calculation writes: it has shown a number, or it shows a verdict.
-bool isResultCell(const QLabel* l) {
-  return verdictText(plainText(l)) || markOf(l, kResultCell).toBool();
+// The labels the calculation writes, marked as they show a number: such a
+// label never says what another value is. Kept apart from the label, as
+// marking it is part of answering a question: setting a property would
+// send an event through every filter of the program for each new label.
+// Each is held by a guarded pointer, so that one made where a destroyed one
+// stood is not taken for it.
+class ResultCells {
+ public:
+  bool has(const QLabel* l) const {
+    auto it = cells_.constFind(l);
+    return it != cells_.cend() && it->data() == l;
+  }
+  void mark(const QLabel* l) {
+    if (has(l)) return;
+    // Bounded by the labels alive: those destroyed are forgotten as the
+    // table doubles.
+    if (cells_.size() >= most_) {
+      cells_.removeIf([](const auto& cell) { return cell.value().isNull(); });
+      most_ = std::max(most_, 2 * cells_.size());
+    }
+    cells_.insert(l, QPointer<QLabel>(const_cast<QLabel*>(l)));
+  }
+
+ private:
+  QHash<const QLabel*, QPointer<QLabel>> cells_;
+  qsizetype most_ = 1024;
+};
+
+ResultCells& resultCells() {
+  static ResultCells cells;
+  return cells;
 }
+
+// A cell the calculation writes: it has shown a number, or it shows a verdict.
+bool isResultCell(const QLabel* l) { return verdictText(plainText(l)) || resultCells().has(l); }
 
 // The kinds of words a label shows, as they tell what a value beside them is.
 // A Result is a cell the calculation writes in words ("OK", "N/A"): like a
@@ -226,10 +265,10 @@ Shows workedOutShows(const QLabel* l) {
   const QString t = plainText(l);
   // A label still showing its own control name holds the design's stand-in
   // for a text no code has written yet.
-  if (t.isEmpty() || !l->pixmap().isNull() || t == l->objectName()) return Shows::Nothing;
+  if (t.isEmpty() || showsPicture(l) || t == l->objectName()) return Shows::Nothing;
   if (showsNumber(t)) {
     // Once a number, always a result cell, whatever it shows next.
-    if (!markOf(l, kResultCell).toBool()) const_cast<QLabel*>(l)->setProperty(kResultCell, true);
+    resultCells().mark(l);
     return Shows::Number;
   }
   if (looksLikeUnit(t)) return Shows::Unit;
@@ -242,7 +281,7 @@ Shows workedOutShows(const QLabel* l) {
 // no code has written yet: a control name never reaches a screen reader).
 QString shownText(const QLabel* l) {
   const QString t = plainText(l);
-  return !l->pixmap().isNull() || t == l->objectName() ? QString() : t;
+  return showsPicture(l) || t == l->objectName() ? QString() : t;
 }
 
 bool valueLike(Shows s) { return s == Shows::Number || s == Shows::Result; }
@@ -362,6 +401,7 @@ struct HeardCache {
   quint64 stamp = 0;
   // The showing labels of a container, with what they show and where.
   QHash<const QWidget*, std::vector<Around>> around;
+  QHash<const QLabel*, QString> plain;
   QHash<const QLabel*, Shows> shows;
   QHash<const QLabel*, QString> heard;
   QHash<const QLabel*, QList<QLabel*>> saying;
@@ -380,11 +420,11 @@ Answering*& answering() {
 // up to date once, for everything the answer reads.
 struct Answering {
   explicit Answering(const QWidget* w) : before(answering()), window(w->window()) {
-    // Marks set as a question is answered change no name: the name given,
-    // and a number's mark as a result cell (set while it shows the number,
-    // which it is heard by; what it shows next is a change of its text).
-    static const bool marksIgnored = (ignoreReadingProperty(kNameGiven), ignoreReadingProperty(kNamedText),
-                                      ignoreReadingProperty(kResultCell), true);
+    // Marks set as a question is answered change no name: the name given.
+    // (A number's mark as a result cell is no property: set while it shows
+    // the number, which it is heard by; what it shows next is a change of
+    // its text.)
+    static const bool marksIgnored = (ignoreReadingProperty(kNameGiven), ignoreReadingProperty(kNamedText), true);
     Q_UNUSED(marksIgnored);
     for (const Answering* a = before; a && !cache; a = a->before)
       if (a->window == window) cache = a->cache;
@@ -414,15 +454,24 @@ HeardCache* cacheFor(const QWidget* l) {
   return a && l->window() == a->window ? a->cache : nullptr;
 }
 
+// What `workOut` gives for a label, kept in its window's cache (`kept`)
+// while a question about the window is answered.
+template <class V>
+V keptPerChange(QHash<const QLabel*, V> HeardCache::*kept, const QLabel* l, V (*workOut)(const QLabel*)) {
+  HeardCache* c = cacheFor(l);
+  if (!c) return workOut(l);
+  QHash<const QLabel*, V>& seen = c->*kept;
+  if (auto it = seen.constFind(l); it != seen.cend()) return *it;
+  V v = workOut(l);
+  seen.insert(l, v);
+  return v;
+}
+
+QString plainText(const QLabel* l) { return keptPerChange(&HeardCache::plain, l, &workedOutPlainText); }
+
 // What a label shows, read once per change of its window while a question
 // about the window is answered.
-Shows whatItShows(const QLabel* l) {
-  HeardCache* c = cacheFor(l);
-  if (!c) return workedOutShows(l);
-  auto it = c->shows.constFind(l);
-  if (it == c->shows.cend()) it = c->shows.insert(l, workedOutShows(l));
-  return *it;
-}
+Shows whatItShows(const QLabel* l) { return keptPerChange(&HeardCache::shows, l, &workedOutShows); }
 
 // The showing labels of a container, with their words' places.
 std::vector<Around> labelsIn(const QWidget* parent) {
@@ -996,14 +1045,14 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   QLabel* label() const { return static_cast<QLabel*>(widget()); }
 
   QAccessible::Role role() const override {
-    return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+    return showsPicture(label()) ? QAccessible::Graphic : QAccessible::StaticText;
   }
   // A blank label, saying nothing, is not under the pointer either: one
   // drawn as a box round other labels ("Shape5") made before them would
   // stand in front of them all. One that holds controls stays, for them.
   QRect rect() const override {
     const QLabel* l = label();
-    const bool blank = l->pixmap().isNull() && shownText(l).isEmpty();
+    const bool blank = !showsPicture(l) && shownText(l).isEmpty();
     if (blank && l->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) return {};
     return QAccessibleWidget::rect();
   }
@@ -1054,8 +1103,9 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     // says before it (the frame is said as it is entered): a reader entering
     // a frame sums it up by the labels in it related to nothing, and would
     // say every value of the frame, each with its prompt and unit, before
-    // the box a Tab brings the focus to.
-    if (match & QAccessible::Label)
+    // the box a Tab brings the focus to. A message is read whole as it
+    // opens, values and all (the sizes it asks about): not there.
+    if ((match & QAccessible::Label) && !isMessageWindow(label()->window()))
       if (QWidget* frame = label()->parentWidget(); frame && !frame->isWindow() && showsValue(label()))
         rels.append({QAccessible::queryAccessibleInterface(frame), QAccessible::Label});
     return rels;
@@ -1067,7 +1117,7 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   QString shown() const {
     const QLabel* l = label();
     const QString raw = l->text();
-    const bool picture = !l->pixmap().isNull();
+    const bool picture = showsPicture(l);
     if (!shownKnown_ || raw != shownFrom_ || picture != shownPicture_ || l->textFormat() != shownFormat_) {
       shown_ = shownText(l);
       shownFrom_ = raw;
@@ -1190,7 +1240,7 @@ QString workedOutName(const QLabel* l) {
   // screen reader speaks the name of a label with no text, so any words
   // waiting in it for a text to come ("Fatal error") would be heard as a
   // verdict the screen does not show.
-  if (l->pixmap().isNull() && shown.isEmpty()) return {};
+  if (!showsPicture(l) && shown.isEmpty()) return {};
   // A file's path shortened to fit its label is heard whole.
   if (showsFilePath(l)) return filePathShown(l);
   if (showsValue(l)) {
@@ -1237,7 +1287,7 @@ QString workedOutName(const QLabel* l) {
 
 }  // namespace
 
-bool showsValue(const QLabel* l) { return l && l->pixmap().isNull() && showsNumber(plainText(l)); }
+bool showsValue(const QLabel* l) { return l && !showsPicture(l) && showsNumber(plainText(l)); }
 
 QString shownWords(const QLabel* l) { return shownText(l); }
 
@@ -1245,7 +1295,7 @@ QString captionAsRead(const QString& caption) { return withoutMnemonic(caption);
 
 QString heardName(const QLabel* l) {
   // A blank label says nothing (workedOutName): known without reading the window.
-  if (l->pixmap().isNull() && shownText(l).isEmpty()) return {};
+  if (!showsPicture(l) && shownText(l).isEmpty()) return {};
   const Answering asked(l);
   // A label whose buddy stands in another window reads that window too,
   // whose changes this one's stamp does not see: worked out at each question.
@@ -1265,7 +1315,7 @@ QString valueWords(const QLabel* value) {
 
 
 void noteCaption(QLabel* l) {
-  if (showsValue(l)) l->setProperty(kResultCell, true);
+  if (showsValue(l)) resultCells().mark(l);
 }
 
 void announceNames(QWidget* window) {

@@ -136,14 +136,17 @@ void loopin2::buildControls() {
     nodes.add(QStringLiteral("n%1").arg(n), Kind::Field, QString::number(n), colX[0], top, 420, 285,
               {.range = kNode}, QStringLiteral("%1 Node").arg(row));
     nodes.add(QStringLiteral("xin%1").arg(n), Kind::Field, "0", colX[1], top, 900, 285, {.range = kLeg},
-              row + " X dir", &xin[n - 1]);
+              row + " X dir (m)", &xin[n - 1]);
     nodes.add(QStringLiteral("yin%1").arg(n), Kind::Field, "0", colX[2], top, 900, 285, {.range = kLeg},
-              row + " Y dir", &yin[n - 1]);
+              row + " Y dir (m)", &yin[n - 1]);
     nodes.add(QStringLiteral("zin%1").arg(n), Kind::Field, "0", colX[3], top, 900, 285, {.range = kLeg},
               row + " Z dir (m)", &zin[n - 1]);
     nodes.add(QStringLiteral("bendrad%1").arg(n), Kind::Field, "0", colX[4], top, 900, 285, {.range = kBendRadius},
               row + " Bend rad.(in)", &bendradN[n - 1]);
   }
+  // The heading's "(m)" is the unit of the three leg columns; the end
+  // displacements in the rows under them are millimetres (their range says
+  // so), so they are not named with it.
   QLineEdit** disp[2][3] = {{&dxa, &dya, &dza}, {&dxb, &dyb, &dzb}};
   const char* dnames[2][3] = {{"dxa", "dya", "dza"}, {"dxb", "dyb", "dzb"}};
   for (int e = 0; e < 2; ++e) {
@@ -152,7 +155,7 @@ void loopin2::buildControls() {
     nodes.add(QString(), Kind::Label, row, 3000, top + 30, 1300, 255);
     for (int k = 0; k < 3; ++k)
       nodes.add(QString::fromLatin1(dnames[e][k]), Kind::Field, "0", colX[1 + k], top, 900, 285, {.range = kEndMm},
-                row + (k == 0 ? " X dir" : k == 1 ? " Y dir" : " Z dir (m)"), disp[e][k]);
+                row + (k == 0 ? " X dir" : k == 1 ? " Y dir" : " Z dir"), disp[e][k]);
   }
   nodes.build(this);
 

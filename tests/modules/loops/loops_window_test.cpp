@@ -1350,6 +1350,9 @@ TEST_F(LoopWindow, DeveloperWindowTakesRealExtremesAndRefusesBendsWithNoIntrados
       {solver->bendradN[1], "4",
        "Fatal Error - To node 2 Bend rad.(in): the bend radius must be more than half the diameter."},
       {solver->dxa, "1000.5", "Fatal Error - Displ. end A X dir: value out of range (-1000 <= value <= 1000 mm)."},
+      // The "(m)" over the columns is the legs' unit, not the displacements'.
+      {solver->dzb, "1000.5", "Fatal Error - Displ. end B Z dir: value out of range (-1000 <= value <= 1000 mm)."},
+      {solver->yin[0], "1e6", "Fatal Error - To node 1 Y dir (m): value out of range (-1000 <= value <= 1000 m)."},
       {kit::control<QLineEdit>(solver, "n3"), "30",
        "Fatal Error - To node 3 Node: value out of range (1 <= value <= 7)."},
   };
