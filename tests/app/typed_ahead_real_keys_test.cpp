@@ -29,6 +29,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/formmain.h"
 #include "app/messagebox.h"
@@ -203,11 +204,19 @@ QStringList words(std::initializer_list<const char*> list) {
 
 // How a main-menu row is pressed and "350" typed after it: "350" once the
 // opener is let go, or "3" pressed before it is let go (rolled over it by
-// `overlapMs`) and "50" after.
+// `overlapMs`) and "50" after, or "350" once the module can be read, the
+// pointer moved over it first.
 struct Opening {
   const char* name;
   const char* opener;  // xdotool's key, or "pointer": its first button on the row
   int overlapMs;       // < 0: not rolled over
+  bool onceShown = false;
+};
+// Thermal Expansion is opened each of these ways.
+const Opening kThermalOpenings[] = {
+    {"space_with_3_rolled_over_25_ms", "space", 25},
+    {"return_then_350", "Return", -1},
+    {"return_then_350_once_shown_the_pointer_over_it", "Return", -1, true},
 };
 const Opening kOpenings[] = {
     {"space_then_350", "space", -1},
@@ -232,10 +241,16 @@ void TypedAhead::numberTypedAsEachModuleOpens() {
   int typedInto = 0;
   std::size_t next = 0;
   bool thermalChecked = false;
+  std::vector<std::pair<const app::ModuleRow*, const Opening*>> runs;
   for (const app::ModuleRow& row : app::moduleRows()) {
     if (!row.window || row.hidden) continue;
+    if (QLatin1String(row.window) != QLatin1String("qcalcexp")) runs.emplace_back(&row, &kOpenings[next++ % std::size(kOpenings)]);
+    else for (const Opening& o : kThermalOpenings) runs.emplace_back(&row, &o);
+  }
+  for (const auto& [rowOf, opening] : runs) {
+    const app::ModuleRow& row = *rowOf;
+    const Opening& o = *opening;
     const bool thermal = QLatin1String(row.window) == QLatin1String("qcalcexp");
-    const Opening& o = thermal ? kOpenings[2] : kOpenings[next++ % std::size(kOpenings)];
     SCOPED_TRACE(std::string(row.window) + " " + o.name);
     testkit::activate(menu);
     ASSERT_TRUE(QTest::qWaitForWindowActive(menu, kDeadlineMs));
@@ -250,7 +265,9 @@ void TypedAhead::numberTypedAsEachModuleOpens() {
       const QPoint on = button->mapToGlobal(button->rect().center());
       keys << QStringLiteral("mousemove") << QString::number(on.x()) << QString::number(on.y());
     }
-    if (o.overlapMs < 0)
+    if (o.onceShown)
+      keys << QStringLiteral("key") << opener;
+    else if (o.overlapMs < 0)
       keys << QStringLiteral("key") << QStringLiteral("--delay") << QStringLiteral("0") << opener
            << words({"3", "5", "0"});
     else
@@ -259,11 +276,15 @@ void TypedAhead::numberTypedAsEachModuleOpens() {
     kit::Form* module = nullptr;
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return (module = kit::Forms::find(QString::fromLatin1(row.window))); }, kDeadlineMs));
-    // With no window manager the test gives it the keyboard, as one would.
-    if (!testkit::underWindowManager()) {
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(module, kDeadlineMs));
-      testkit::activate(module);
+    if (o.onceShown) {
+      ASSERT_TRUE(testkit::waitUntilReadable(module));
+      const QPoint over = module->mapToGlobal(module->rect().center());
+      ASSERT_TRUE(testkit::xdotool({QStringLiteral("mousemove"), QString::number(over.x()), QString::number(over.y()),
+                                    QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
+                                    QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("0")}));
     }
+    // The program gives the module the keyboard, with a window manager or
+    // without one: the test never does.
     ASSERT_TRUE(QTest::qWaitForWindowActive(module, kDeadlineMs));
     testkit::deliverWhatTheServerSent();
     if (auto* field = qobject_cast<QLineEdit*>(module->focusWidget())) {
@@ -290,8 +311,8 @@ TEST_F(TypedAhead, RealUnderWmANumberTypedAsAModuleOpensArrivesWhole) {
   numberTypedAsEachModuleOpens();
 }
 
-// The same with no window manager, the test giving each module the keyboard
-// as it shows: the keys wait for it.
+// The same with no window manager: the program gives each module the
+// keyboard as it opens, and the keys typed meanwhile wait for it.
 TEST_F(TypedAhead, RealTypedWithNoWindowManagerANumberTypedAsAModuleOpensArrivesWhole) {
   numberTypedAsEachModuleOpens();
 }

@@ -949,12 +949,44 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       return;
     QWindow* focus = QGuiApplication::focusWindow();
     if (handOver_.on && !handOver_.to) {
-      if (closerRuns()) beginHandOver(handOver_.from, window, handOver_.after, handOver_.upTo);
+      if (closerRuns()) {
+        beginHandOver(handOver_.from, window, handOver_.after, handOver_.upTo);
+        activateWhereNoneManages(window);
+      }
       return;
     }
     if (!focus || focus == window) return;
     const quint64 after = inputsAtShow(focus);
-    if (handling(after, inputs_)) beginHandOver(focus, window, after, inputs_);
+    if (!handling(after, inputs_)) return;
+    beginHandOver(focus, window, after, inputs_);
+    activateWhereNoneManages(window);
+  }
+
+  // A window a key or click opened takes the keyboard. A window manager
+  // gives it; on an X server no window manager runs on, the keyboard stays
+  // with the window that had it (the main menu) unless the program gives
+  // it, once the window is mapped.
+  void activateWhereNoneManages(QWindow* window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManagerRuns()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [to = QPointer<QWindow>(window)] {
+          if (to && to->isVisible() && QGuiApplication::focusWindow() != to) to->requestActivate();
+        },
+        Qt::QueuedConnection);
+  }
+
+  // A client redirects the root window's structure requests: a window
+  // manager manages the screen (one round trip).
+  static bool windowManagerRuns() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return false;
+    xcb_connection_t* c = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr);
+    const bool managed = a && (a->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+    free(a);
+    return managed;
   }
 
   void closedActive(QWidget* w) {
