@@ -656,6 +656,55 @@ TEST_F(TypedAhead, RealTypedWithNoWindowManagerDigitsTypedAsAKeysRefusalIsAnswer
   digitsTypedAsAKeysRefusalIsAnswered();
 }
 
+// A character composed of keys (a dead acute and "e", the compose key, an
+// apostrophe and "e") among letters typed 0, 10 or 30 ms apart arrives
+// where its keys were typed, in order with the letters round it: "t1éx",
+// never "ét1x" nor "té1x", whether a screen reader listens for keys
+// or not, and the reader hears each key, the accent's by its name.
+void composedAmongLetters() {
+  testkit::DeadKeysOnTheKeyboard deadKeys;
+  ASSERT_TRUE(deadKeys.put()) << "no spare key code on the X server's keyboard";
+  QWidget window;
+  auto* field = new QLineEdit(&window);
+  window.resize(300, 60);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kDeadlineMs));
+  testkit::activate(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kDeadlineMs));
+  field->setFocus();
+  const struct {
+    const char* name;
+    std::initializer_list<const char*> accent;
+  } ways[] = {{"dead acute", {"dead_acute", "e"}}, {"compose key", {"Multi_key", "apostrophe", "e"}}};
+  for (const auto& way : ways) {
+    for (int ms : {0, 10, 30}) {
+      SCOPED_TRACE(std::string(way.name) + ", keys " + std::to_string(ms) + " ms apart");
+      field->clear();
+      const QString accentHeard = QStringLiteral("press\t") + QString::fromLatin1(*way.accent.begin());
+      const qsizetype heardBefore = testkit::keysTheListenerHeard().count(accentHeard);
+      QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(ms), QStringLiteral("t"),
+                       QStringLiteral("1")};
+      for (const char* k : way.accent) keys << QString::fromLatin1(k);
+      keys << QStringLiteral("x");
+      ASSERT_TRUE(testkit::xdotool(keys));
+      testkit::deliverWhatTheServerSent();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return field->text().size() >= 4; }, kDeadlineMs)) << field->text().toStdString();
+      EXPECT_EQ(field->text(), QStringLiteral("t1\u00e9x"));
+      // A listener answering late hears the keys after they went.
+      if (testkit::keyListenerAsked())
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return testkit::keysTheListenerHeard().count(accentHeard) > heardBefore; }, kDeadlineMs));
+    }
+  }
+}
+
+TEST_F(TypedAhead, RealTypedACharacterComposedOfKeysArrivesWhereTyped) { composedAmongLetters(); }
+
+TEST_F(TypedAhead, RealUnderWmACharacterComposedOfKeysArrivesWhereTyped) {
+  NEEDS_A_WINDOW_MANAGER();
+  composedAmongLetters();
+}
+
 // A key the screen reader takes for its own command (the stand-in takes the
 // keypad's "*") goes no further: no refusal of "*" in PSV's M, and the "4"
 // typed after it follows in the field. Only where a reader listens.

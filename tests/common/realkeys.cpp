@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+
 #include "kit/ui/forms.h"
 #include "kit/ui/freshkeys.h"
 
@@ -242,6 +244,9 @@ void deliverWhatTheServerSent() {
   // in the program by then.
   kit::windowSystemTime();
   QCoreApplication::processEvents();
+  // Keys offered to a screen reader's listeners go on once answered.
+  EXPECT_TRUE(QTest::qWaitFor([] { return !kit::inputWaitsForListeners(); }, kDeadlineMs));
+  QCoreApplication::processEvents();
   QCoreApplication::processEvents();
 }
 
@@ -338,6 +343,45 @@ QuestionRun keyOverQuestion(const QString& opener, const std::function<void()>& 
   run.answered = done && step == Step::Done && !run.upAfterRelease.isEmpty();
   if (!run.answered && done) xdotool(release);
   return run;
+}
+
+
+DeadKeysOnTheKeyboard::DeadKeysOnTheKeyboard() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return;
+  xcb_connection_t* c = x11->connection();
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  const int count = setup->max_keycode - setup->min_keycode + 1;
+  xcb_get_keyboard_mapping_reply_t* map =
+      xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, uint8_t(count)), nullptr);
+  if (!map) return;
+  const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+  perCode_ = map->keysyms_per_keycode;
+  std::vector<unsigned char> spare;
+  for (int i = count - 1; i >= 0 && spare.size() < 2; --i)
+    if (std::all_of(syms + i * perCode_, syms + (i + 1) * perCode_, [](xcb_keysym_t s) { return s == 0; }))
+      spare.push_back(static_cast<unsigned char>(setup->min_keycode + i));
+  free(map);
+  if (spare.size() < 2) return;
+  const xcb_keysym_t dead[] = {0xfe51 /* dead_acute */, 0xff20 /* Multi_key */};
+  for (std::size_t i = 0; i < spare.size(); ++i) {
+    std::vector<xcb_keysym_t> put(perCode_, 0);
+    put[0] = put[1] = dead[i];
+    xcb_change_keyboard_mapping(c, 1, spare[i], perCode_, put.data());
+  }
+  xcb_flush(c);
+  codes_ = spare;
+  deliverWhatTheServerSent();
+}
+
+DeadKeysOnTheKeyboard::~DeadKeysOnTheKeyboard() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (codes_.empty() || !x11 || !x11->connection()) return;
+  for (unsigned char code : codes_) {
+    std::vector<xcb_keysym_t> none(perCode_, 0);
+    xcb_change_keyboard_mapping(x11->connection(), 1, code, perCode_, none.data());
+  }
+  xcb_flush(x11->connection());
 }
 
 }  // namespace testkit

@@ -118,4 +118,22 @@ class RepeatsAt {
 // windows (a round trip, then the queue delivered).
 void deliverWhatTheServerSent();
 
+// The dead acute and the compose key (Multi_key) put on spare key codes of
+// the X server's keyboard while it lives, as a keyboard with them has them:
+// xdotool then types them as it types any key (it would otherwise map one
+// for the moment, which Qt may read after the moment has passed). Qt has
+// read the new keyboard once put() is true.
+class DeadKeysOnTheKeyboard {
+ public:
+  DeadKeysOnTheKeyboard();
+  ~DeadKeysOnTheKeyboard();
+  DeadKeysOnTheKeyboard(const DeadKeysOnTheKeyboard&) = delete;
+  DeadKeysOnTheKeyboard& operator=(const DeadKeysOnTheKeyboard&) = delete;
+  bool put() const { return !codes_.empty(); }
+
+ private:
+  std::vector<unsigned char> codes_;
+  unsigned char perCode_ = 0;
+};
+
 }  // namespace testkit

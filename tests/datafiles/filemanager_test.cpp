@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <string>
+
 #include "app/formmain.h"
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
@@ -73,6 +75,7 @@ class FilemanagerTest : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(m));
     save_->setFocus();
   }
+  void accentTypedAsTheFileManagerOpens();
   // The File Manager Save opened, made active as a window manager makes it,
   // the focus on the name (null where it did not open).
   Filemanager* activeFm() {
@@ -333,6 +336,44 @@ TEST_F(FilemanagerTest, RealTypedNameAsTheFileManagerOpensIsSavedWhole) {
   ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
   QTRY_VERIFY_WITH_TIMEOUT(!fmLoaded(), 60000);
   EXPECT_EQ(testkit::folderEntries(dir), "kvheld.tst");
+}
+
+// Space on a module's Save and "t", "1", a dead acute, "e", "x" typed
+// straight after it, 0 or 30 ms apart, before the File Manager has the
+// keyboard: the accent arrives on its letter, in its place, in the name box
+// ("t1\u00e9x", not "t1ex" nor "\u00e9t1x"). Escape once it can be read
+// closes the File Manager.
+void FilemanagerTest::accentTypedAsTheFileManagerOpens() {
+  testkit::DeadKeysOnTheKeyboard deadKeys;
+  ASSERT_TRUE(deadKeys.put()) << "no spare key code on the X server's keyboard";
+  for (const char* gap : {"0", "30"}) {
+    SCOPED_TRACE(std::string("keys ") + gap + " ms apart");
+    focusSave();
+    ASSERT_TRUE(testkit::waitUntilReadable(m));
+    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QString::fromLatin1(gap),
+                                  QStringLiteral("space"), QStringLiteral("t"), QStringLiteral("1"),
+                                  QStringLiteral("dead_acute"), QStringLiteral("e"), QStringLiteral("x")}));
+    Filemanager* fm = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (fm = kit::Forms::find<Filemanager>()) && fm->isActiveWindow(); }, 60000));
+    testkit::deliverWhatTheServerSent();
+    auto* name = ctl<QLineEdit>(fm, "Filenameonly");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return name->text().size() >= 4; }, 60000)) << name->text().toStdString();
+    EXPECT_EQ(name->text(), QStringLiteral("t1\u00e9x"));
+    ASSERT_TRUE(testkit::waitUntilReadable(fm));
+    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fmLoaded(); }, 60000));
+  }
+}
+
+TEST_F(FilemanagerTest, RealTypedAnAccentTypedAsTheFileManagerOpensArrivesOnItsLetter) {
+  if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  accentTypedAsTheFileManagerOpens();
+}
+
+TEST_F(FilemanagerTest, RealUnderWmAnAccentTypedAsTheFileManagerOpensArrivesOnItsLetter) {
+  if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  if (!testkit::underWindowManager()) GTEST_SKIP() << "needs a window manager (KARVELL_XVFB_WM=openbox)";
+  accentTypedAsTheFileManagerOpens();
 }
 
 // Under a window manager, Space on a module's Save and a name typed straight

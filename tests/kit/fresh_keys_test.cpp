@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QCursor>
 #include <QLineEdit>
@@ -1099,6 +1100,45 @@ TEST_F(HandOver, ATabTypedAheadMovesTheFocusOnlyInAWindowThatAsksNothing) {
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(first->hasFocus());
     expectUnanswered(s);
+  }
+}
+
+// Each key is offered to a screen reader's listeners under its own name, as
+// AT-SPI names the keys of an X keyboard (a reader binds its commands to
+// them: "KP_Insert" is Orca's modifier key): the text it types where that is
+// printable, else its keysym's name; a key no window system stamped with a
+// keysym by Qt's key.
+TEST(KeysOfferedToListeners, EachIsNamedByItsOwnName) {
+  const struct {
+    const char* what;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 keysym;
+    QString text;
+    const char* name;
+  } keys[] = {
+      {"F1", Qt::Key_F1, {}, 0xffbe, {}, "F1"},
+      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 0xff8d, QStringLiteral("\r"), "KP_Enter"},
+      {"keypad Insert (NumLock off)", Qt::Key_Insert, Qt::KeypadModifier, 0xff9e, {}, "KP_Insert"},
+      {"Return", Qt::Key_Return, {}, 0xff0d, QStringLiteral("\r"), "Return"},
+      {"a digit", Qt::Key_4, {}, 0x34, QStringLiteral("4"), "4"},
+      {"keypad 4 (NumLock on)", Qt::Key_4, Qt::KeypadModifier, 0xffb4, QStringLiteral("4"), "4"},
+      {"keypad multiply", Qt::Key_Asterisk, Qt::KeypadModifier, 0xffaa, QStringLiteral("*"), "*"},
+      {"Space", Qt::Key_Space, {}, 0x20, QStringLiteral(" "), "space"},
+      {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 0xfe20, {}, "ISO_Left_Tab"},
+      {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, 0x61, QStringLiteral("\x01"), "a"},
+      {"Escape", Qt::Key_Escape, {}, 0xff1b, QStringLiteral("\x1b"), "Escape"},
+      {"a dead acute", Qt::Key_Dead_Acute, {}, 0xfe51, {}, "dead_acute"},
+      {"an accented letter", Qt::Key_Eacute, {}, 0xe9, QStringLiteral("\u00e9"), "\u00e9"},
+      {"the right Control", Qt::Key_Control, Qt::ControlModifier, 0xffe4, {}, "Control_R"},
+      {"F1 with no keysym", Qt::Key_F1, {}, 0, {}, "F1"},
+      {"keypad Enter with no keysym", Qt::Key_Enter, Qt::KeypadModifier, 0, QStringLiteral("\r"), "KP_Enter"},
+      {"keypad Insert with no keysym", Qt::Key_Insert, Qt::KeypadModifier, 0, {}, "KP_Insert"},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.what);
+    const QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, 0, k.keysym, 0, k.text);
+    EXPECT_EQ(kit::keyNameForListeners(press), QString::fromUtf8(k.name));
   }
 }
 

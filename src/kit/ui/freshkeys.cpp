@@ -9,6 +9,7 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHash>
@@ -24,7 +25,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QInputMethod>
+#include <QInputMethodQueryEvent>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
 #include <qpa/qplatformnativeinterface.h>
+#include <xkbcommon/xkbcommon-compose.h>
 // Qt's own queue of the window system's events, private to Qt: the keys Qt
 // holds and has yet to give a window as the keyboard passes on are taken
 // out of it (beginHandOver), and a key held is given to a window as the
@@ -38,11 +44,13 @@
 #include <private/qobject_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
 #include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -143,6 +151,12 @@ QLineEdit* textLine(QWidget* w) {
   return line && line->isEnabled() && !line->isReadOnly() ? line : nullptr;
 }
 
+// A dead key (an accent to come) or the compose key: the start of a
+// character composed of the keys after it.
+bool startsComposing(const QKeyEvent* k) {
+  return k->key() == Qt::Key_Multi_key || (k->key() >= Qt::Key_Dead_Grave && k->key() <= Qt::Key_Dead_Longsolidusoverlay);
+}
+
 // `k` edits the text of the control `w`, which takes text, and does nothing
 // else there: a printable character (the space among them), Backspace,
 // Delete, Left, Right, Home or End, with no modifier but Shift. Return (the
@@ -158,6 +172,7 @@ bool editsText(const QKeyEvent* k, QWidget* w) {
   }();
   if (!lines && !textLine(w)) return false;
   if (k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier)) return false;
+  if (startsComposing(k)) return true;
   switch (k->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -174,6 +189,91 @@ bool editsText(const QKeyEvent* k, QWidget* w) {
   }
   const QString text = k->text();
   return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+// Dead keys and the compose key, composed in the order the keys leave the
+// rule. Qt's own composing (its platform input context for X) composes a
+// key as the program reads it from the X server, and sends the character
+// to the control with the focus then, before the keys read earlier and
+// still queued or held: "t", "1", dead acute, "e" read "ét1". On an X
+// server where that is the input context in use (no input method such as
+// IBus runs), it is kept from composing (the control with the focus
+// answers it takes no input method while a key is read) and the rule
+// composes instead, with the same table (the locale's Compose file), as
+// each key leaves to its control.
+class Composer {
+ public:
+  // Qt's composing is the input context on an X server.
+  static bool replacesQts() {
+    static const bool replaces = [] {
+      if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+      QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+      QPlatformInputContext* context = platform ? platform->inputContext() : nullptr;
+      return context && context->objectName() == QLatin1String("QComposeInputContext");
+    }();
+    return replaces;
+  }
+
+  enum class Step { Pass, Swallow, Composed };
+
+  // Feeds the key pressed (its keysym); the text composed, where it ends a
+  // sequence.
+  Step feed(quint32 keysym, QString* composed) {
+    if (!ready()) return Step::Pass;
+    xkb_compose_state_feed(state_, keysym);
+    switch (xkb_compose_state_get_status(state_)) {
+      case XKB_COMPOSE_COMPOSING:
+        return Step::Swallow;
+      case XKB_COMPOSE_COMPOSED: {
+        std::array<char, 64> text{};
+        xkb_compose_state_get_utf8(state_, text.data(), text.size());
+        *composed = QString::fromUtf8(text.data());
+        xkb_compose_state_reset(state_);
+        return composed->isEmpty() ? Step::Swallow : Step::Composed;
+      }
+      case XKB_COMPOSE_CANCELLED:
+        xkb_compose_state_reset(state_);
+        return Step::Pass;
+      default:
+        return Step::Pass;
+    }
+  }
+
+  ~Composer() {
+    xkb_compose_state_unref(state_);
+    xkb_compose_table_unref(table_);
+    xkb_context_unref(context_);
+  }
+
+ private:
+  bool ready() {
+    if (std::exchange(tried_, true)) return state_;
+    // The locale as Qt's composing takes it.
+    const char* locale = nullptr;
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+      if (const char* v = std::getenv(name); v && *v) {
+        locale = v;
+        break;
+      }
+    context_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    if (context_) table_ = xkb_compose_table_new_from_locale(context_, locale ? locale : "C", XKB_COMPOSE_COMPILE_NO_FLAGS);
+    if (table_) state_ = xkb_compose_state_new(table_, XKB_COMPOSE_STATE_NO_FLAGS);
+    return state_;
+  }
+
+  bool tried_ = false;
+  xkb_context* context_ = nullptr;
+  xkb_compose_table* table_ = nullptr;
+  xkb_compose_state* state_ = nullptr;
+};
+
+// The control takes composed text (a field, an editable list's line): as
+// Qt's composing asks it.
+bool takesComposedText(QObject* o) {
+  if (!o) return false;
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QCoreApplication::sendEvent(o, &query);
+  return query.value(Qt::ImEnabled).toBool();
 }
 
 // A question, warning or dialog.
@@ -433,6 +533,9 @@ struct HeldKey {
   // before it was held).
   bool passesOn = false;
   quint64 handOvers = 0;
+  // The number the key was offered to the screen reader's listeners under
+  // (0: not offered): it waits for their answer before it leaves.
+  quint64 offer = 0;
 };
 
 // Keys as a message names them: a run of characters as typed ("71"), another
@@ -461,6 +564,10 @@ quint64 heldKeyId(const HeldKey& h) {
 // machine may take some hundreds.
 constexpr int kHandOverMs = 1500;
 
+// How long a key waits for the screen reader's listeners (as Qt's bridge
+// waits): past it the key goes on as not taken.
+constexpr qint64 kListenerMs = 100;
+
 enum class Verdict { Pass, Drop };
 
 class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public QWindowSystemEventHandler {
@@ -479,6 +586,8 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       if (pointerStillHeldElsewhere()) return pointerBound_.start();
       endPointerHold();
     });
+    offerBound_.setSingleShot(true);
+    connect(&offerBound_, &QTimer::timeout, this, [this] { offersTimedOut(); });
     pressBound_.setSingleShot(true);
     pressBound_.setInterval(kHandOverMs);
     connect(&pressBound_, &QTimer::timeout, this, [this] {
@@ -490,15 +599,23 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // Every event of the window system's queue comes here before Qt takes it
   // in: a click that comes after keys held is held behind them.
   bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* e) override {
-    if (e->type == QWindowSystemInterfacePrivate::Key &&
-        static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(e)->keyType != QEvent::ShortcutOverride)
-      bridgeBehindRule();
+    readingXKey(false);
+    if (isWindowSystemKey(e)) bridgeBehindRule();
+    if (behindOffers(e)) return true;
     if (!holdPointer(e)) QGuiApplicationPrivate::processWindowSystemEvent(e);
     return true;
   }
 
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
+    // While the program reads a key from the X server the control with the
+    // focus takes no input method, so that Qt's composing composes nothing
+    // then (Composer).
+    if (t == QEvent::InputMethodQuery && readingXKey_ &&
+        static_cast<QInputMethodQueryEvent*>(e)->queries() == Qt::ImEnabled) {
+      static_cast<QInputMethodQueryEvent*>(e)->setValue(Qt::ImEnabled, false);
+      return true;
+    }
     if (o->isWindowType()) {
       auto* window = static_cast<QWindow*>(o);
       if (t == QEvent::Expose) exposed(window);
@@ -538,11 +655,11 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
           e->accept();
           return true;
         }
-        // Where a screen reader listens for keys, the key leaves through its
-        // listeners, and never as the window system's event, which Qt's
-        // bridge would take and copy.
+        // Where a screen reader listens for keys, the key (offered to its
+        // listeners as it came, behindOffers) leaves as a copy, never as the
+        // window system's event, which Qt's bridge would take and copy.
         if (t != QEvent::ShortcutOverride && e->spontaneous() && bridgeListensForKeys()) {
-          if (!listenersTake(k)) deliver(window, k, replayed);
+          deliver(window, k, replayed);
           e->accept();
           return true;
         }
@@ -557,6 +674,10 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
         shortcut_ = v;
       else
         shortcut_.reset();
+      if (v == Verdict::Pass && t == QEvent::KeyPress && composes(window, k, replayed)) {
+        e->accept();
+        return true;
+      }
       if (v == Verdict::Pass) return false;
       e->accept();
       return true;
@@ -622,6 +743,11 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   }
 
   QString takeCloseNote() { return std::exchange(closeNote_.text, QString()); }
+
+  // Input waits for the answer of a screen reader's listeners.
+  bool waitsForListeners() const {
+    return !offered_.empty() || std::any_of(answers_.cbegin(), answers_.cend(), [](Answer a) { return a == Answer::Waiting; });
+  }
 
   // A key reaching the program now counts in `window`.
   bool takesKeysNow(const QWidget* window) const {
@@ -808,19 +934,42 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     // go with the hand-over.
     pressHold_ = {};
     pressBound_.stop();
-    // Keys the window system sent already and Qt has yet to give a window
-    // (a window a modal dialog now blocks would drop them unseen): held too.
+    // The input waiting behind keys offered to a screen reader's listeners
+    // was made after the input that passes the keyboard on: held, in order,
+    // each key still waiting for its answer. Then the keys the window system
+    // sent already and Qt has yet to give a window (a window a modal dialog
+    // now blocks would drop them unseen): held too, offered first where a
+    // reader listens.
     using Queue = QWindowSystemInterfacePrivate;
+    for (Offered& o : std::exchange(offered_, {})) {
+      if (isWindowSystemKey(o.event.get())) {
+        held_.push_back(passingOn(static_cast<Queue::KeyEvent&>(*o.event), o.offer));
+      } else if (o.event->type == Queue::ActivatedWindow) {
+        // The keyboard's moves go on: the keys held wait for them.
+        QMetaObject::invokeMethod(
+            this, [e = o.event] { QGuiApplicationPrivate::processWindowSystemEvent(e.get()); }, Qt::QueuedConnection);
+      } else {
+        held_.push_back(heldPointer(o.event));
+      }
+    }
+    const bool listening = bridgeListensForKeys();
     while (Queue::WindowSystemEvent* e = Queue::peekWindowSystemEvent(Queue::Key)) {
-      const auto* k = static_cast<const Queue::KeyEvent*>(e);
-      HeldKey h{k->window, k->keyType, k->key, k->modifiers, k->nativeScanCode, k->nativeVirtualKey,
-                k->nativeModifiers, k->unicode, k->repeat, k->repeatCount, quint64(k->timestamp),
-                programTime(), closes_, false};
-      h.passesOn = true;
-      h.handOvers = handOvers_;
-      held_.push_back(std::move(h));
+      auto* k = static_cast<Queue::KeyEvent*>(e);
+      held_.push_back(passingOn(*k, listening && k->keyType != QEvent::ShortcutOverride ? offer(*k) : 0));
       Queue::removeWindowSystemEvent(e);  // deletes it
     }
+  }
+
+  // A key of the window system's queue held as the keyboard passes on: it
+  // goes to the window that takes the keyboard.
+  HeldKey passingOn(const QWindowSystemInterfacePrivate::KeyEvent& k, quint64 offered) const {
+    HeldKey h{k.window, k.keyType, k.key, k.modifiers, k.nativeScanCode, k.nativeVirtualKey,
+              k.nativeModifiers, k.unicode, k.repeat, k.repeatCount, quint64(k.timestamp),
+              programTime(), closes_, false};
+    h.passesOn = true;
+    h.handOvers = handOvers_;
+    h.offer = offered;
+    return h;
   }
 
   void endHandOver() {
@@ -1036,15 +1185,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     // keys typed before it stay typed.
     if (e->type == Queue::Close) {
       if (!pointerQueued()) return false;
-      auto* close = static_cast<Queue::CloseEvent*>(e);
-      HeldKey h;
-      h.to = close->window;
-      h.type = QEvent::Close;
-      h.reached = programTime();
-      h.closes = closes_;
-      h.handOvers = handOvers_;
-      h.pointer = std::make_shared<Queue::CloseEvent>(*close);
-      held_.push_back(std::move(h));
+      held_.push_back(heldPointer(copyOf(e)));
       return true;
     }
     if (e->type != Queue::Mouse && e->type != Queue::Wheel) return false;
@@ -1060,20 +1201,46 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
         return false;
       if (pointerHold_.on && !pointerHold_.press) endPointerHold();
     }
-    std::shared_ptr<Queue::WindowSystemEvent> copy;
-    if (e->type == Queue::Mouse) copy = std::make_shared<Queue::MouseEvent>(*static_cast<Queue::MouseEvent*>(e));
-    else copy = std::make_shared<Queue::WheelEvent>(*static_cast<Queue::WheelEvent*>(e));
-    HeldKey h;
-    h.to = input->window;
-    h.type = type;
-    h.stamp = input->timestamp;
-    h.reached = programTime();
-    h.closes = closes_;
-    h.pointer = std::move(copy);
-    h.handOvers = handOvers_;
-    held_.push_back(std::move(h));
+    held_.push_back(heldPointer(copyOf(e)));
     if (!handOver_.on && !pointerHold_.on && !pressing()) queueReplay();
     return true;
+  }
+
+  // The pointer's input (a press, a release, a move, a turn of the wheel)
+  // or a close the window system asks for, held in order with the keys.
+  HeldKey heldPointer(std::shared_ptr<QWindowSystemInterfacePrivate::WindowSystemEvent> e) const {
+    using Queue = QWindowSystemInterfacePrivate;
+    HeldKey h;
+    h.reached = programTime();
+    h.closes = closes_;
+    h.handOvers = handOvers_;
+    if (e->type == Queue::Close) {
+      h.to = static_cast<Queue::CloseEvent*>(e.get())->window;
+      h.type = QEvent::Close;
+    } else {
+      const auto* input = static_cast<Queue::UserEvent*>(e.get());
+      h.to = input->window;
+      h.stamp = input->timestamp;
+      h.type = e->type == Queue::Mouse ? static_cast<Queue::MouseEvent*>(e.get())->buttonType : QEvent::Wheel;
+    }
+    h.pointer = std::move(e);
+    return h;
+  }
+
+  // A copy of a key, a click, a turn of the wheel or a close of the window
+  // system's queue, which deletes its own once it has been sent.
+  static std::shared_ptr<QWindowSystemInterfacePrivate::WindowSystemEvent> copyOf(
+      QWindowSystemInterfacePrivate::WindowSystemEvent* e) {
+    using Queue = QWindowSystemInterfacePrivate;
+    switch (e->type) {
+      case Queue::Key: return std::make_shared<Queue::KeyEvent>(*static_cast<Queue::KeyEvent*>(e));
+      case Queue::Mouse: return std::make_shared<Queue::MouseEvent>(*static_cast<Queue::MouseEvent*>(e));
+      case Queue::Wheel: return std::make_shared<Queue::WheelEvent>(*static_cast<Queue::WheelEvent*>(e));
+      case Queue::Close: return std::make_shared<Queue::CloseEvent>(*static_cast<Queue::CloseEvent*>(e));
+      case Queue::ActivatedWindow:
+        return std::make_shared<Queue::ActivatedWindowEvent>(*static_cast<Queue::ActivatedWindowEvent*>(e));
+      default: return nullptr;
+    }
   }
 
   // The key is held: one comes while the keyboard passes on, or behind keys
@@ -1133,50 +1300,136 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
                    k->type() == QEvent::ShortcutOverride};
   }
 
+  // A key of the window system's: a press or a release.
+  static bool isWindowSystemKey(const QWindowSystemInterfacePrivate::WindowSystemEvent* e) {
+    return e->type == QWindowSystemInterfacePrivate::Key &&
+           static_cast<const QWindowSystemInterfacePrivate::KeyEvent*>(e)->keyType != QEvent::ShortcutOverride;
+  }
+
+  // Where a screen reader listens for keys, each key of the window system's
+  // is offered to its listeners as it comes (offer), and it, with every
+  // input after it (keys, clicks, turns of the wheel, closes), waits until
+  // they answered, or kListenerMs passed: later keys are offered meanwhile,
+  // so a reader's answers overlap, and the input goes on in the order it
+  // came. A key a listener takes (the reader's own command) goes no
+  // further. A listener that leaves a key unanswered past the bound counts
+  // as stopped: the keys waiting go on, and later keys are offered without
+  // waiting until it answers again, so it costs the bound once, not once a
+  // key. True where `e` waits (a copy of it is kept).
+  bool behindOffers(QWindowSystemInterfacePrivate::WindowSystemEvent* e) {
+    using Queue = QWindowSystemInterfacePrivate;
+    const bool key = isWindowSystemKey(e);
+    // A window activated (a window manager's word, or the program's own) is
+    // in order with the keys: keys typed before it go where they were typed.
+    const bool input = e->type == Queue::Key || e->type == Queue::Mouse || e->type == Queue::Wheel ||
+                       e->type == Queue::Close || e->type == Queue::ActivatedWindow;
+    if (!input) return false;
+    const bool offered = key && bridgeListensForKeys();
+    if (!offered && offered_.empty()) return false;
+    offered_.push_back(Offered{copyOf(e), offered ? offer(*static_cast<Queue::KeyEvent*>(e)) : 0});
+    drainOffered();
+    return true;
+  }
+
+  enum class Answer { Waiting, Taken, Free };
+
   // Offers the key to the key listeners of the accessibility registry, as
-  // Qt's bridge would (NotifyListenersSync, with the X server's time), and
-  // waits for the answer (at most 100 ms, as the bridge does; no answer is
-  // taken as not taken) with nothing else run meanwhile: every key and
-  // click after it waits in the window system's queue, in order, so the
-  // key is judged and goes on as if no reader listened. True where a
-  // listener took the key (a screen reader's own command): it goes no
-  // further.
-  static bool listenersTake(const QKeyEvent* k) {
-    // The names AT-SPI gives the keys that type no text.
-    static const QHash<int, QString> named = {
-        {Qt::Key_Tab, QStringLiteral("Tab")},          {Qt::Key_Backtab, QStringLiteral("Backtab")},
-        {Qt::Key_Control, QStringLiteral("Control_L")}, {Qt::Key_Return, QStringLiteral("Return")},
-        {Qt::Key_Enter, QStringLiteral("Return")},      {Qt::Key_Backspace, QStringLiteral("BackSpace")},
-        {Qt::Key_Delete, QStringLiteral("Delete")},     {Qt::Key_Escape, QStringLiteral("Escape")},
-        {Qt::Key_Space, QStringLiteral("space")},       {Qt::Key_CapsLock, QStringLiteral("Caps_Lock")},
-        {Qt::Key_NumLock, QStringLiteral("Num_Lock")},  {Qt::Key_Insert, QStringLiteral("Insert")},
-        {Qt::Key_Left, QStringLiteral("Left")},         {Qt::Key_Right, QStringLiteral("Right")},
-        {Qt::Key_Up, QStringLiteral("Up")},             {Qt::Key_Down, QStringLiteral("Down")},
-        {Qt::Key_PageUp, QStringLiteral("Page_Up")},    {Qt::Key_PageDown, QStringLiteral("Page_Down")},
-        {Qt::Key_Home, QStringLiteral("Home")},         {Qt::Key_End, QStringLiteral("End")},
-    };
-    QString text = named.value(k->key(), k->text());
-    const bool keypad = k->modifiers() & Qt::KeypadModifier;
-    if (keypad && k->key() >= Qt::Key_Home && k->key() <= Qt::Key_PageDown) text.prepend(QStringLiteral("KP_"));
-    if (keypad && k->key() == Qt::Key_Clear) text = QStringLiteral("KP_Begin");
+  // Qt's bridge would (NotifyListenersSync, with the X server's time),
+  // without waiting: its number, under which the answer is kept.
+  quint64 offer(const QWindowSystemInterfacePrivate::KeyEvent& k) {
+    const quint64 id = ++offers_;
+    answers_.insert(id, listenerStopped_ ? Answer::Free : Answer::Waiting);
+    offeredAt_.insert(id, programTime());
+    const QKeyEvent key(k.keyType, k.key, k.modifiers, k.nativeScanCode, k.nativeVirtualKey, k.nativeModifiers,
+                        k.unicode, k.repeat, k.repeatCount);
+    const QString name = keyNameForListeners(key);
     // AT-SPI's modifier bits: Shift 0, Shift Lock 1, Control 2, Alt 3, Meta 4.
     int modifiers = 0;
-    if ((k->modifiers() & Qt::ShiftModifier) && k->key() != Qt::Key_Shift) modifiers |= 1 << 0;
-    if (k->nativeModifiers() & XCB_MOD_MASK_LOCK) modifiers |= 1 << 1;
-    if ((k->modifiers() & Qt::ControlModifier) && k->key() != Qt::Key_Control) modifiers |= 1 << 2;
-    if ((k->modifiers() & Qt::AltModifier) && k->key() != Qt::Key_Alt) modifiers |= 1 << 3;
-    if ((k->modifiers() & Qt::MetaModifier) && k->key() != Qt::Key_Meta) modifiers |= 1 << 4;
+    if ((k.modifiers & Qt::ShiftModifier) && k.key != Qt::Key_Shift) modifiers |= 1 << 0;
+    if (k.nativeModifiers & XCB_MOD_MASK_LOCK) modifiers |= 1 << 1;
+    if ((k.modifiers & Qt::ControlModifier) && k.key != Qt::Key_Control) modifiers |= 1 << 2;
+    if ((k.modifiers & Qt::AltModifier) && k.key != Qt::Key_Alt) modifiers |= 1 << 3;
+    if ((k.modifiers & Qt::MetaModifier) && k.key != Qt::Key_Meta) modifiers |= 1 << 4;
+    const bool text = !k.unicode.isEmpty() && name == k.unicode;
     QDBusArgument event;
     event.beginStructure();
-    event << uint(k->type() == QEvent::KeyPress ? 0 : 1) << int(k->nativeVirtualKey()) << int(k->nativeScanCode()) << modifiers
-          << int(quint32(k->timestamp())) << text << !text.isEmpty();
+    event << uint(k.keyType == QEvent::KeyPress ? 0 : 1) << int(k.nativeVirtualKey) << int(k.nativeScanCode)
+          << modifiers << int(quint32(k.timestamp)) << name << text;
     event.endStructure();
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"),
         QStringLiteral("org.a11y.atspi.DeviceEventController"), QStringLiteral("NotifyListenersSync"));
     call << QVariant::fromValue(event);
-    const QDBusMessage answer = QDBusConnection(QStringLiteral("a11y")).call(call, QDBus::Block, 100);
-    return answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool();
+    // The bus's own bound is far past the rule's: a late answer still tells
+    // that a stopped listener answers again.
+    auto* watch = new QDBusPendingCallWatcher(QDBusConnection(QStringLiteral("a11y")).asyncCall(call, 25000), this);
+    connect(watch, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher* w) {
+      w->deleteLater();
+      const QDBusMessage answer = w->reply();
+      answered(id, answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool(),
+               answer.type() == QDBusMessage::ReplyMessage);
+    });
+    armOfferBound();
+    return id;
+  }
+
+  void answered(quint64 id, bool taken, bool replied) {
+    offeredAt_.remove(id);
+    if (replied) listenerStopped_ = false;
+    const auto a = answers_.find(id);
+    if (a != answers_.end() && *a == Answer::Waiting) *a = taken ? Answer::Taken : Answer::Free;
+    armOfferBound();
+    drainOffered();
+    queueReplay();
+  }
+
+  // The bound of the oldest key still waiting for its answer.
+  void armOfferBound() {
+    qint64 oldest = -1;
+    for (auto a = offeredAt_.cbegin(); a != offeredAt_.cend(); ++a)
+      if (answers_.value(a.key(), Answer::Free) == Answer::Waiting && (oldest < 0 || *a < oldest)) oldest = *a;
+    if (oldest < 0) return offerBound_.stop();
+    offerBound_.start(int(std::max<qint64>(0, oldest + kListenerMs - programTime())));
+  }
+
+  // No answer within the bound: the listener counts as stopped, and every
+  // key waiting goes on, not taken.
+  void offersTimedOut() {
+    listenerStopped_ = true;
+    for (auto a = answers_.begin(); a != answers_.end(); ++a)
+      if (*a == Answer::Waiting) *a = Answer::Free;
+    drainOffered();
+    queueReplay();
+  }
+
+  // The input waiting behind keys offered goes on, in order, up to the
+  // first key still waiting for its answer. Safe to enter again from a
+  // loop that what it runs starts (a question asked): the input is taken
+  // off before it goes.
+  void drainOffered() {
+    using Queue = QWindowSystemInterfacePrivate;
+    while (!offered_.empty()) {
+      const quint64 id = offered_.front().offer;
+      const Answer a = id ? answers_.value(id, Answer::Free) : Answer::Free;
+      if (a == Answer::Waiting) return;
+      answers_.remove(id);
+      const std::shared_ptr<Queue::WindowSystemEvent> e = std::move(offered_.front().event);
+      offered_.pop_front();
+      if (a == Answer::Taken) continue;
+      if (isWindowSystemKey(e.get())) {
+        auto& k = static_cast<Queue::KeyEvent&>(*e);
+        // Keys to a window a modal dialog has come to block since they were
+        // typed go where the keyboard passes, as Qt would drop them.
+        if (handOver_.on && (!k.window || blockedByModal(k.window))) {
+          held_.push_back(passingOn(k, 0));
+          continue;
+        }
+        bridgeBehindRule();
+        QGuiApplicationPrivate::processWindowSystemEvent(e.get());
+      } else if (!holdPointer(e.get())) {
+        QGuiApplicationPrivate::processWindowSystemEvent(e.get());
+      }
+    }
   }
 
   // The key the listeners let go, through `to` to its control with the
@@ -1184,12 +1437,50 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // system's (Qt's bridge passes it by), with the key's own time.
   void deliver(QWindow* to, const QKeyEvent* k, const HeldKey* replayed) {
     const std::unique_ptr<QKeyEvent> event = stampedCopy(k);
+    if (k == composedNow_) composedNow_ = event.get();
     const QKeyEvent* outer = std::exchange(passing_, event.get());
     std::optional<HeldKey> outerReplayed =
         std::exchange(passingReplayed_, replayed ? std::optional<HeldKey>(*replayed) : std::nullopt);
     QCoreApplication::sendEvent(to, event.get());
     passing_ = outer;
     passingReplayed_ = std::move(outerReplayed);
+  }
+
+  // Qt reads a key pressed from the X server (or has read it): Qt's
+  // composing, which asks whether the control with the focus takes input
+  // methods only as the focus moves or the control says it changed, is
+  // told no while it is read, and the control's answer after.
+  void readingXKey(bool reading) {
+    if (reading == readingXKey_ || !Composer::replacesQts()) return;
+    readingXKey_ = reading;
+    QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+  }
+
+  // A key leaving to its control is part of a composed character (Composer):
+  // a dead key or the compose key, or a key after one, goes no further; the
+  // key ending the sequence goes on typing the character composed, to the
+  // control with the focus then. True where the key was taken here.
+  bool composes(QWindow* window, const QKeyEvent* k, const HeldKey* replayed) {
+    if (!Composer::replacesQts() || k == composedNow_ || isModifier(k->key()) || k->nativeVirtualKey() == 0) return false;
+    const QWidget* top = widgetShownIn(window);
+    if (!top || !takesComposedText(top->focusWidget())) return false;
+    QString text;
+    switch (composer_.feed(k->nativeVirtualKey(), &text)) {
+      case Composer::Step::Pass:
+        return false;
+      case Composer::Step::Swallow:
+        return true;
+      case Composer::Step::Composed:
+        break;
+    }
+    auto typed = std::make_unique<QKeyEvent>(k->type(), k->key(), k->modifiers(), k->nativeScanCode(),
+                                             k->nativeVirtualKey(), k->nativeModifiers(), text, k->isAutoRepeat(),
+                                             ushort(text.size()));
+    typed->setTimestamp(k->timestamp());
+    const QKeyEvent* outer = std::exchange(composedNow_, typed.get());
+    deliver(window, typed.get(), replayed);
+    composedNow_ = outer;
+    return true;
   }
 
   // The key event is the one the rule gives a window now.
@@ -1226,6 +1517,17 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
                                          : std::stable_partition(held_.begin(), release + 1,
                                                                  [](const HeldKey& h) { return bool(h.pointer); });
         for (auto r = keys; r != release + 1; ++r) r->rolled = true;
+      }
+      // A key offered to the listeners leaves once they answered (or the
+      // bound passed); one they took goes no further.
+      if (const quint64 id = held_.front().offer) {
+        const Answer a = answers_.value(id, Answer::Free);
+        if (a == Answer::Waiting) return;
+        answers_.remove(id);
+        if (a == Answer::Taken) {
+          held_.erase(held_.begin());
+          continue;
+        }
       }
       HeldKey key = std::move(held_.front());
       held_.erase(held_.begin());
@@ -1286,6 +1588,8 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     if (type != "xcb_generic_event_t") return false;
     auto* ev = static_cast<xcb_generic_event_t*>(message);
     const uint8_t kind = ev->response_type & 0x7f;
+    // Qt reads this event next: a key pressed is what its composing looks at.
+    readingXKey(kind == XCB_KEY_PRESS);
     if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
     if (!(ev->response_type & 0x80) && kind == XCB_KEY_PRESS) stamped(static_cast<const xcb_key_press_event_t*>(message));
     if (ev->response_type & 0x80) {
@@ -1295,6 +1599,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     }
     const auto* key = static_cast<const xcb_key_press_event_t*>(message);
     if (rawHeld_.empty() && resent_ == 0 && !(handOver_.on && lostToQt(key->event))) return false;
+    readingXKey(false);
     std::array<char, 32> raw;
     std::memcpy(raw.data(), message, raw.size());
     rawHeld_.push_back(raw);
@@ -1381,6 +1686,21 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     free(xcb_request_check(x11->connection(), c));
   }
 
+  // The input waiting behind keys offered to the listeners (behindOffers),
+  // each key with the number it was offered under (0: a click, a close).
+  struct Offered {
+    std::shared_ptr<QWindowSystemInterfacePrivate::WindowSystemEvent> event;
+    quint64 offer = 0;
+  };
+  std::deque<Offered> offered_;
+  QHash<quint64, Answer> answers_;      // each key offered and not yet gone: the listeners' answer
+  QHash<quint64, qint64> offeredAt_;    // each offer not yet answered: when it was made
+  quint64 offers_ = 0;
+  bool listenerStopped_ = false;        // a listener left a key unanswered past the bound
+  QTimer offerBound_;
+  Composer composer_;
+  bool readingXKey_ = false;                // Qt reads a key pressed from the X server now
+  const QKeyEvent* composedNow_ = nullptr;  // the key typing a composed character, given on now
   QHash<quint64, Press> presses_;       // each key's last press by a person
   QHash<quint64, quint64> releasedAt_;  // each key's last release: its window-system time
   QHash<const QWidget*, Shown> shown_;  // each dialog showing
@@ -1445,6 +1765,39 @@ FreshKeysRule*& rule() {
 
 }  // namespace
 
+QString keyNameForListeners(const QKeyEvent& k) {
+  const QString text = k.text();
+  if (!text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint() && !c.isSpace(); }))
+    return text;
+  if (const quint32 keysym = k.nativeVirtualKey()) {
+    std::array<char, 64> name{};
+    if (xkb_keysym_get_name(keysym, name.data(), name.size()) > 0) return QString::fromLatin1(name.data());
+  }
+  // No keysym told (a key no window system sent): Qt's key by its X name.
+  static const QHash<int, QString> named = {
+      {Qt::Key_Tab, QStringLiteral("Tab")},           {Qt::Key_Backtab, QStringLiteral("ISO_Left_Tab")},
+      {Qt::Key_Control, QStringLiteral("Control_L")}, {Qt::Key_Return, QStringLiteral("Return")},
+      {Qt::Key_Enter, QStringLiteral("KP_Enter")},    {Qt::Key_Backspace, QStringLiteral("BackSpace")},
+      {Qt::Key_Delete, QStringLiteral("Delete")},     {Qt::Key_Escape, QStringLiteral("Escape")},
+      {Qt::Key_Space, QStringLiteral("space")},       {Qt::Key_CapsLock, QStringLiteral("Caps_Lock")},
+      {Qt::Key_NumLock, QStringLiteral("Num_Lock")},  {Qt::Key_Insert, QStringLiteral("Insert")},
+      {Qt::Key_Left, QStringLiteral("Left")},         {Qt::Key_Right, QStringLiteral("Right")},
+      {Qt::Key_Up, QStringLiteral("Up")},             {Qt::Key_Down, QStringLiteral("Down")},
+      {Qt::Key_PageUp, QStringLiteral("Page_Up")},    {Qt::Key_PageDown, QStringLiteral("Page_Down")},
+      {Qt::Key_Home, QStringLiteral("Home")},         {Qt::Key_End, QStringLiteral("End")},
+      {Qt::Key_Shift, QStringLiteral("Shift_L")},     {Qt::Key_Alt, QStringLiteral("Alt_L")},
+  };
+  if (const auto found = named.constFind(k.key()); found != named.cend()) {
+    const bool keypad = k.modifiers() & Qt::KeypadModifier;
+    if (keypad && (k.key() == Qt::Key_Insert || k.key() == Qt::Key_Delete ||
+                   (k.key() >= Qt::Key_Home && k.key() <= Qt::Key_PageDown)))
+      return QStringLiteral("KP_") + *found;
+    return *found;
+  }
+  if (k.key() >= Qt::Key_F1 && k.key() <= Qt::Key_F35) return QStringLiteral("F%1").arg(k.key() - Qt::Key_F1 + 1);
+  return text == QLatin1String(" ") ? QStringLiteral("space") : text;
+}
+
 void installFreshKeysRule() {
   if (rule()) return;
   auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -1462,6 +1815,8 @@ bool takesKeysNow(const QWidget* window) {
 }
 
 QString takeCloseNote() { return rule() ? rule()->takeCloseNote() : QString(); }
+
+bool inputWaitsForListeners() { return rule() && rule()->waitsForListeners(); }
 
 void takesFreshKeysOnly(QWidget* window) {
   if (window) window->setProperty(kDialog, true);

@@ -7,9 +7,10 @@
 //   pointer was and the buttons down then, the window that had the
 //   keyboard); it leaves once, in order, to the control with the keyboard
 //   in that window, or is held or dropped as below. Where a screen reader
-//   listens for keys, each key is offered to its listeners as it leaves
-//   (one they take goes no further; what follows waits for the answer), so
-//   the bridge never makes a second, unstamped copy of a key.
+//   listens for keys, each key is offered to its listeners as it comes, by
+//   its own name (one they take goes no further); it and what follows wait
+//   for its answer, later keys offered meanwhile, and go on in order. The
+//   bridge never makes a second, unstamped copy of a key.
 // - A question, warning or dialog (every QDialog, the kit's message boxes and
 //   Qt's own, every modal window, every message window, every kit::Form with
 //   dialog buttons) takes only the keys pressed after it was on the screen
@@ -69,9 +70,11 @@
 // The keys a test sends straight to a widget (QTest) are the program's own
 // and pass; modifier keys (Shift, Ctrl, Alt, ...) pass.
 #include <QPoint>
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 
+class QKeyEvent;
 class QWidget;
 
 namespace kit {
@@ -104,6 +107,16 @@ void setWindowSystemClock(std::function<quint64()> clock);
 // A screen reader listens for the program's keys (Qt's accessibility bridge
 // would take them): each key is offered to it as it leaves the rule.
 bool screenReaderListensForKeys();
+
+// A key, or input behind it, waits for the answer of a screen reader's
+// listeners it was offered to.
+bool inputWaitsForListeners();
+
+// The name a key is offered to a screen reader's listeners under, as AT-SPI
+// names keys: the text it types where that is printable ("4", "*", "é"),
+// else its X keysym's name ("F1", "KP_Enter", "KP_Insert", "space",
+// "ISO_Left_Tab", "dead_acute").
+QString keyNameForListeners(const QKeyEvent& k);
 
 // A key typed with the pointer at `at` (on the screen, as the X server
 // stamped the key) was typed on one of the program's windows or on the frame
