@@ -9,16 +9,41 @@ commands. Run inside the D-Bus session of the program it listens to:
     listen_keys.py LOG READY [KEY...]
 
 READY is a file made once the listener has registered. Ends on SIGTERM.
+
+A file "pace" beside READY sets how the listener answers each key from then
+on: a number of milliseconds it takes, or "stopped" (it answers nothing
+until the word is gone, at most a minute); without it, it answers at once.
 """
+import os
 import signal
 import sys
+import time
 
 import pyatspi
+
+
+def pace_of(path):
+    try:
+        with open(path) as f:
+            return f.read().strip()
+    except OSError:
+        return ""
+
+
+def answer_at_pace(path):
+    pace = pace_of(path)
+    if pace == "stopped":
+        until = time.monotonic() + 60
+        while pace_of(path) == "stopped" and time.monotonic() < until:
+            time.sleep(0.01)
+    elif pace:
+        time.sleep(int(pace) / 1000)
 
 
 def main():
     log = open(sys.argv[1], "a", buffering=1)
     taken = set(sys.argv[3:])
+    pace = os.path.join(os.path.dirname(os.path.abspath(sys.argv[2])), "pace")
 
     def heard(event):
         pass
@@ -26,6 +51,7 @@ def main():
     def key(event):
         kind = "press" if event.type == pyatspi.KEY_PRESSED_EVENT else "release"
         log.write("%s\t%s\n" % (kind, event.event_string))
+        answer_at_pace(pace)
         return event.event_string in taken
 
     pyatspi.Registry.registerEventListener(heard, "object:", "window:", "focus:")

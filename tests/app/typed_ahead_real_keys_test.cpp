@@ -656,6 +656,19 @@ TEST_F(TypedAhead, RealTypedWithNoWindowManagerDigitsTypedAsAKeysRefusalIsAnswer
   digitsTypedAsAKeysRefusalIsAnswered();
 }
 
+// A plain line edit in `window`, shown, the window active and the field
+// with the focus; null where the window never became active.
+QLineEdit* plainFieldWithTheKeyboard(QWidget& window) {
+  auto* field = new QLineEdit(&window);
+  window.resize(300, 60);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window, kDeadlineMs)) return nullptr;
+  testkit::activate(&window);
+  if (!QTest::qWaitForWindowActive(&window, kDeadlineMs)) return nullptr;
+  field->setFocus();
+  return field;
+}
+
 // A character composed of keys (a dead acute and "e", the compose key, an
 // apostrophe and "e") among letters typed 0, 10 or 30 ms apart arrives
 // where its keys were typed, in order with the letters round it: "t1éx",
@@ -665,13 +678,8 @@ void composedAmongLetters() {
   testkit::DeadKeysOnTheKeyboard deadKeys;
   ASSERT_TRUE(deadKeys.put()) << "no spare key code on the X server's keyboard";
   QWidget window;
-  auto* field = new QLineEdit(&window);
-  window.resize(300, 60);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kDeadlineMs));
-  testkit::activate(&window);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kDeadlineMs));
-  field->setFocus();
+  QLineEdit* field = plainFieldWithTheKeyboard(window);
+  ASSERT_TRUE(field);
   const struct {
     const char* name;
     std::initializer_list<const char*> accent;
@@ -703,6 +711,41 @@ TEST_F(TypedAhead, RealTypedACharacterComposedOfKeysArrivesWhereTyped) { compose
 TEST_F(TypedAhead, RealUnderWmACharacterComposedOfKeysArrivesWhereTyped) {
   NEEDS_A_WINDOW_MANAGER();
   composedAmongLetters();
+}
+
+// Twenty digits typed at once into a field while the screen reader's
+// stand-in answers each key at once, in 60 ms, in 150 ms (past the 100 ms a
+// key waits for it) or not at all (stopped): all twenty arrive, once each,
+// in the order typed, and the listener, let go again, hears every one. The
+// keys are offered without waiting on each other: answering in 60 ms, the
+// listener has not heard them all when they have all arrived (one after
+// another it would have); stopped, it held them for the bound once, not
+// once a key.
+TEST_F(TypedAhead, RealTypedDigitsTypedFastArriveInOrderWhateverTheListenersPace) {
+  if (!testkit::keyListenerAsked()) GTEST_SKIP() << "needs a screen reader's stand-in (KARVELL_XVFB_LISTENER)";
+  QWidget window;
+  QLineEdit* field = plainFieldWithTheKeyboard(window);
+  ASSERT_TRUE(field);
+  const QString digits = QStringLiteral("12345678901234567890");
+  QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")};
+  for (QChar d : digits) keys << QString(d);
+  for (const char* pace : {"", "60", "150", "stopped"}) {
+    SCOPED_TRACE(*pace ? std::string("the listener ") + pace : std::string("a prompt listener"));
+    field->clear();
+    const qsizetype heardBefore = testkit::keysTheListenerHeard().size();
+    const int boundsBefore = kit::listenerBoundsWaited();
+    testkit::setKeyListenerPace(QString::fromLatin1(pace));
+    ASSERT_TRUE(testkit::xdotool(keys));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->text().size() >= digits.size(); }, kDeadlineMs))
+        << field->text().toStdString();
+    EXPECT_EQ(field->text(), digits);
+    if (QLatin1String(pace) == QLatin1String("60"))
+      EXPECT_LT(testkit::keysTheListenerHeard().size(), heardBefore + digits.size());
+    if (QLatin1String(pace) == QLatin1String("stopped")) EXPECT_EQ(kit::listenerBoundsWaited(), boundsBefore + 1);
+    testkit::setKeyListenerPace({});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return testkit::keysTheListenerHeard().size() >= heardBefore + 2 * digits.size(); }, kDeadlineMs));
+  }
 }
 
 // A key the screen reader takes for its own command (the stand-in takes the

@@ -184,6 +184,19 @@ QString keyListenerAsAsked() {
   return {};
 }
 
+void setKeyListenerPace(const QString& pace) {
+  const QString path = qEnvironmentVariable("KARVELL_KEY_LISTENER_DIR") + QStringLiteral("/pace");
+  if (pace.isEmpty()) {
+    QFile::remove(path);
+    return;
+  }
+  QFile file(path + QStringLiteral(".new"));
+  if (file.open(QIODevice::WriteOnly)) file.write(pace.toUtf8());
+  file.close();
+  QFile::remove(path);
+  file.rename(path);
+}
+
 QStringList keysTheListenerHeard() {
   QFile log(qEnvironmentVariable("KARVELL_KEY_LISTENER_DIR") + QStringLiteral("/keys.log"));
   if (!log.open(QIODevice::ReadOnly)) return {};

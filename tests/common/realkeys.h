@@ -95,6 +95,9 @@ bool underWindowManager();
 QString keyListenerAsAsked();
 // A stand-in for a screen reader listens (asked for by the run).
 bool keyListenerAsked();
+// How the stand-in answers each key from now on (scripts/listen_keys.py):
+// "" at once, a number of milliseconds, or "stopped".
+void setKeyListenerPace(const QString& pace);
 // The keys the stand-in was told of so far, a line each ("press\t4",
 // "release\tReturn"); it takes "*" (the keypad's multiply) for itself.
 QStringList keysTheListenerHeard();

@@ -744,6 +744,8 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
 
   QString takeCloseNote() { return std::exchange(closeNote_.text, QString()); }
 
+  int boundsWaited() const { return boundsWaited_; }
+
   // Input waits for the answer of a screen reader's listeners.
   bool waitsForListeners() const {
     return !offered_.empty() || std::any_of(answers_.cbegin(), answers_.cend(), [](Answer a) { return a == Answer::Waiting; });
@@ -1395,6 +1397,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // No answer within the bound: the listener counts as stopped, and every
   // key waiting goes on, not taken.
   void offersTimedOut() {
+    ++boundsWaited_;
     listenerStopped_ = true;
     for (auto a = answers_.begin(); a != answers_.end(); ++a)
       if (*a == Answer::Waiting) *a = Answer::Free;
@@ -1697,6 +1700,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   QHash<quint64, qint64> offeredAt_;    // each offer not yet answered: when it was made
   quint64 offers_ = 0;
   bool listenerStopped_ = false;        // a listener left a key unanswered past the bound
+  int boundsWaited_ = 0;                // times it did
   QTimer offerBound_;
   Composer composer_;
   bool readingXKey_ = false;                // Qt reads a key pressed from the X server now
@@ -1817,6 +1821,8 @@ bool takesKeysNow(const QWidget* window) {
 QString takeCloseNote() { return rule() ? rule()->takeCloseNote() : QString(); }
 
 bool inputWaitsForListeners() { return rule() && rule()->waitsForListeners(); }
+
+int listenerBoundsWaited() { return rule() ? rule()->boundsWaited() : 0; }
 
 void takesFreshKeysOnly(QWidget* window) {
   if (window) window->setProperty(kDialog, true);

@@ -111,6 +111,9 @@ bool screenReaderListensForKeys();
 // A key, or input behind it, waits for the answer of a screen reader's
 // listeners it was offered to.
 bool inputWaitsForListeners();
+// How often keys went on because the listeners left one unanswered for the
+// whole bound (100 ms, as Qt's bridge waits) so far.
+int listenerBoundsWaited();
 
 // The name a key is offered to a screen reader's listeners under, as AT-SPI
 // names keys: the text it types where that is printable ("4", "*", "é"),
