@@ -241,17 +241,29 @@ void TypedAhead::numberTypedAsEachModuleOpens() {
   int typedInto = 0;
   std::size_t next = 0;
   bool thermalChecked = false;
-  std::vector<std::pair<const app::ModuleRow*, const Opening*>> runs;
+  // Thermal Expansion each way with a prompt listener and a slow one (past
+  // the bound a key waits for it), where a screen reader's stand-in listens.
+  struct Run {
+    const app::ModuleRow* row;
+    const Opening* opening;
+    const char* pace;
+  };
+  std::vector<Run> runs;
   for (const app::ModuleRow& row : app::moduleRows()) {
     if (!row.window || row.hidden) continue;
-    if (QLatin1String(row.window) != QLatin1String("qcalcexp")) runs.emplace_back(&row, &kOpenings[next++ % std::size(kOpenings)]);
-    else for (const Opening& o : kThermalOpenings) runs.emplace_back(&row, &o);
+    if (QLatin1String(row.window) != QLatin1String("qcalcexp"))
+      runs.push_back({&row, &kOpenings[next++ % std::size(kOpenings)], ""});
+    else
+      for (const char* pace : {"", "150"})
+        for (const Opening& o : kThermalOpenings)
+          if (!*pace || testkit::keyListenerAsked()) runs.push_back({&row, &o, pace});
   }
-  for (const auto& [rowOf, opening] : runs) {
-    const app::ModuleRow& row = *rowOf;
-    const Opening& o = *opening;
+  for (const Run& run : runs) {
+    const app::ModuleRow& row = *run.row;
+    const Opening& o = *run.opening;
     const bool thermal = QLatin1String(row.window) == QLatin1String("qcalcexp");
-    SCOPED_TRACE(std::string(row.window) + " " + o.name);
+    SCOPED_TRACE(std::string(row.window) + " " + o.name + (*run.pace ? std::string(", listener ") + run.pace : ""));
+    testkit::setKeyListenerPace(QString::fromLatin1(run.pace));
     testkit::activate(menu);
     ASSERT_TRUE(QTest::qWaitForWindowActive(menu, kDeadlineMs));
     if (row.column == app::ModuleRow::Column::Rotating) kit::control<QAbstractButton>(menu, "Command17")->click();
@@ -287,6 +299,7 @@ void TypedAhead::numberTypedAsEachModuleOpens() {
     // without one: the test never does.
     ASSERT_TRUE(QTest::qWaitForWindowActive(module, kDeadlineMs));
     testkit::deliverWhatTheServerSent();
+    testkit::setKeyListenerPace({});
     if (auto* field = qobject_cast<QLineEdit*>(module->focusWidget())) {
       EXPECT_EQ(field->text(), QStringLiteral("350")) << field->objectName().toStdString();
       ++typedInto;
@@ -672,8 +685,9 @@ QLineEdit* plainFieldWithTheKeyboard(QWidget& window) {
 // A character composed of keys (a dead acute and "e", the compose key, an
 // apostrophe and "e") among letters typed 0, 10 or 30 ms apart arrives
 // where its keys were typed, in order with the letters round it: "t1éx",
-// never "ét1x" nor "té1x", whether a screen reader listens for keys
-// or not, and the reader hears each key, the accent's by its name.
+// never "ét1x" nor "té1x", with no screen reader listening for keys, a
+// prompt one and one answering past the bound a key waits for it; the
+// reader hears each key, the accent's by its name.
 void composedAmongLetters() {
   testkit::DeadKeysOnTheKeyboard deadKeys;
   ASSERT_TRUE(deadKeys.put()) << "no spare key code on the X server's keyboard";
@@ -684,25 +698,31 @@ void composedAmongLetters() {
     const char* name;
     std::initializer_list<const char*> accent;
   } ways[] = {{"dead acute", {"dead_acute", "e"}}, {"compose key", {"Multi_key", "apostrophe", "e"}}};
-  for (const auto& way : ways) {
-    for (int ms : {0, 10, 30}) {
-      SCOPED_TRACE(std::string(way.name) + ", keys " + std::to_string(ms) + " ms apart");
-      field->clear();
-      const QString accentHeard = QStringLiteral("press\t") + QString::fromLatin1(*way.accent.begin());
-      const qsizetype heardBefore = testkit::keysTheListenerHeard().count(accentHeard);
-      QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(ms), QStringLiteral("t"),
-                       QStringLiteral("1")};
-      for (const char* k : way.accent) keys << QString::fromLatin1(k);
-      keys << QStringLiteral("x");
-      ASSERT_TRUE(testkit::xdotool(keys));
-      testkit::deliverWhatTheServerSent();
-      ASSERT_TRUE(QTest::qWaitFor([&] { return field->text().size() >= 4; }, kDeadlineMs)) << field->text().toStdString();
-      EXPECT_EQ(field->text(), QStringLiteral("t1\u00e9x"));
-      // A listener answering late hears the keys after they went.
-      if (testkit::keyListenerAsked())
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return testkit::keysTheListenerHeard().count(accentHeard) > heardBefore; }, kDeadlineMs));
+  for (const char* pace : {"", "150"}) {
+    if (*pace && !testkit::keyListenerAsked()) continue;
+    testkit::setKeyListenerPace(QString::fromLatin1(pace));
+    for (const auto& way : ways) {
+      for (int ms : {0, 10, 30}) {
+        SCOPED_TRACE(std::string(way.name) + ", keys " + std::to_string(ms) + " ms apart" +
+                     (*pace ? std::string(", listener ") + pace : ""));
+        field->clear();
+        const QString accentHeard = QStringLiteral("press\t") + QString::fromLatin1(*way.accent.begin());
+        const qsizetype heardBefore = testkit::keysTheListenerHeard().count(accentHeard);
+        QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(ms), QStringLiteral("t"),
+                         QStringLiteral("1")};
+        for (const char* k : way.accent) keys << QString::fromLatin1(k);
+        keys << QStringLiteral("x");
+        ASSERT_TRUE(testkit::xdotool(keys));
+        testkit::deliverWhatTheServerSent();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->text().size() >= 4; }, kDeadlineMs)) << field->text().toStdString();
+        EXPECT_EQ(field->text(), QStringLiteral("t1\u00e9x"));
+        // A listener answering late hears the keys after they went.
+        if (testkit::keyListenerAsked())
+          EXPECT_TRUE(QTest::qWaitFor(
+              [&] { return testkit::keysTheListenerHeard().count(accentHeard) > heardBefore; }, kDeadlineMs));
+      }
     }
+    testkit::setKeyListenerPace({});
   }
 }
 

@@ -185,6 +185,7 @@ QString keyListenerAsAsked() {
 }
 
 void setKeyListenerPace(const QString& pace) {
+  if (!keyListenerAsked()) return;
   const QString path = qEnvironmentVariable("KARVELL_KEY_LISTENER_DIR") + QStringLiteral("/pace");
   if (pace.isEmpty()) {
     QFile::remove(path);

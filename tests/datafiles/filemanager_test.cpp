@@ -341,24 +341,34 @@ TEST_F(FilemanagerTest, RealTypedNameAsTheFileManagerOpensIsSavedWhole) {
 // Space on a module's Save and "t", "1", a dead acute, "e", "x" typed
 // straight after it, 0 or 30 ms apart, before the File Manager has the
 // keyboard: the accent arrives on its letter, in its place, in the name box
-// ("t1\u00e9x", not "t1ex" nor "\u00e9t1x"). Escape once it can be read
-// closes the File Manager.
+// ("t1\u00e9x", not "t1ex" nor "\u00e9t1x"), with a screen reader's
+// stand-in listening at once or past the bound a key waits for it, or none.
+// Escape once it can be read closes the File Manager.
 void FilemanagerTest::accentTypedAsTheFileManagerOpens() {
   testkit::DeadKeysOnTheKeyboard deadKeys;
   ASSERT_TRUE(deadKeys.put()) << "no spare key code on the X server's keyboard";
-  for (const char* gap : {"0", "30"}) {
-    SCOPED_TRACE(std::string("keys ") + gap + " ms apart");
+  if (const QString why = testkit::keyListenerAsAsked(); !why.isEmpty()) FAIL() << why.toStdString();
+  const struct {
+    const char* gap;   // ms between the keys
+    const char* pace;  // the listener's, where one listens ("": at once)
+  } runs[] = {{"0", ""}, {"30", ""}, {"0", "150"}, {"30", "150"}};
+  for (const auto& run : runs) {
+    if (*run.pace && !testkit::keyListenerAsked()) continue;
+    const QString gap = QString::fromLatin1(run.gap);
+    SCOPED_TRACE("keys " + gap.toStdString() + " ms apart" + (*run.pace ? std::string(", listener ") + run.pace : ""));
+    testkit::setKeyListenerPace(QString::fromLatin1(run.pace));
     focusSave();
     ASSERT_TRUE(testkit::waitUntilReadable(m));
-    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QString::fromLatin1(gap),
-                                  QStringLiteral("space"), QStringLiteral("t"), QStringLiteral("1"),
-                                  QStringLiteral("dead_acute"), QStringLiteral("e"), QStringLiteral("x")}));
+    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("--delay"), gap, QStringLiteral("space"),
+                                  QStringLiteral("t"), QStringLiteral("1"), QStringLiteral("dead_acute"),
+                                  QStringLiteral("e"), QStringLiteral("x")}));
     Filemanager* fm = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (fm = kit::Forms::find<Filemanager>()) && fm->isActiveWindow(); }, 60000));
     testkit::deliverWhatTheServerSent();
     auto* name = ctl<QLineEdit>(fm, "Filenameonly");
     ASSERT_TRUE(QTest::qWaitFor([&] { return name->text().size() >= 4; }, 60000)) << name->text().toStdString();
     EXPECT_EQ(name->text(), QStringLiteral("t1\u00e9x"));
+    testkit::setKeyListenerPace({});
     ASSERT_TRUE(testkit::waitUntilReadable(fm));
     ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fmLoaded(); }, 60000));
