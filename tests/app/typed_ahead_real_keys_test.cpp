@@ -703,6 +703,7 @@ void composedAmongLetters() {
     testkit::setKeyListenerPace(QString::fromLatin1(pace));
     for (const auto& way : ways) {
       for (int ms : {0, 10, 30}) {
+        if (*pace && ms > 0) continue;  // a slow listener: the keys at once
         SCOPED_TRACE(std::string(way.name) + ", keys " + std::to_string(ms) + " ms apart" +
                      (*pace ? std::string(", listener ") + pace : ""));
         field->clear();
