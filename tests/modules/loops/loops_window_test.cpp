@@ -180,11 +180,13 @@ class LoopWindow : public testing::Test {
              {"expansion", "0.0012"}, {"infric", "0"}, {"inrad", "304.8"}, {"indima", "6"}, {"indimb", "4"},
              {"indimc", "6"}});
   }
-  // The input window executed, then its developer view opened.
+  // The input window executed (a line typed in the developer view replaced:
+  // the question's Yes), then its developer view opened.
   void executeAndOpenSolver() {
     testkit::resetMessages();
     press(w->Command4);
-    ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+    for (const kit::MsgRequest& m : testkit::messages())
+      ASSERT_EQ(m.buttons, kit::MsgButtons::YesNo) << m.text.toStdString();
     press(w->Command1);  // "L   2"
     ASSERT_TRUE(solver->isVisible());
   }
@@ -676,6 +678,10 @@ TEST_F(LoopWindow, EveryWayInJudgesTheLineOnTheTrueArcs) {
                 2e-5 * kit::Val(QString::fromLatin1(l.chordShown)) + 0.0005);
     expectArcs(l.arcs, l.at, l.verdict);
     EXPECT_EQ(res("dtnote").startsWith(QStringLiteral("D/t ")), l.pastD300) << res("dtnote").toStdString();
+    const QString page = testkit::pdfText(printed()).simplified();
+    EXPECT_TRUE(page.contains(QStringLiteral("governing: ") + res("arcstr"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Overstressed points: ") + res("ottflag"))) << page.toStdString();
+    EXPECT_EQ(page.contains(QStringLiteral("Table D300 Note (1)")), l.pastD300) << page.toStdString();
     // The data file read back, executed.
     const QString path = testkit::tempDir() + QStringLiteral("/arcs.plp");
     ASSERT_TRUE(datafiles::saveRecord(plp, path).ok);
@@ -728,6 +734,45 @@ TEST_F(LoopWindow, DeveloperViewJudgesItsLineOnTheTrueArcsAndRefusesLegsNoElbows
   EXPECT_EQ(runSolver({{"dya", "60.7"}}), QString());
   EXPECT_NEAR(kit::Val(res("arcstr")), 651.995, 0.003);
   EXPECT_TRUE(res("arcstr").contains(QStringLiteral("MPa, Node 9 End"))) << res("arcstr").toStdString();
+}
+
+// A line typed in the developer view is not replaced without a word by the
+// input window's next Execute (leg 1 X 7.5 became 6): asked, kept on No,
+// replaced on Yes. A release of end A is said beside the end loads, on the
+// window and its page; the arcs are solved released too (45.999 MPa at
+// Node 2 Start, hand/every_way_in.py).
+TEST_F(LoopWindow, DeveloperViewKeepsItsTypedLineUnlessToldAndSaysAReleaseOfEndA) {
+  open("si", "804726");
+  typeZOffsetMetric();
+  executeAndOpenSolver();
+  type(solverBox("xin1"), QStringLiteral("7.5"));
+  testkit::resetMessages();
+  testkit::answerNext(kit::MsgAnswer::No);
+  press(w->Command4);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages().back().buttons, kit::MsgButtons::YesNo);
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("developer view holds inputs typed there")));
+  EXPECT_EQ(solverBox("xin1")->text(), "7.5");
+  EXPECT_TRUE(results->isVisible());
+  testkit::resetMessages();
+  testkit::answerNext(kit::MsgAnswer::Yes);
+  press(w->Command4);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(solverBox("xin1")->text(), "6");
+  testkit::resetMessages();
+  press(w->Command4);  // the window's own boxes again: nothing to ask
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+
+  EXPECT_EQ(res("relA"), "");
+  testkit::click(solver->Checkmom);
+  ASSERT_EQ(runSolver({}), QString());
+  EXPECT_TRUE(res("relA").startsWith(QStringLiteral("End A released in moment"))) << res("relA").toStdString();
+  for (const char* m : {"mxa", "mya", "mza"}) EXPECT_EQ(kit::Val(res(m)), 0) << m;
+  EXPECT_NEAR(kit::Val(res("arcstr")), 45.999, 0.0015);
+  EXPECT_TRUE(res("arcstr").contains(QStringLiteral("MPa, Node 2 Start"))) << res("arcstr").toStdString();
+  const QString page = testkit::pdfText(printed()).simplified();
+  EXPECT_TRUE(page.contains(QStringLiteral("End A released in moment"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(res("arcstr"))) << page.toStdString();
 }
 
 // The solver window's own Execute (developer code) takes the SIFs and the

@@ -37,7 +37,7 @@ def name_of(shape, point):
     if point == 'strA':
         return rows[0] + ' Start'
     if point == 'strB':
-        return rows[8] + ' End'
+        return rows[-1] + ' End'
     if point == 'mids':
         return rows[4] + ' Midpoint'
     n = int(point[1])
@@ -59,6 +59,24 @@ def main():
         at = '|'.join(name_of(shape, k) for k in S if S[k] > top * (1 - 1e-6))
         print('%-38s arcs %9.3f MPa at %-32s chord %9.3f  D/t %.1f' % (
             name, top, at, cs.governing(chord, d), p[0] / p[1]))
+    released()
+
+
+def released():
+    """The metric Z offset (219.1 x 8.18, R 304.8 mm, a 6, b 4, c 6 m, growth
+    0.0012) with end A released in moment in the developer view: the arcs'
+    governing stress and the moments at A (zero)."""
+    import frame_model
+    p, v = (219.1, 8.18, 304.8), (6.0, 4.0, 6.0)
+    D, t, R, Z, ii, io = cs.pipe(*p)
+    legs = cs.legs_of('Z', v)
+    legs_in = [tuple(q * 1000 / cs.MM for q in leg) for leg in legs]
+    E = cs.E_MPA * cs.PSI_PER_MPA
+    C, F, _ = frame_model.solve(legs_in, R, D, t, E, cs.EPS, release=True)
+    rows = cs.stress_rows(legs, R, Z, ii, io, lambda P: frame_model.moment_at(P, C, F))
+    S = {k: sum(x * x for x in r) ** 0.5 for k, r in rows.items()}
+    at = max(S, key=S.get)
+    print('released end A Z offset: arcs %.3f MPa at %s' % (S[at], name_of('Z', at)))
 
 
 if __name__ == '__main__':
