@@ -756,8 +756,10 @@ QString lineFaultOf(const SolverInput& in, QString& focus) {
     const double typed = turnOf(in.leg[n - 1], in.leg[n]), own = turnOf(shape[n - 1], shape[n]);
     if (std::abs(r15(dot(unit(in.leg[n - 1]), unit(in.leg[n])))) >= 1)
       return QStringLiteral("Legs %1 and %2 are parallel or opposite: no elbow can join them.").arg(n).arg(n + 1);
-    // A hundredth of a degree: legs typed to four significant digits.
-    if (std::abs(typed - own) > 0.01) {
+    // A tenth of a degree, 1.7 mm in a metre: a leg skewed by a
+    // millimetre of fit-up (89.976 degrees over 2.4 m) is the shape's, its
+    // points placed on the legs as typed and the arcs solved as they turn.
+    if (std::abs(typed - own) > 0.1) {
       focus = QStringLiteral("xin%1").arg(n + 1);
       return QStringLiteral("The elbow at node %1 turns %2 degrees: the %3 turns %4 degrees there.")
           .arg(n)

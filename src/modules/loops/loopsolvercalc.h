@@ -124,7 +124,7 @@ SolverResult stresscalc(const SolverInput& in);
 // it is), with the box at fault in `focus`: a leg of the shape with no
 // length, a leg past the shape's last, a bend radius at the last node or
 // after it, two legs parallel or opposite at a corner, or an elbow turning
-// otherwise than the shape's does there (to 0.01 degree). The input window's
+// otherwise than the shape's does there (to 0.1 degree). The input window's
 // node model always makes its shape's line; a line typed by hand (the
 // developer view) is held to this before it is solved.
 QString lineFault(const SolverInput& in, QString& focus);

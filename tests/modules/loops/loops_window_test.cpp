@@ -714,6 +714,12 @@ TEST_F(LoopWindow, DeveloperViewJudgesItsLineOnTheTrueArcsAndRefusesLegsNoElbows
   EXPECT_NEAR(kit::Val(res("arcstr")), 222.394, 0.002);
   EXPECT_TRUE(res("arcstr").endsWith(QStringLiteral("MPa, Node 3 End, over SA"))) << res("arcstr").toStdString();
   EXPECT_EQ(res("ottflag"), "true arcs over.");
+  // A leg skewed by a millimetre of fit-up (89.986 degrees) is the shape's;
+  // by a centimetre (89.857) it is not.
+  EXPECT_EQ(runSolver({{"xin2", "0.001"}, {"zin2", "-4"}}), QString());
+  const QString skewed = runSolver({{"xin2", "0.01"}});
+  EXPECT_TRUE(skewed.contains(QStringLiteral("turns 89.8568 degrees"))) << skewed.toStdString();
+  type(solverBox("xin2"), QStringLiteral("0"));
   // Two elbows of R 304.8 mm on a leg of 0.6 m.
   const QString refused = runSolver({{"zin2", "-0.6"}});
   EXPECT_TRUE(refused.contains(QStringLiteral("Leg 2 (0.6 m) is shorter than the straight pipe the elbows at its "
