@@ -228,6 +228,22 @@ TEST_F(LoopWindow, OverstressedPointsAreSaidAtEachExecute) {
   EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
 }
 
+// Thin large pipe (D/t 288, past Table D300's 100) is heard with its word
+// as the results open and at each Execute, after the verdict and the arcs.
+TEST_F(LoopWindow, APipePastTableD300sRangeIsSaidBesideTheResult) {
+  open("si");
+  choose(w->Optzloop);
+  typeAll({{"india", "1829"}, {"inwall", "6.35"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+           {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
+           {"expansion", "0.00001"}, {"infric", "0"}, {"inrad", "1829"}, {"indima", "18.29"}, {"indimb", "7.316"},
+           {"indimc", "18.29"}, {"dxa", "116.9"}, {"dya", "71.3"}, {"dza", "249.9"}});
+  testkit::ScreenReader reader(w);
+  testkit::expectToldAtEachRun(
+      reader, [this] { press(w->Command4); },
+      {QStringLiteral("Overstressed points: true arcs over. True arcs, governing: 241.903 MPa, Node 2 Start, over SA "
+                      "D/t 288 is past 100: B31.3 Table D300 Note (1) gives its k and i for D/T up to 100 only.")});
+}
+
 TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
   struct Case {
     loops::Shape shape;
