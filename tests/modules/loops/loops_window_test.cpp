@@ -230,7 +230,7 @@ TEST_F(LoopWindow, OverstressedPointsAreSaidAtEachExecute) {
 
 // Thin large pipe (D/t 288, past Table D300's 100) is heard with its word
 // as the results open and at each Execute, after the verdict and the arcs.
-TEST_F(LoopWindow, APipePastTableD300sRangeIsSaidBesideTheResult) {
+TEST_F(LoopWindow, APipePastTableD300sRangeIsSaidBesideTheResultPictures) {
   open("si");
   choose(w->Optzloop);
   typeAll({{"india", "1829"}, {"inwall", "6.35"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
@@ -242,6 +242,8 @@ TEST_F(LoopWindow, APipePastTableD300sRangeIsSaidBesideTheResult) {
       reader, [this] { press(w->Command4); },
       {QStringLiteral("Overstressed points: true arcs over. True arcs, governing: 241.903 MPa, Node 2 Start, over SA "
                       "D/t 288 is past 100: B31.3 Table D300 Note (1) gives its k and i for D/T up to 100 only.")});
+  testkit::savePng(results, QStringLiteral("loops_results_thin_z"));
+  EXPECT_TRUE(testkit::cutOffLabels(results).isEmpty()) << testkit::cutOffLabels(results).join(", ").toStdString();
 }
 
 TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
