@@ -1,9 +1,8 @@
 // Compact designs of every loop shape against a frame model of the true arcs
 // (tests/modules/loops/hand/compact_sweep.py, which prints the table below):
-// the program solves each elbow as its chord, and a design the window takes
-// shows a governing stress no more than the stated margin below the arcs'.
-// The Z offset's legs below the least the chord model holds at are refused
-// naming the leg and its least length.
+// the program solves each line as its chords and as its true arcs, and
+// judges it by the larger governing stress. A Z offset's leg is refused only
+// where the elbows at its ends cannot fit on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,14 +17,6 @@ namespace {
 
 using loops::LoopEntry;
 using loops::Shape;
-
-// The margin the README states: the governing stress at least 0.9 times the
-// true arcs'.
-constexpr double kLeastOfArcs = 0.9;
-// And nothing absurd (a leg with no straight pipe solved as no member): the
-// sweep measured at most 1.5 times the arcs' (a flat loop with no straight
-// pipe beside its bends).
-constexpr double kMostOfArcs = 1.6;
 
 QString num(double v) { return kit::generalText(v); }
 
@@ -64,12 +55,12 @@ struct ArcCase {
   double arcs;                 // the frame model's governing stress, MPa
 };
 
-// Z offsets at and above their least legs (a and c 10 bend radii, b 4) and
-// shorter ones (a and c from 1 radius, b from 2), each moved in the direction
-// where the chord model reads lowest against the arcs; loops with none to 8 bend radii of straight pipe beside each bend,
-// pushed by their guided runs. NPS 2 long and XXS, NPS 8 at 1D, 1.5D and 5D,
-// NPS 24, NPS 40 and NPS 48 at 1D (D/t 128).
-constexpr int kShorterZOffsets = 5 * 8;  // five shorter offsets on each pipe
+// Z offsets with a and c from 10 bend radii, b from 4, and shorter ones (a
+// and c from 1 radius, b from 2), each moved in the direction where the
+// chord model reads lowest against the arcs; loops with none to 8 bend radii
+// of straight pipe beside each bend, pushed by their guided runs. NPS 2 long
+// and XXS, NPS 8 at 1D, 1.5D and 5D, NPS 24, NPS 40 and NPS 48 at 1D (D/t
+// 128).
 const ArcCase kArcCases[] = {
     {Shape::Z, {60.3, 3.91, 76.2}, {0.762, 0.305, 0.762, 0}, {-9.777, 0, -17.987}, 233.1978},
     {Shape::Z, {60.3, 3.91, 76.2}, {0.762, 0.61, 0.762, 0}, {11.953, 0.002, 15.225}, 180.4490},
