@@ -47,4 +47,9 @@ QString shortLeg(const SolverInput& in, int* leg = nullptr, double* least = null
 // factors are demonstrated for D / T of 100 or less.
 inline constexpr double kTableD300MostDOverT = 100;
 
+// The chord model's governing stress measured at most 1.5 times the arcs'
+// on lines with straight pipe beside their bends (hand/range_sweep.py);
+// past this it is no model of the line.
+inline constexpr double kChordMostOfArcs = 1.6;
+
 }  // namespace loops

@@ -804,6 +804,7 @@ void judge(const SolverInput& in, SolverResult& out) {
   out.dOverT = in.dia / in.wall;
   out.pastTableD300 = out.dOverT > kTableD300MostDOverT;
   out.releasedA = in.checkmom;
+  out.chordFarAbove = out.chordGoverning > kChordMostOfArcs * out.arcGoverning;
   out.shape = in.shape;
 }
 

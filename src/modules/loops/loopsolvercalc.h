@@ -97,6 +97,10 @@ struct SolverResult {
   double dOverT = 0;            // D / t of the run
   bool pastTableD300 = false;   // D / t above B31.3 Table D300 Note (1)'s 100
   bool releasedA = false;       // end A's moments released (its moments 0)
+  // The chord model far above the arcs (past the most measured on lines
+  // with straight pipe beside their bends): its chords leave the line almost
+  // no flexibility (a Z offset's elbow at its anchor).
+  bool chordFarAbove = false;
   Shape shape = Shape::SixEll;  // the stress pass's shape
 };
 

@@ -1,5 +1,6 @@
 #include "modules/loops/loopsolvercaptionscalc.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -100,11 +101,15 @@ kit::CaptionSheet solverCaptions(const SolverResult& r, bool si) {
                           .arg(stressCaption(r.arcGoverning, si).trimmed(), unit, pointName(r.shape, r.arcAt),
                                r.arcOver ? QStringLiteral(", over SA") : QString()));
   s.color(w3, "arcstr", r.arcOver ? kit::kRed : kButtonText);
-  s.set(w3, "dtnote", r.pastTableD300
-                          ? QStringLiteral("D/t %1 is past 100: B31.3 Table D300 Note (1) gives its k and i for "
-                                           "D/T up to 100 only.")
-                                .arg(kit::generalText(std::round(r.dOverT * 10) / 10))
-                          : QString());
+  QStringList notes;
+  if (r.pastTableD300)
+    notes << QStringLiteral("D/t %1 is past 100: B31.3 Table D300 Note (1) gives its k and i for D/T up to 100 only.")
+                 .arg(kit::generalText(std::round(r.dOverT * 10) / 10));
+  if (r.chordFarAbove)
+    notes << QStringLiteral("The chords read %1 times the true arcs: no straight pipe between an elbow and an "
+                            "anchor leaves them no flexibility.")
+                 .arg(QString::number(r.chordGoverning / r.arcGoverning, 'g', 3));
+  s.set(w3, "dtnote", notes.join(QLatin1Char(' ')));
   s.set(w3, "relA", r.releasedA ? QStringLiteral("End A released in moment (Mom rel end A): its moments are 0, "
                                                  "the developer view's run.")
                                 : QString());

@@ -12,6 +12,7 @@
 
 #include "kit/format.h"
 #include "modules/loops/loopsetupcalc.h"
+#include "modules/loops/loopsolvercaptionscalc.h"
 
 namespace {
 
@@ -371,7 +372,17 @@ TEST(LoopCompact, ZOffsetLegsAreRefusedOnlyWhereTheElbowsCannotFit) {
     EXPECT_EQ(r.refusal.focus.toStdString(), c.focus);
     if (!*c.focus) EXPECT_FALSE(r.solved.points.empty());
   }
+  // No straight pipe between the elbows and the anchors: the chords leave
+  // the line no flexibility and read far above the arcs, which says so.
+  const loops::RunResult bare = loops::execute(cases[1].e);
+  EXPECT_TRUE(bare.solved.chordFarAbove);
+  // At an elbow's middle, taken where the chord pass takes it (1 - cos 45
+  // to four digits), the arcs' true middle a few parts in 10^5 away.
+  EXPECT_NEAR(bare.solved.arcGoverning, 276.905, 6e-5 * 276.905);
+  EXPECT_TRUE(bare.sheet.text(loops::kLoopin3, "dtnote").startsWith(QStringLiteral("The chords read ")))
+      << bare.sheet.text(loops::kLoopin3, "dtnote").toStdString();
   const loops::RunResult compact = loops::execute(cases[0].e);
+  EXPECT_FALSE(compact.solved.chordFarAbove);
   EXPECT_NEAR(compact.solved.chordGoverning, 142.428, 5e-4);
   EXPECT_NEAR(compact.solved.arcGoverning, 222.4, 0.05);
   EXPECT_TRUE(compact.solved.overstress);
