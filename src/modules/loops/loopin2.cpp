@@ -86,6 +86,10 @@ void loopin2::userEdit() {
 
 void loopin2::closeResults() {
   if (auto* results = kit::Forms::find<Loopin3>()) results->hide();
+  emptyOutputs();
+}
+
+void loopin2::emptyOutputs() {
   for (const QString& name : shown_)
     if (auto* l = findChild<QLabel*>(name)) l->clear();
   shown_.clear();

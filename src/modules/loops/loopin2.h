@@ -42,6 +42,10 @@ class loopin2 : public kit::Form {
   // The input window's Execute wrote every box: a run here is that window's
   // run until the user edits a box or "Mom rel end A ?".
   void takeWindowInputs() { edited_ = false; }
+  // Inputs typed here since the input window last wrote them.
+  bool ownInputs() const { return edited_; }
+  // The end loads, node stresses and registers a run wrote here emptied.
+  void emptyOutputs();
   // The results of a run closed: the results window hidden and this window's
   // end loads, node stresses and registers of that run emptied.
   void closeResults();

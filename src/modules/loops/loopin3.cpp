@@ -56,6 +56,8 @@ void Loopin3::buildControls() {
       {"frendloads", Kind::Frame, "End Forces and Moments", 240, 4800, 8175, 2175, head, &frendloads},
       {"Label44", Kind::Label, "Three stress locations are calculated for each elbow", 6120, 360, 4335, 375,
        {.align = Qt::AlignCenter, .wrap = true, .shape = QFrame::Box}},
+      {"dtnote", Kind::Label, "", 6120, 765, 4335, 420, {.wrap = true}, &dtnote},
+      {"relA", Kind::Label, "", 240, 7110, 8600, 210, {}, &relA},
       {"Picloop", Kind::Picture, "", 6120, 1200, 5355, 3255, {.accessible = "Loop drawing"}, &Picloop},
       {"Picaxis", Kind::Picture, "", 10560, 360, 855, 735, {.accessible = "Axes"}, &Picaxis},
       {"Hardcopy", Kind::Button, "", 9120, 7320, 975, 615, {.accessible = "Print", .tip = "Print"}, &Hardcopy},
@@ -64,6 +66,8 @@ void Loopin3::buildControls() {
   kit::makeIconButton(Hardcopy, kit::Icon::Print);
   Picloop->setBackColor(Qt::white);
   Picaxis->setBackColor(Qt::white);
+  kit::tellAsItAppears(dtnote);
+  kit::tellAsItAppears(relA);
   Picloop->setDrawing([this](kit::Canvas& c) { loops::drawLoop(c, shape_); });
   Picaxis->setDrawing([](kit::Canvas& c) { loops::drawAxes(c); });
 
@@ -84,8 +88,15 @@ void Loopin3::buildControls() {
       {"Label9", Kind::Label, "End", 4200, 1320, 450, 255, bold},
       {"Label12", Kind::Label, "", 4680, 1320, 500, 255, {.accessible = "End unit"}},
   });
+  // The true arcs' governing stress (the verdict's other half) under the
+  // note, between it and the table's heading line.
+  kit::build(frstresses, {
+      {"Label45", Kind::Label, "True arcs, governing:", 1000, 975, 1750, 225, {.prompts = "arcstr"}},
+      {"arcstr", Kind::Label, "", 2760, 975, 2700, 225, {}, &arcstr},
+  });
   // Said as it appears, with its prompt: whether points are over-stressed.
   kit::tellAsItAppears(ottflag, kit::Told::Verdict);
+  kit::tellAsItAppears(arcstr, kit::Told::Verdict);
   blueLine(frstresses, 0, 1200, 5520, 15);
   blueLine(frstresses, 0, 1560, 5520, 15);
   blueLine(frstresses, 960, 240, 15, 3600);

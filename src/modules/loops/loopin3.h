@@ -24,7 +24,7 @@ class Loopin3 : public kit::Form {
   Loopin3();
   void formLoad() override;
 
-  // The 31 captions each run blanks first.
+  // The 31 captions each run blanks first, and its notes emptied.
   Q_INVOKABLE void clearinput();
   // The frames and rows of a shape, and the loop drawing.
   void layoutFor(loops::Shape shape);
@@ -44,7 +44,7 @@ class Loopin3 : public kit::Form {
   double friction() const { return friction_; }
 
   QGroupBox *frstresses, *Frdispls, *Frendforces, *frendloads;
-  QLabel *allstr, *ottflag, *fric, *thermal, *netforce, *netwgt, *expguide, *expelbow;
+  QLabel *allstr, *ottflag, *arcstr, *dtnote, *relA, *fric, *thermal, *netforce, *netwgt, *expguide, *expelbow;
   kit::PictureBox *Picloop, *Picaxis;
   QPushButton *Hardcopy, *Command1;
 

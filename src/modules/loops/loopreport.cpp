@@ -118,6 +118,17 @@ void windowInputs(kit::Canvas& c, double s, Pipeloop* input, bool z, bool flat) 
   printLine(c, 7300, s, {{10, L("Label17")}, {30, T("inrad") + sp + L("Label21")}});
 }
 
+// The notes of the run under the results: D/t past Table D300's range, a
+// release of end A.
+void notes(kit::Canvas& c, double s, Loopin3* results, double y) {
+  for (const char* n : {"dtnote", "relA"}) {
+    const QString text = kit::control<QLabel>(results, n)->text();
+    if (text.isEmpty()) continue;
+    printLine(c, y, s, {{10, text}});
+    y += 250;
+  }
+}
+
 }  // namespace
 
 void printReport(Loopin3* results, Pipeloop* input) {
@@ -166,6 +177,10 @@ void printReport(Loopin3* results, Pipeloop* input) {
     printLine(c, 8800, s, {{10, QStringLiteral("Allowable stresses and calculated stresses are in accordance with ASME B31.3 methods.")}});
     printLine(c, 9000, s, {{10, QStringLiteral("Stresses are calculated at three points on each elbow centreline.")}});
     printLine(c, 9200, s, {{10, QStringLiteral("Allowable Stress Range SA =") + sp + R("allstr") + sp + R("Label42")}});
+    // The verdict's other half: the true arcs' governing stress, at the same
+    // points with the same SIFs.
+    printLine(c, 9400, s, {{10, QStringLiteral("True arcs (App. D k on each elbow), governing: ") + R("arcstr") +
+                                    QStringLiteral(".   Overstressed points: ") + R("ottflag")}});
     printLine(c, 9600, s, {{10, QStringLiteral("ELEMENT STRESSES:")}});
     const QString unit = QStringLiteral("(") + R("Label10") + QStringLiteral(")");
     printLine(c, 9900, s, {{10, QStringLiteral("Node")}, {20, QStringLiteral("Start ") + unit},
@@ -217,6 +232,7 @@ void printReport(Loopin3* results, Pipeloop* input) {
       printLine(c, 12900, s, {{10, rule}});
       printLine(c, 13200, s, {{15, QStringLiteral("Anchor loads may be balanced during operation in symmetical systems, "
                                                   "however un-balanced start-up loads may be considerable.")}});
+      notes(c, s, results, 13800);
       printLine(c, 13500, s, {{15, QStringLiteral("End")}});
     } else {
       printLine(c, 11700, s, {{10, QStringLiteral("END FORCES AND MOMENTS:")}});
@@ -229,6 +245,7 @@ void printReport(Loopin3* results, Pipeloop* input) {
       printLine(c, 12600, s, {{10, R("Label47")}, {20, R("fxb")}, {40, R("fyb")}, {60, R("fzb")}, {80, R("mxb")},
                               {100, R("myb")}, {120, R("mzb")}});
       printLine(c, 12900, s, {{10, rule}});
+      notes(c, s, results, 13400);
       printLine(c, 13100, s, {{10, QStringLiteral("End")}});
     }
     app::endReportPage();

@@ -17,7 +17,6 @@ using namespace kit::units;
 
 // The 45 degree leg's sin 45 as the sliding length and the bend checks keep it.
 constexpr double kSin45 = 0.7071;
-constexpr double kTwoSin45Check = 1.41422;  // the 45 degree loop's "two bend radii"
 
 // Above 10^6 a weight or force takes the scientific pattern.
 QString bigOrOne(double v) { return std::abs(v) <= 1000000 ? Format(v, " #.0") : Format(v, " 0.#### e+##"); }
@@ -32,16 +31,10 @@ double r15(double v) { return Val(generalText(v)); }
 constexpr double kLargestEntry = 1e15;
 bool outOfRange(double v) { return !std::isfinite(v) || std::abs(v) >= kLargestEntry; }
 
-// The Z offset's least legs, in bend radii: the ends a and c, the middle b.
-// Over a sweep of compact designs (60.3 to 1219 mm, 1D to 5D bends, the
-// anchors' relative movement in every direction) the chord model's governing
-// stress stays within kChordMarginPercent below a true-arc frame model's
-// from there on (8.9 % at the least, the thinnest pipe's 1D elbows); in
-// shorter offsets it fell to 0.47 of it. The loops, loaded by their guided
-// runs alone, stay within the margin down to legs that just hold their bends.
-constexpr int kZEndLegRadii = 10;
-constexpr int kZMiddleLegRadii = 4;
-constexpr int kChordMarginPercent = 10;
+// A 45 degree set-over loop's leg 2 (c sqrt 2 long) and leg 3 (d) join a
+// 90 and a 45 degree elbow, which take R and R tan 22.5 of them: c from
+// (1 + tan 22.5) R / sqrt 2 = R, d from (1 + tan 22.5) R = sqrt 2 R.
+constexpr double kSetOverLegRadii = 1.4142135623730951;
 
 bool allFinite(std::initializer_list<double> v) {
   for (double x : v)
@@ -156,29 +149,16 @@ Refusal errorchecker(const LoopEntry& e) {
     const char* focus;
     QString message;
   };
-  // The least leg of the Z offset in the window's units (m or ft), rounded
-  // up to the thousandth: the length shown is the one held, and taken.
-  const auto zLeast = [&](int radii) { return std::ceil(radii * r / Lf * 1000 - 1e-6) / 1000; };
-  const auto zLeg = [&](char leg, int radii) {
-    const double least = zLeast(radii);
-    return QStringLiteral("Length '%1' is less than %2 bend radii (%3 %4): shorter, the elbows' chord model "
-                          "can understate the stress by more than %5 %.")
-        .arg(QLatin1Char(leg))
-        .arg(radii)
-        .arg(generalText(least), e.si ? QStringLiteral("m") : QStringLiteral("ft"))
-        .arg(kChordMarginPercent);
-  };
   const char* const bAlone = "Length 'b' is less than bend radius alone.";
   const char* const cTwo = "Length 'c' is less than two bend radii.";
   std::vector<Leg> tests;
   switch (e.shape) {
     case Shape::Z:
-      // Each elbow is solved as its chord: shorter legs than these, the
-      // governing stress falls below a true-arc frame model's by more than
-      // the margin (hand/compact_sweep.py).
-      tests = {{Val(e.indima) < zLeast(kZEndLegRadii), "indima", zLeg('a', kZEndLegRadii)},
-               {Val(e.indimb) < zLeast(kZMiddleLegRadii), "indimb", zLeg('b', kZMiddleLegRadii)},
-               {Val(e.indimc) < zLeast(kZEndLegRadii), "indimc", zLeg('c', kZEndLegRadii)}};
+      // Each end leg holds one 90 degree elbow's tangent (R), the middle
+      // leg two; every run is judged on the true arcs as well (looparcscalc).
+      tests = {{Lf * Val(e.indima) < r, "indima", "Length 'a' is less than bend radius alone."},
+               {b < 2 * r, "indimb", "Length 'b' is less than two bend radii."},
+               {c < r, "indimc", "Length 'c' is less than bend radius alone."}};
       break;
     case Shape::Flat:
       tests = {{b < r, "indimb", bAlone},
@@ -193,8 +173,8 @@ Refusal errorchecker(const LoopEntry& e) {
       break;
     case Shape::Set45:
       tests = {{b < r, "indimb", bAlone},
-               {c < kTwoSin45Check * r, "indimc", cTwo},
-               {d < kTwoSin45Check * r, "indimd", "Length 'd' is less than two bend radii."},
+               {c < r, "indimc", "Length 'c' is less than bend radius alone."},
+               {d < kSetOverLegRadii * r, "indimd", "Length 'd' is less than 1.4142 bend radii."},
                {ee < r, "indime", "Half-length 'e' is less than one bend radii."}};
       break;
   }
@@ -208,6 +188,7 @@ Refusal errorchecker(const LoopEntry& e) {
 void clearResults(kit::CaptionSheet& s) {
   for (int n = 1; n <= 6; ++n)
     for (const char* p : {"start", "mid", "end"}) s.set(kLoopin3, QStringLiteral("b%1%2").arg(n).arg(p), " ");
+  for (const char* l : {"arcstr", "dtnote", "relA"}) s.set(kLoopin3, l, "");
   for (const char* l : {"mids", "fxa", "fya", "fza", "fxb", "fyb", "fzb", "mxa", "mya", "mza", "mxb", "myb", "mzb"})
     s.set(kLoopin3, l, " ");
 }
@@ -361,18 +342,11 @@ SetupResult setup(const LoopEntry& e) {
 
   // Results layout and the row names.
   // (The stress frame's height, 4095 or 2655 twips, follows the shape in the window.)
-  struct Rows {
-    const char* names[9];
-  };
   const bool loop = e.shape != Shape::Z;
   static const char* const rowLabels[9] = {"Labela", "Labelb", "Labelc", "Labeld", "Labele",
                                            "Labelf", "Labelg", "Labelh", "Labeli"};
-  static const Rows loopRows = {{"Node 2", "Node 3", "Node 4", "Node 5", "Node 6", "Node 7", "Node 8", "Node 9", "Node 10"}};
-  static const Rows flatRows = {{"Node 2", "Node 3", "Node 4", nullptr, "Node 5", nullptr, "Node 6", "Node 7", "Node 8"}};
-  static const Rows zRows = {{"Node 1", "Node 2", "Node 3", "Node 4", nullptr, nullptr, nullptr, nullptr, nullptr}};
-  const Rows& rows = e.shape == Shape::Z ? zRows : e.shape == Shape::Flat ? flatRows : loopRows;
   for (int i = 0; i < 9; ++i)
-    if (rows.names[i]) s.set(kLoopin3, rowLabels[i], rows.names[i]);
+    if (const char* name = rowName(e.shape, i)) s.set(kLoopin3, rowLabels[i], name);
   // The Z offset's shorter stress frame cuts rows e to i off: hidden, so
   // that their captions of an earlier loop are neither heard nor under the
   // pointer; a loop shows them again.

@@ -88,7 +88,8 @@ struct RunResult {
 };
 RunResult execute(const LoopEntry& e);
 
-// The 31 captions of Loopin3 that its clearinput blanks.
+// The 31 captions of Loopin3 that its clearinput blanks, and its notes (the
+// true arcs, D/t and a release of end A) emptied.
 void clearResults(kit::CaptionSheet& s);
 
 // The strict number of an end displacement text (the whole text a number,

@@ -6,6 +6,7 @@
 #include "kit/format.h"
 #include "kit/units.h"
 #include "kit/val.h"
+#include "modules/loops/looparcscalc.h"
 
 namespace loops {
 namespace {
@@ -432,15 +433,13 @@ bool Machine::run() {
   return true;
 }
 
-// The stress pass: end A, then the points of the shape.
+// The stress pass: end A, then the points of the shape, on the loads of the
+// line on anchor A (F lbf, M in.lbf) solved at Eh.
 class StressPass {
  public:
-  StressPass(const SolverInput& in, SolverResult& out) : in_(in), out_(out) {
-    const auto& R = out.R;
-    F_ = {R[28], R[32], R[35]};
-    // ft.lbf to in.lbf through N.m: 1.356 x 8.85075 = 12.001617.
-    const double mf = kit::units::kNmPerLbfFt * kit::units::kLbfInPerNm;
-    MA_ = {mf * R[10], mf * R[17], mf * R[23]};
+  StressPass(const SolverInput& in, const std::array<double, 3>& F, const std::array<double, 3>& MA,
+             std::vector<PointStress>& points)
+      : in_(in), points_(points), F_(F), MA_(MA) {
     // B31.3 319.3.2: the displacement stress range is taken at the
     // reference modulus Ec; the loads were solved with Eh.
     sfac_ = (in.si ? 1 / kit::units::kPsiPerMpa : 1.0) * (in.ec / in.eh);
@@ -466,12 +465,7 @@ class StressPass {
     const double St = Mt / (2 * in_.Z);
     return std::pow(Sb * Sb + 4 * St * St, 0.5) * sfac_;
   }
-  void put(const char* caption, double S) {
-    const bool over = S > in_.SA;
-    out_.SA = in_.SA;
-    if (over) out_.overstress = true;
-    out_.points.push_back({caption, S, over});
-  }
+  void put(const char* caption, double S) { points_.push_back({caption, S, S > in_.SA}); }
   // A point on straight pipe along the centre line t: bending and torsion
   // (SIFs of 1).
   void straight(const char* caption, const V3& P, const V3& t);
@@ -499,7 +493,7 @@ class StressPass {
   void shared();
 
   const SolverInput& in_;
-  SolverResult& out_;
+  std::vector<PointStress>& points_;
   V3 F_{}, MA_{};
   double sfac_ = 1, k_ = 0;
   double ii_ = 1, io_ = 1;
@@ -762,8 +756,10 @@ QString lineFaultOf(const SolverInput& in, QString& focus) {
     const double typed = turnOf(in.leg[n - 1], in.leg[n]), own = turnOf(shape[n - 1], shape[n]);
     if (std::abs(r15(dot(unit(in.leg[n - 1]), unit(in.leg[n])))) >= 1)
       return QStringLiteral("Legs %1 and %2 are parallel or opposite: no elbow can join them.").arg(n).arg(n + 1);
-    // A hundredth of a degree: legs typed to four significant digits.
-    if (std::abs(typed - own) > 0.01) {
+    // A tenth of a degree, 1.7 mm in a metre: a leg skewed by a
+    // millimetre of fit-up (89.976 degrees over 2.4 m) is the shape's, its
+    // points placed on the legs as typed and the arcs solved as they turn.
+    if (std::abs(typed - own) > 0.1) {
       focus = QStringLiteral("xin%1").arg(n + 1);
       return QStringLiteral("The elbow at node %1 turns %2 degrees: the %3 turns %4 degrees there.")
           .arg(n)
@@ -787,9 +783,29 @@ bool allFinite(const SolverResult& r) {
     if (!std::isfinite(v)) return false;
   for (double v : r.angle)
     if (!std::isfinite(v)) return false;
-  for (const PointStress& p : r.points)
-    if (!std::isfinite(p.S)) return false;
+  for (const auto* pts : {&r.points, &r.arcPoints})
+    for (const PointStress& p : *pts)
+      if (!std::isfinite(p.S)) return false;
   return true;
+}
+
+// The verdict from the larger of the chord and the arc governing stress;
+// each point's own flag stays its chord stress against SA (its caption).
+void judge(const SolverInput& in, SolverResult& out) {
+  out.SA = in.SA;
+  for (const PointStress& p : out.points) out.chordGoverning = std::max(out.chordGoverning, p.S);
+  for (const PointStress& p : out.arcPoints)
+    if (p.S > out.arcGoverning || !*out.arcAt) {
+      out.arcGoverning = p.S;
+      out.arcAt = p.caption;
+    }
+  out.arcOver = out.arcGoverning > in.SA;
+  out.overstress = std::max(out.chordGoverning, out.arcGoverning) > in.SA;
+  out.dOverT = in.dia / in.wall;
+  out.pastTableD300 = out.dOverT > kTableD300MostDOverT;
+  out.releasedA = in.checkmom;
+  out.chordFarAbove = out.chordGoverning > kChordMostOfArcs * out.arcGoverning;
+  out.shape = in.shape;
 }
 
 SolverResult refused(const QString& why, const QString& focus) {
@@ -837,13 +853,30 @@ SolverResult stresscalc(const SolverInput& in) {
                      QString::fromLatin1(displacement[i]));
   if (!(in.Z > 0))
     return refused(QStringLiteral("No section modulus: execute the pipe loop window first."), QString());
+  // Legs no pair of elbows can share: the walk would shorten them past
+  // nothing (a member turned back on itself), the arcs would overlap.
+  int shortN = 0;
+  if (const QString why = shortLeg(in, &shortN); !why.isEmpty()) {
+    const auto& l = in.leg[shortN - 1];
+    int axis = 0;
+    for (int k = 1; k < 3; ++k)
+      if (std::abs(l[k]) > std::abs(l[axis])) axis = k;
+    return refused(why, QStringLiteral("%1in%2").arg(QChar('x' + axis)).arg(shortN));
+  }
   SolverResult out;
   Machine m(in, out);
   if (!m.run()) {
     SolverResult r = refused(out.fatal, out.focus);
     return r;
   }
-  StressPass(in, out).run();
+  // ft.lbf to in.lbf through N.m: 1.356 x 8.85075 = 12.001617.
+  const double mf = kit::units::kNmPerLbfFt * kit::units::kLbfInPerNm;
+  StressPass(in, {out.R[28], out.R[32], out.R[35]}, {mf * out.R[10], mf * out.R[17], mf * out.R[23]}, out.points)
+      .run();
+  const ArcLoads arcs = arcLoads(in);
+  if (!arcs.ok) return refused(QStringLiteral("The loop has no finite solution for these inputs."), QString());
+  StressPass(in, arcs.F, arcs.M, out.arcPoints).run();
+  judge(in, out);
   if (!allFinite(out))
     return refused(QStringLiteral("The loop has no finite solution for these inputs."), QString());
   return out;

@@ -86,8 +86,22 @@ struct SolverResult {
   bool hasSif = false;         // Label65 written (an elbow node was evaluated)
   double sif = 0;              // Label65: the last elbow node's factor, before it is raised to 1
   std::vector<PointStress> points;  // strA first, then the shape's points in order
-  bool overstress = false;          // any point above SA
-  double SA = 0;                    // the allowable the points were held to, as SolverInput
+  // The same points of the true-arc frame model (looparcscalc.h), with the
+  // same SIFs, section and stress formula; its governing stress and where.
+  std::vector<PointStress> arcPoints;
+  double chordGoverning = 0, arcGoverning = 0;
+  const char* arcAt = "";
+  bool arcOver = false;         // the arcs' governing stress above SA
+  bool overstress = false;      // the verdict: the larger of the chord and the arc governing stress above SA
+  double SA = 0;                // the allowable the points were held to, as SolverInput
+  double dOverT = 0;            // D / t of the run
+  bool pastTableD300 = false;   // D / t above B31.3 Table D300 Note (1)'s 100
+  bool releasedA = false;       // end A's moments released (its moments 0)
+  // The chord model far above the arcs (past the most measured on lines
+  // with straight pipe beside their bends): its chords leave the line almost
+  // no flexibility (a Z offset's elbow at its anchor).
+  bool chordFarAbove = false;
+  Shape shape = Shape::SixEll;  // the stress pass's shape
 };
 
 // The stress pass's section of a pipe D x t with elbows of bend radius R
@@ -99,10 +113,12 @@ struct Section {
 Section sectionOf(double D, double t, double R);
 
 // The whole run: walk, flexibility equations, end loads, node pass and the
-// stress pass of the input's shape. Inputs with no defined result (Ec, Eh,
-// D, t, Z not positive, t >= D/2, an elbow with no common bend radius, two
-// parallel or opposite legs at an elbow, a result that is not finite) come
-// back with `fatal` and no results. The walk solves any line; the stress
+// stress pass of the input's shape, and the same stress pass on the true-arc
+// frame model's loads. Inputs with no defined result (Ec, Eh, D, t, Z not
+// positive, t >= D/2, an elbow with no common bend radius, two parallel or
+// opposite legs at an elbow, a leg shorter than the tangents of the elbows
+// at its ends, a result that is not finite) come back with `fatal` and no
+// results. The walk solves any line; the stress
 // pass's points are its shape's, each placed on its own legs as typed (in
 // any orientation). The stresses are taken at Ec (B31.3 319.3.2), the end
 // loads at Eh.
@@ -112,7 +128,7 @@ SolverResult stresscalc(const SolverInput& in);
 // it is), with the box at fault in `focus`: a leg of the shape with no
 // length, a leg past the shape's last, a bend radius at the last node or
 // after it, two legs parallel or opposite at a corner, or an elbow turning
-// otherwise than the shape's does there (to 0.01 degree). The input window's
+// otherwise than the shape's does there (to 0.1 degree). The input window's
 // node model always makes its shape's line; a line typed by hand (the
 // developer view) is held to this before it is solved.
 QString lineFault(const SolverInput& in, QString& focus);

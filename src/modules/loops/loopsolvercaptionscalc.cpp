@@ -1,5 +1,7 @@
 #include "modules/loops/loopsolvercaptionscalc.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "kit/format.h"
@@ -14,6 +16,34 @@ namespace {
 QString stressPattern(bool si) { return si ? QStringLiteral(" #.000") : QStringLiteral(" #."); }
 
 }  // namespace
+
+const char* rowName(Shape shape, int row) {
+  static const char* const loop[9] = {"Node 2", "Node 3", "Node 4", "Node 5", "Node 6",
+                                      "Node 7", "Node 8", "Node 9", "Node 10"};
+  static const char* const flat[9] = {"Node 2", "Node 3", "Node 4", nullptr, "Node 5",
+                                      nullptr,  "Node 6", "Node 7", "Node 8"};
+  static const char* const z[9] = {"Node 1", "Node 2", "Node 3", "Node 4", nullptr,
+                                   nullptr,  nullptr,  nullptr,  nullptr};
+  if (row < 0 || row > 8) return nullptr;
+  return (shape == Shape::Z ? z : shape == Shape::Flat ? flat : loop)[row];
+}
+
+QString pointName(Shape shape, const char* caption) {
+  const QString c = QString::fromLatin1(caption);
+  int row = 0;
+  QString column = QStringLiteral("Start");
+  if (c == QLatin1String("mids")) row = 4, column = QStringLiteral("Midpoint");
+  else if (c == QLatin1String("strB")) row = 8, column = QStringLiteral("End");
+  else if (c.startsWith(QLatin1Char('b'))) {
+    static const int rows[7] = {0, 1, 2, 3, 5, 6, 7};  // elbows 1 .. 6 on rows b, c, d, f, g, h
+    row = rows[std::clamp(c.mid(1, 1).toInt(), 0, 6)];
+    column = c.endsWith(QLatin1String("mid")) ? QStringLiteral("Midpoint")
+             : c.endsWith(QLatin1String("end")) ? QStringLiteral("End")
+                                                : QStringLiteral("Start");
+  }
+  const char* name = rowName(shape, row);
+  return QStringLiteral("%1 %2").arg(QLatin1String(name ? name : "Node"), column);
+}
 
 QString stressCaption(double S, bool si, int more) { return Format(S, kit::withMoreDecimals(stressPattern(si), more)); }
 
@@ -61,8 +91,28 @@ kit::CaptionSheet solverCaptions(const SolverResult& r, bool si) {
 
   // The stress pass: the note, every point in order, and the point flag of
   // the point evaluated last.
-  s.set(w3, "ottflag", r.overstress ? "highlighted." : "none.");
+  // The verdict is the larger governing stress of the chord and the true
+  // arcs: over by the arcs alone, no chord cell is red and the note says so.
+  const bool chordOver = r.chordGoverning > r.SA;
+  s.set(w3, "ottflag", chordOver ? "highlighted." : r.overstress ? "true arcs over." : "none.");
   s.color(w3, "ottflag", r.overstress ? kit::kRed : kButtonText);
+  const QString unit = si ? QStringLiteral("MPa") : QStringLiteral("psi");
+  s.set(w3, "arcstr", QStringLiteral("%1 %2, %3%4")
+                          .arg(stressCaption(r.arcGoverning, si).trimmed(), unit, pointName(r.shape, r.arcAt),
+                               r.arcOver ? QStringLiteral(", over SA") : QString()));
+  s.color(w3, "arcstr", r.arcOver ? kit::kRed : kButtonText);
+  QStringList notes;
+  if (r.pastTableD300)
+    notes << QStringLiteral("D/t %1 is past 100: B31.3 Table D300 Note (1) gives its k and i for D/T up to 100 only.")
+                 .arg(kit::generalText(std::round(r.dOverT * 10) / 10));
+  if (r.chordFarAbove)
+    notes << QStringLiteral("The chords read %1 times the true arcs: no straight pipe between an elbow and an "
+                            "anchor leaves them no flexibility.")
+                 .arg(QString::number(r.chordGoverning / r.arcGoverning, 'g', 3));
+  s.set(w3, "dtnote", notes.join(QLatin1Char(' ')));
+  s.set(w3, "relA", r.releasedA ? QStringLiteral("End A released in moment (Mom rel end A): its moments are 0, "
+                                                 "the developer view's run.")
+                                : QString());
   // Each stress beside SA as its caption shows it (all its digits): a stress
   // a hair over SA takes the decimals that show it over (" 30000." beside an
   // SA of 30000.2 read as a pass), as far as its cell holds them; past them

@@ -23,6 +23,12 @@ inline constexpr double kStressCellTwips = 1300;
 // stress must show itself over SA.
 QString stressCaption(double S, bool si, int more = 0);
 
+// The name of row `row` (0 for Labela .. 8 for Labeli) of the results
+// table for a shape, null where the shape has no such row.
+const char* rowName(Shape shape, int row);
+// "Node 2 Start": where a point of the stress pass stands in the table.
+QString pointName(Shape shape, const char* caption);
+
 // Every caption a solved run writes on both windows. r must be solved
 // (r.fatal empty).
 kit::CaptionSheet solverCaptions(const SolverResult& r, bool si);

@@ -492,12 +492,24 @@ void Pipeloop::Command4_Click() {
     return refuse(named.message);
   }
   auto* solver = kit::form<loopin2>();
-  solver->clearinput();
+  // A line typed in the developer view is the developer's own: asked before
+  // this run's boxes replace it, kept on No (its outputs of an earlier run
+  // emptied: they no longer stand beside anything shown).
+  const bool replace =
+      !solver->ownInputs() ||
+      kit::msgBox(QStringLiteral("The developer view holds inputs typed there. Replace them with this run's?"),
+                  kit::MsgButtons::YesNo, kit::MsgIcon::Question, QString::fromLatin1(loops::kHelpTitle)) ==
+          kit::MsgAnswer::Yes;
   results->clearinput();
   kit::applyCaptions(this, r.sheet, QString::fromLatin1(kName));
-  kit::applyCaptions(solver, r.sheet, QString::fromLatin1(loopin2::kName));
-  solver->noteShown(r.sheet);
-  solver->takeWindowInputs();
+  if (replace) {
+    solver->clearinput();
+    kit::applyCaptions(solver, r.sheet, QString::fromLatin1(loopin2::kName));
+    solver->noteShown(r.sheet);
+    solver->takeWindowInputs();
+  } else {
+    solver->emptyOutputs();
+  }
   kit::applyCaptions(results, r.sheet, QString::fromLatin1(Loopin3::kName));
   ran_ = true;
   runShape_ = shape();

@@ -1,9 +1,8 @@
 // Compact designs of every loop shape against a frame model of the true arcs
 // (tests/modules/loops/hand/compact_sweep.py, which prints the table below):
-// the program solves each elbow as its chord, and a design the window takes
-// shows a governing stress no more than the stated margin below the arcs'.
-// The Z offset's legs below the least the chord model holds at are refused
-// naming the leg and its least length.
+// the program solves each line as its chords and as its true arcs, and
+// judges it by the larger governing stress. A Z offset's leg is refused only
+// where the elbows at its ends cannot fit on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,19 +12,12 @@
 
 #include "kit/format.h"
 #include "modules/loops/loopsetupcalc.h"
+#include "modules/loops/loopsolvercaptionscalc.h"
 
 namespace {
 
 using loops::LoopEntry;
 using loops::Shape;
-
-// The margin the README states: the governing stress at least 0.9 times the
-// true arcs'.
-constexpr double kLeastOfArcs = 0.9;
-// And nothing absurd (a leg with no straight pipe solved as no member): the
-// sweep measured at most 1.5 times the arcs' (a flat loop with no straight
-// pipe beside its bends).
-constexpr double kMostOfArcs = 1.6;
 
 QString num(double v) { return kit::generalText(v); }
 
@@ -64,12 +56,12 @@ struct ArcCase {
   double arcs;                 // the frame model's governing stress, MPa
 };
 
-// Z offsets at and above their least legs (a and c 10 bend radii, b 4) and
-// shorter ones (a and c from 1 radius, b from 2), each moved in the direction
-// where the chord model reads lowest against the arcs; loops with none to 8 bend radii of straight pipe beside each bend,
-// pushed by their guided runs. NPS 2 long and XXS, NPS 8 at 1D, 1.5D and 5D,
-// NPS 24, NPS 40 and NPS 48 at 1D (D/t 128).
-constexpr int kShorterZOffsets = 5 * 8;  // five shorter offsets on each pipe
+// Z offsets with a and c from 10 bend radii, b from 4, and shorter ones (a
+// and c from 1 radius, b from 2), each moved in the direction where the
+// chord model reads lowest against the arcs; loops with none to 8 bend radii
+// of straight pipe beside each bend, pushed by their guided runs. NPS 2 long
+// and XXS, NPS 8 at 1D, 1.5D and 5D, NPS 24, NPS 40 and NPS 48 at 1D (D/t
+// 128).
 const ArcCase kArcCases[] = {
     {Shape::Z, {60.3, 3.91, 76.2}, {0.762, 0.305, 0.762, 0}, {-9.777, 0, -17.987}, 233.1978},
     {Shape::Z, {60.3, 3.91, 76.2}, {0.762, 0.61, 0.762, 0}, {11.953, 0.002, 15.225}, 180.4490},
@@ -313,9 +305,12 @@ const ArcCase kArcCases[] = {
     {Shape::Flat, {1219, 9.53, 1219}, {3.657, 4.876, 6.095, 0}, {0, 0, 0}, 227.1867},
 };
 
-TEST(LoopCompact, EveryShapeHoldsTheChordMarginAgainstTrueArcs) {
+// Every design of the table is taken (each leg holds its elbows' tangents)
+// and judged on the true arcs: the arcs' governing stress is the frame
+// model's, and the verdict's stress is never below it, whatever the chord
+// model reads.
+TEST(LoopCompact, EveryDesignIsJudgedOnTheTrueArcs) {
   std::set<Shape> walked;
-  int refused = 0;
   for (const ArcCase& c : kArcCases) {
     LoopEntry e = compactEntry(c.shape, c.pipe[0], c.pipe[1], c.pipe[2], c.legs);
     for (int i = 0; i < 3; ++i) e.dA[i] = num(c.dA[i]);
@@ -325,29 +320,22 @@ TEST(LoopCompact, EveryShapeHoldsTheChordMarginAgainstTrueArcs) {
                      .arg(c.legs[0]).arg(c.legs[1]).arg(c.legs[2]).arg(c.legs[3])
                      .toStdString());
     const loops::RunResult r = loops::execute(e);
-    // Refused naming a leg, or shown within the margin.
-    if (!r.refusal.ok()) {
-      EXPECT_TRUE(r.refusal.message.startsWith(QStringLiteral("Length '"))) << r.refusal.message.toStdString();
-      ++refused;
-      continue;
-    }
-    const double S = governing(r);
-    EXPECT_GE(S, kLeastOfArcs * c.arcs) << "program " << S << " arcs " << c.arcs;
-    EXPECT_LE(S, kMostOfArcs * c.arcs) << "program " << S << " arcs " << c.arcs;
+    ASSERT_TRUE(r.refusal.ok()) << r.refusal.message.toStdString();
+    // The table's four decimals; the points' offsets are kept to four digits.
+    EXPECT_NEAR(r.solved.arcGoverning, c.arcs, std::max(2e-5 * c.arcs, 5e-5)) << "chord " << governing(r);
+    EXPECT_DOUBLE_EQ(r.solved.chordGoverning, governing(r));
+    EXPECT_EQ(r.solved.overstress, std::max(governing(r), r.solved.arcGoverning) > r.solved.SA);
     walked.insert(c.shape);
   }
   EXPECT_EQ(walked.size(), 4u);
-  // The shorter Z offsets of the table, and only they.
-  EXPECT_EQ(refused, kShorterZOffsets);
 }
 
 // The Z offset of the issue (NPS 8, R 304.8 mm, a 0.32, b 1.524, c 0.32 m,
-// anchors moved): the program showed Node 2 Start 142.428 MPa and "none."
-// where the true arcs give 222.4 over SA 207; the least Z offset the window
-// took (a = c = R, b = 2R) had no member to solve and showed 4.42e16 MPa.
-// Each leg is refused below its least length, named in the window's units,
-// and taken from it on.
-TEST(LoopCompact, ZOffsetLegsBelowTheChordModelsRangeAreRefused) {
+// anchors moved): the chord model reads Node 2 Start 142.428 MPa; the true
+// arcs give 222.4, over SA 207, and the run says so. A leg shorter than the
+// elbows at its ends take (R at an end leg, 2R at the middle one) is refused
+// naming its box; from there on every offset is taken.
+TEST(LoopCompact, ZOffsetLegsAreRefusedOnlyWhereTheElbowsCannotFit) {
   const auto z = [](const char* a, const char* b, const char* c, bool si = true, const char* R = "304.8") {
     LoopEntry e = compactEntry(Shape::Z, 219.1, 8.18, 304.8, {0, 0, 0, 0});
     e.si = si;
@@ -358,13 +346,9 @@ TEST(LoopCompact, ZOffsetLegsBelowTheChordModelsRangeAreRefused) {
     e.dB = {"-1.0", "-7.7", "-2.7"};
     return e;
   };
-  const auto tail = [](int radii, const char* length) {
-    return QStringLiteral("is less than %1 bend radii (%2): shorter, the elbows' chord model can understate the "
-                          "stress by more than 10 %.")
-        .arg(radii)
-        .arg(QLatin1String(length))
-        .toStdString();
-  };
+  const std::string aAlone = "Length 'a' is less than bend radius alone.";
+  const std::string bTwo = "Length 'b' is less than two bend radii.";
+  const std::string cAlone = "Length 'c' is less than bend radius alone.";
   struct Case {
     const char* name;
     LoopEntry e;
@@ -372,19 +356,14 @@ TEST(LoopCompact, ZOffsetLegsBelowTheChordModelsRangeAreRefused) {
     std::string message;
   };
   const Case cases[] = {
-      {"the issue's compact offset", z("0.32", "1.524", "0.32"), "indima", "Length 'a' " + tail(10, "3.048 m")},
-      {"the least the window took", z("0.3048", "0.6096", "0.3048"), "indima", "Length 'a' " + tail(10, "3.048 m")},
-      {"a at its least", z("3.048", "1.22", "3.048"), "", ""},
-      {"a a millimetre short", z("3.047", "1.22", "3.048"), "indima", "Length 'a' " + tail(10, "3.048 m")},
-      // 4 x 304.8 mm is 1.2192 m, shown rounded up: the length shown is held.
-      {"b 4 radii, under the length shown", z("3.048", "1.2192", "3.048"), "indimb",
-       "Length 'b' " + tail(4, "1.22 m")},
-      {"c a millimetre short", z("3.048", "1.22", "3.047"), "indimc", "Length 'c' " + tail(10, "3.048 m")},
-      {"English, R 12 in", z("9.99", "4", "10", false, "12"), "indima", "Length 'a' " + tail(10, "10 ft")},
-      {"English, b under", z("10", "3.99", "10", false, "12"), "indimb", "Length 'b' " + tail(4, "4 ft")},
-      // 10 x 8.625 in = 7.1875 ft, shown rounded up; 4 radii 2.875 ft exactly.
-      {"English, R 8.625 in", z("7", "2.8", "7.1876", false, "8.625"), "indima", "Length 'a' " + tail(10, "7.188 ft")},
-      {"English, the length shown", z("7.188", "2.875", "7.188", false, "8.625"), "", ""},
+      {"the issue's compact offset", z("0.32", "1.524", "0.32"), "", ""},
+      {"the least the elbows allow", z("0.3048", "0.6096", "0.3048"), "", ""},
+      {"a a millimetre short", z("0.3038", "0.6096", "0.3048"), "indima", aAlone},
+      {"b a millimetre short", z("0.3048", "0.6086", "0.3048"), "indimb", bTwo},
+      {"c a millimetre short", z("0.3048", "0.6096", "0.3038"), "indimc", cAlone},
+      {"English, R 12 in, a at 1 ft", z("1", "2", "1", false, "12"), "", ""},
+      {"English, a under", z("0.99", "2", "1", false, "12"), "indima", aAlone},
+      {"English, b under", z("1", "1.99", "1", false, "12"), "indimb", bTwo},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -393,6 +372,20 @@ TEST(LoopCompact, ZOffsetLegsBelowTheChordModelsRangeAreRefused) {
     EXPECT_EQ(r.refusal.focus.toStdString(), c.focus);
     if (!*c.focus) EXPECT_FALSE(r.solved.points.empty());
   }
+  // No straight pipe between the elbows and the anchors: the chords leave
+  // the line no flexibility and read far above the arcs, which says so.
+  const loops::RunResult bare = loops::execute(cases[1].e);
+  EXPECT_TRUE(bare.solved.chordFarAbove);
+  // At an elbow's middle, taken where the chord pass takes it (1 - cos 45
+  // to four digits), the arcs' true middle a few parts in 10^5 away.
+  EXPECT_NEAR(bare.solved.arcGoverning, 276.905, 6e-5 * 276.905);
+  EXPECT_TRUE(bare.sheet.text(loops::kLoopin3, "dtnote").startsWith(QStringLiteral("The chords read ")))
+      << bare.sheet.text(loops::kLoopin3, "dtnote").toStdString();
+  const loops::RunResult compact = loops::execute(cases[0].e);
+  EXPECT_FALSE(compact.solved.chordFarAbove);
+  EXPECT_NEAR(compact.solved.chordGoverning, 142.428, 5e-4);
+  EXPECT_NEAR(compact.solved.arcGoverning, 222.4, 0.05);
+  EXPECT_TRUE(compact.solved.overstress);
 }
 
 }  // namespace

@@ -180,11 +180,13 @@ class LoopWindow : public testing::Test {
              {"expansion", "0.0012"}, {"infric", "0"}, {"inrad", "304.8"}, {"indima", "6"}, {"indimb", "4"},
              {"indimc", "6"}});
   }
-  // The input window executed, then its developer view opened.
+  // The input window executed (a line typed in the developer view replaced:
+  // the question's Yes), then its developer view opened.
   void executeAndOpenSolver() {
     testkit::resetMessages();
     press(w->Command4);
-    ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+    for (const kit::MsgRequest& m : testkit::messages())
+      ASSERT_EQ(m.buttons, kit::MsgButtons::YesNo) << m.text.toStdString();
     press(w->Command1);  // "L   2"
     ASSERT_TRUE(solver->isVisible());
   }
@@ -209,19 +211,39 @@ class LoopWindow : public testing::Test {
 // ---- golden loops from typed inputs to shown captions ----
 
 // A screen reader running before Execute is told, with its prompt, whether
-// points are over-stressed as the results window opens and at each Execute
-// that writes it again.
+// points are over-stressed and the true arcs' governing stress beside it, as
+// the results window opens and at each Execute that writes them again.
 TEST_F(LoopWindow, OverstressedPointsAreSaidAtEachExecute) {
   open("eng");
   choose(w->Optflatloop);
   typeGolden(loops::Shape::Flat);
   testkit::ScreenReader reader(w);
-  testkit::expectToldAtEachRun(reader, [this] { press(w->Command4); },
-                               {QStringLiteral("Overstressed points: none.")});
+  testkit::expectToldAtEachRun(
+      reader, [this] { press(w->Command4); },
+      {QStringLiteral("Overstressed points: none. True arcs, governing: 27857. psi, Node 4 End")});
   type(w->scin, "15200");
-  testkit::expectToldAtEachRun(reader, [this] { press(w->Command4); },
-                               {QStringLiteral("Overstressed points: highlighted.")});
+  testkit::expectToldAtEachRun(
+      reader, [this] { press(w->Command4); },
+      {QStringLiteral("Overstressed points: highlighted. True arcs, governing: 27857. psi, Node 4 End, over SA")});
   EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+}
+
+// Thin large pipe (D/t 288, past Table D300's 100) is heard with its word
+// as the results open and at each Execute, after the verdict and the arcs.
+TEST_F(LoopWindow, APipePastTableD300sRangeIsSaidBesideTheResultPictures) {
+  open("si");
+  choose(w->Optzloop);
+  typeAll({{"india", "1829"}, {"inwall", "6.35"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+           {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
+           {"expansion", "0.00001"}, {"infric", "0"}, {"inrad", "1829"}, {"indima", "18.29"}, {"indimb", "7.316"},
+           {"indimc", "18.29"}, {"dxa", "116.9"}, {"dya", "71.3"}, {"dza", "249.9"}});
+  testkit::ScreenReader reader(w);
+  testkit::expectToldAtEachRun(
+      reader, [this] { press(w->Command4); },
+      {QStringLiteral("Overstressed points: true arcs over. True arcs, governing: 241.903 MPa, Node 2 Start, over SA "
+                      "D/t 288 is past 100: B31.3 Table D300 Note (1) gives its k and i for D/T up to 100 only.")});
+  testkit::savePng(results, QStringLiteral("loops_results_thin_z"));
+  EXPECT_TRUE(testkit::cutOffLabels(results).isEmpty()) << testkit::cutOffLabels(results).join(", ").toStdString();
 }
 
 TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
@@ -589,30 +611,192 @@ TEST_F(LoopWindow, ZOffsetWithAnchorMovedSidewaysPictures) {
   EXPECT_EQ(w->focusWidget()->objectName(), "Optemp");
 }
 
-// A compact Z offset, whose elbows solved as chords read low against true
-// arcs: a 0.32, b 1.524, c 0.32 m with the anchors moved showed Node 2 Start
-// 142.428 MPa and "none." where a frame model of the arcs gives 222.4 over
-// SA 207, and a = c = R, b = 2R showed 4.42e16 MPa. Each is refused naming
-// the leg and its least length, the cursor in it; typed at those lengths
-// the offset runs.
-TEST_F(LoopWindow, CompactZOffsetIsRefusedNamingTheLeastLeg) {
-  open("si");
-  choose(w->Optzloop);
-  typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+// Lines through every way into the solver against the true arcs
+// (hand/every_way_in.py): the loop window, its data file read back, and the
+// developer view. The compact Z offset showed Node 2 Start 142.428 MPa and
+// "none." where the arcs give 222.394 over SA 207; thin large pipe (D/t 192
+// and 288, 1D elbows) read 0.81 to 0.89 of the arcs and passed; ordinary Z
+// offsets with legs under ten bend radii were refused. Each now runs, shows
+// the chord figures as before and the arcs' governing stress beside them,
+// and is judged by the larger; D/t past 100 says so beside the result.
+TEST_F(LoopWindow, EveryWayInJudgesTheLineOnTheTrueArcs) {
+  struct Line {
+    const char* name;
+    loops::Shape shape;
+    std::vector<Typed> typed;
+    const char* chordCell;  // the chord model's governing cell and its figure, as before
+    const char* chordShown;
+    double arcs;            // MPa, hand/every_way_in.py
+    const char* at;         // the point named, or one of points alike by symmetry
+    const char* verdict;    // ottflag
+    bool pastD300;
+  };
+  const auto pipe = [](const char* D, const char* t, const char* R, const char* eps) {
+    return std::vector<Typed>{{"india", D},           {"inwall", t},     {"inemod", "203000"}, {"scin", "138"},
+                              {"SHin", "138"},        {"fcin", "1.0"},   {"basetemp", "20"},   {"Optemp", "120"},
+                              {"Material", "Carbon steel"}, {"expansion", eps}, {"infric", "0"}, {"inrad", R},
+                              {"pwgt", "0"},          {"fwgt", "0"},     {"iwgt", "0"},        {"ithk", "0"},
+                              {"cwgt", "0"},          {"cthk", "0"}};
+  };
+  const auto with = [](std::vector<Typed> a, std::initializer_list<Typed> b) {
+    a.insert(a.end(), b);
+    return a;
+  };
+  const Line lines[] = {
+      {"compact Z offset", loops::Shape::Z,
+       with(pipe("219.1", "8.18", "304.8", "0.0012"),
+            {{"indima", "0.32"}, {"indimb", "1.524"}, {"indimc", "0.32"}, {"dxa", "3.6"}, {"dya", "-7.7"},
+             {"dza", "0.9"}, {"dxb", "-1.0"}, {"dyb", "-7.7"}, {"dzb", "-2.7"}}),
+       "b1start", " 142.428", 222.394, "Node 2 Start|Node 3 End", "true arcs over.", false},
+      {"D/t 288 Z offset, 1D elbows", loops::Shape::Z,
+       with(pipe("1829", "6.35", "1829", "0.00001"),
+            {{"indima", "18.29"}, {"indimb", "7.316"}, {"indimc", "18.29"}, {"dxa", "116.9"}, {"dya", "71.3"},
+             {"dza", "249.9"}}),
+       "strA", " 195.177", 241.903, "Node 2 Start|Node 3 End", "true arcs over.", true},
+      {"D/t 192 six-elbow loop, 1D elbows", loops::Shape::SixEll,
+       with(pipe("1219", "6.35", "1219", "0.004986"),
+            {{"indima", "50"}, {"indimb", "1.219"}, {"indimc", "9.752"}, {"indimd", "9.752"}, {"indime", "1.219"}}),
+       "b1start", " 198.010", 222.210, "Node 3 Start|Node 5 End|Node 7 Start|Node 9 End", "true arcs over.", true},
+      {"NPS 12 Z offset, 10 ft legs", loops::Shape::Z,
+       with(pipe("323.9", "9.53", "457.2", "0.0012"),
+            {{"indima", "3.048"}, {"indimb", "3.048"}, {"indimc", "3.048"}, {"dxa", "20"}, {"dya", "10"},
+             {"dza", "-15"}}),
+       "b2mid", " 264.907", 217.970, "Node 2 Midpoint|Node 3 Midpoint", "highlighted.", false},
+      {"NPS 24 Z offset, 20 / 10 / 20 ft", loops::Shape::Z,
+       with(pipe("610", "9.53", "914.4", "0.0012"),
+            {{"indima", "6.096"}, {"indimb", "3.048"}, {"indimc", "6.096"}, {"dxa", "-25"}, {"dya", "15"},
+             {"dza", "30"}}),
+       "b2mid", " 156.977", 106.252, "Node 2 Midpoint|Node 3 Midpoint", "none.", false},
+  };
+  const auto expectArcs = [this](double arcs, const char* at, const char* verdict) {
+    const QString shown = res("arcstr");
+    // Shown to the thousandth; an elbow's middle, where the program's point
+    // and the true arc's differ by a few parts in a million, within 2e-5.
+    EXPECT_NEAR(kit::Val(shown), arcs, 2e-5 * arcs + 0.0005) << shown.toStdString();
+    bool named = false;
+    for (const QString& point : QString::fromLatin1(at).split(QLatin1Char('|')))
+      named = named || shown.contains(QStringLiteral(" MPa, ") + point);
+    EXPECT_TRUE(named) << shown.toStdString();
+    EXPECT_EQ(shown.endsWith(QStringLiteral(", over SA")), arcs > 207) << shown.toStdString();
+    EXPECT_EQ(res("ottflag"), verdict);
+    EXPECT_EQ(colour("ottflag"), QLatin1String(verdict) == QLatin1String("none.") ? 0 : kRedText);
+  };
+  const datafiles::Record& plp = *datafiles::findRecord(QStringLiteral("plp"));
+  for (const Line& l : lines) {
+    SCOPED_TRACE(l.name);
+    open("si");
+    choose(shapeOption(l.shape));
+    for (const Typed& t : l.typed) type(box(t.box), QString::fromLatin1(t.text));
+    testkit::resetMessages();
+    press(w->Command4);
+    ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+    ASSERT_TRUE(results->isVisible());
+    // The chord model's figure as before (the hand model's, a midpoint to 2e-5).
+    EXPECT_NEAR(kit::Val(res(l.chordCell)), kit::Val(QString::fromLatin1(l.chordShown)),
+                2e-5 * kit::Val(QString::fromLatin1(l.chordShown)) + 0.0005);
+    expectArcs(l.arcs, l.at, l.verdict);
+    EXPECT_EQ(res("dtnote").startsWith(QStringLiteral("D/t ")), l.pastD300) << res("dtnote").toStdString();
+    const QString page = testkit::pdfText(printed()).simplified();
+    EXPECT_TRUE(page.contains(QStringLiteral("governing: ") + res("arcstr"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Overstressed points: ") + res("ottflag"))) << page.toStdString();
+    EXPECT_EQ(page.contains(QStringLiteral("Table D300 Note (1)")), l.pastD300) << page.toStdString();
+    // The data file read back, executed.
+    const QString path = testkit::tempDir() + QStringLiteral("/arcs.plp");
+    ASSERT_TRUE(datafiles::saveRecord(plp, path).ok);
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    open("eng");
+    ASSERT_EQ(datafiles::loadRecord(plp, path), QString());
+    testkit::resetMessages();
+    press(w->Command4);
+    ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+    expectArcs(l.arcs, l.at, l.verdict);
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
+// The developer view reaches the same calculation: the compact Z offset of
+// the issue typed there over an NPS 8 offset the window ran is judged on the
+// arcs (222.394 over SA 207, where "none." was shown); the compact six-elbow
+// loop with end A moved 60.7 mm sideways too; a leg shorter than its two
+// elbows' tangents is refused naming the leg.
+TEST_F(LoopWindow, DeveloperViewJudgesItsLineOnTheTrueArcsAndRefusesLegsNoElbowsFit) {
+  open("si", "804726");
+  typeZOffsetMetric();
+  executeAndOpenSolver();
+  EXPECT_EQ(runSolver({{"xin1", "0.32"}, {"zin2", "-1.524"}, {"xin3", "0.32"}, {"dxa", "3.6"}, {"dya", "-7.7"},
+                       {"dza", "0.9"}, {"dxb", "-1.0"}, {"dyb", "-7.7"}, {"dzb", "-2.7"}}),
+            QString());
+  EXPECT_EQ(res("b1start"), " 142.428");
+  EXPECT_NEAR(kit::Val(res("arcstr")), 222.394, 0.002);
+  EXPECT_TRUE(res("arcstr").endsWith(QStringLiteral("MPa, Node 3 End, over SA"))) << res("arcstr").toStdString();
+  EXPECT_EQ(res("ottflag"), "true arcs over.");
+  // A leg skewed by a millimetre of fit-up (89.986 degrees) is the shape's;
+  // by a centimetre (89.857) it is not.
+  EXPECT_EQ(runSolver({{"xin2", "0.001"}, {"zin2", "-4"}}), QString());
+  const QString skewed = runSolver({{"xin2", "0.01"}});
+  EXPECT_TRUE(skewed.contains(QStringLiteral("turns 89.8568 degrees"))) << skewed.toStdString();
+  type(solverBox("xin2"), QStringLiteral("0"));
+  // Two elbows of R 304.8 mm on a leg of 0.6 m.
+  const QString refused = runSolver({{"zin2", "-0.6"}});
+  EXPECT_TRUE(refused.contains(QStringLiteral("Leg 2 (0.6 m) is shorter than the straight pipe the elbows at its "
+                                              "ends take (0.6096 m")))
+      << refused.toStdString();
+  ASSERT_NE(solver->focusWidget(), nullptr);
+  EXPECT_EQ(solver->focusWidget()->objectName(), "zin2");
+
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+  open("si", "804726");
+  choose(w->Opt90loop);
+  typeAll({{"india", "610"}, {"inwall", "9.53"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
            {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
-           {"expansion", "0.0012"}, {"inrad", "304.8"}, {"dxa", "3.6"}, {"dya", "-7.7"}, {"dza", "0.9"},
-           {"dxb", "-1.0"}, {"dyb", "-7.7"}, {"dzb", "-2.7"}, {"indimb", "1.524"}, {"indimc", "0.32"},
-           {"indima", "0.32"}});
-  const std::string tenRadii = "Length 'a' is less than 10 bend radii (3.048 m): shorter, the elbows' chord model "
-                               "can understate the stress by more than 10 %.";
-  expectRun("indima", tenRadii.c_str());
-  typeAll({{"indima", "0.3048"}, {"indimb", "0.6096"}, {"indimc", "0.3048"}});
-  expectRun("indima", tenRadii.c_str());
-  typeAll({{"indima", "3.048"}, {"indimc", "3.048"}});
-  expectRun("indimb", "Length 'b' is less than 4 bend radii (1.22 m): shorter, the elbows' chord model can "
-                      "understate the stress by more than 10 %.");
-  type(box("indimb"), QStringLiteral("1.22"));
-  expectRun("", "");
+           {"expansion", "0.0012"}, {"infric", "0"}, {"inrad", "915"}, {"indima", "50"}, {"indimb", "0.915"},
+           {"indimc", "1.83"}, {"indimd", "1.83"}, {"indime", "0.915"}, {"pwgt", "0"}, {"fwgt", "0"}});
+  executeAndOpenSolver();
+  EXPECT_EQ(runSolver({{"dya", "60.7"}}), QString());
+  EXPECT_NEAR(kit::Val(res("arcstr")), 651.995, 0.003);
+  EXPECT_TRUE(res("arcstr").contains(QStringLiteral("MPa, Node 9 End"))) << res("arcstr").toStdString();
+}
+
+// A line typed in the developer view is not replaced without a word by the
+// input window's next Execute (leg 1 X 7.5 became 6): asked, kept on No,
+// replaced on Yes. A release of end A is said beside the end loads, on the
+// window and its page; the arcs are solved released too (45.999 MPa at
+// Node 2 Start, hand/every_way_in.py).
+TEST_F(LoopWindow, DeveloperViewKeepsItsTypedLineUnlessToldAndSaysAReleaseOfEndA) {
+  open("si", "804726");
+  typeZOffsetMetric();
+  executeAndOpenSolver();
+  type(solverBox("xin1"), QStringLiteral("7.5"));
+  testkit::resetMessages();
+  testkit::answerNext(kit::MsgAnswer::No);
+  press(w->Command4);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages().back().buttons, kit::MsgButtons::YesNo);
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("developer view holds inputs typed there")));
+  EXPECT_EQ(solverBox("xin1")->text(), "7.5");
+  EXPECT_TRUE(results->isVisible());
+  testkit::resetMessages();
+  testkit::answerNext(kit::MsgAnswer::Yes);
+  press(w->Command4);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(solverBox("xin1")->text(), "6");
+  testkit::resetMessages();
+  press(w->Command4);  // the window's own boxes again: nothing to ask
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+
+  EXPECT_EQ(res("relA"), "");
+  testkit::click(solver->Checkmom);
+  ASSERT_EQ(runSolver({}), QString());
+  EXPECT_TRUE(res("relA").startsWith(QStringLiteral("End A released in moment"))) << res("relA").toStdString();
+  for (const char* m : {"mxa", "mya", "mza"}) EXPECT_EQ(kit::Val(res(m)), 0) << m;
+  EXPECT_NEAR(kit::Val(res("arcstr")), 45.999, 0.0015);
+  EXPECT_TRUE(res("arcstr").contains(QStringLiteral("MPa, Node 2 Start"))) << res("arcstr").toStdString();
+  const QString page = testkit::pdfText(printed()).simplified();
+  EXPECT_TRUE(page.contains(QStringLiteral("End A released in moment"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(res("arcstr"))) << page.toStdString();
 }
 
 // The solver window's own Execute (developer code) takes the SIFs and the
@@ -1120,15 +1304,15 @@ TEST_F(LoopWindow, SlipsOfTheOtherShapesAndEnglishWorkedCasesAreRefusedWhereNoRe
             rowsOf(kLoopWeightSlipsSi))},
       {"SI Z offset", "si", loops::Shape::Z, zSi, "0.0012",
        join(rowsOf(kLoopPipeSlipsSi),
-            {{"indima", kTenTimes, "31 m; 0.31 m is shorter than ten bend radii", "'a'"},
-             {"indimb", kTenTimes, "30 m; 0.3 m is shorter than four bend radii", "'b'"},
-             {"indimc", kTenTimes, "50 m; 0.5 m is shorter than ten bend radii", "'c'"},
+            {{"indima", kTenth | kTenTimes, "0.31 m holds its bend; 31 m", "'a'"},
+             {"indimb", kTenTimes, "30 m; 0.3 m is shorter than its two bends", "'b'"},
+             {"indimc", kTenth | kTenTimes, "0.5 m holds its bend; 50 m", "'c'"},
              {"dyb", kTenth | kTenTimes, "8 mm; 800 mm settlement or a header's growth; no anchor moves 80 m"}})},
       {"English Z offset", "eng", loops::Shape::Z, zEng, "0.00186",
        join(rowsOf(kLoopPipeSlipsEng),
-            {{"indima", kTenTimes, "300 ft; 3 ft is shorter than ten bend radii", "'a'"},
-             {"indimb", kTenTimes, "150 ft; 1.5 ft is shorter than four bend radii", "'b'"},
-             {"indimc", kTenTimes, "300 ft; 3 ft is shorter than ten bend radii", "'c'"},
+            {{"indima", kTenth | kTenTimes, "3 ft holds its bend; 300 ft", "'a'"},
+             {"indimb", kTenTimes, "150 ft; 1.5 ft is shorter than its two bends", "'b'"},
+             {"indimc", kTenth | kTenTimes, "3 ft holds its bend; 300 ft", "'c'"},
              {"dxa", kTenth | kTenTimes, "0.2 in.; 20 in."},
              {"dyb", kTenth | kTenTimes, "-0.05 in.; -5 in."}})},
   };

@@ -207,9 +207,13 @@ TEST(LoopSetup, InputChecks) {
       {"flat c = 2r passes", with(flat, [](LoopEntry& e) { e.indimc = "0.2"; }), "", ""},
       {"flat c under 2r", with(flat, [](LoopEntry& e) { e.indimc = "0.199"; }),
        "Length 'c' is less than two bend radii.", "indimc"},
-      {"45 c above 1.41422 r", with(s45, [](LoopEntry& e) { e.indimc = "0.1415"; }), "", ""},
-      {"45 c under 1.41422 r", with(s45, [](LoopEntry& e) { e.indimc = "0.1414"; }),
-       "Length 'c' is less than two bend radii.", "indimc"},
+      // Leg 2 of the 45 degree loop, c sqrt 2, holds a 90 and a 45 degree
+      // elbow's tangents, R (1 + tan 22.5) = R sqrt 2: c from R.
+      {"45 c at r passes", with(s45, [](LoopEntry& e) { e.indimc = "0.1"; }), "", ""},
+      {"45 c under r", with(s45, [](LoopEntry& e) { e.indimc = "0.0999"; }),
+       "Length 'c' is less than bend radius alone.", "indimc"},
+      {"45 d under sqrt 2 r", with(s45, [](LoopEntry& e) { e.indimd = "0.1414"; }),
+       "Length 'd' is less than 1.4142 bend radii.", "indimd"},
       // f below B31.3 302.3.5(d)'s 0.15 is the range table's to refuse, naming
       // its band; only a missing f is the check's.
       {"f 0.15 passes", with(si, [](LoopEntry& e) { e.fcin = "0.15"; }), "", ""},
@@ -225,9 +229,7 @@ TEST(LoopSetup, InputChecks) {
       {"wall half the diameter", with(si, [](LoopEntry& e) { e.inwall = "84.15"; }), bore, "inwall"},
       {"six-elbow e under r", with(goldenEntry(Shape::SixEll), [](LoopEntry& e) { e.indime = "0.9"; }),
        "Half-length 'e' is less than one bend radii.", "indime"},
-      {"Z b under 4r", with(z, [](LoopEntry& e) { e.indimb = "3.9"; }),
-       "Length 'b' is less than 4 bend radii (4 ft): shorter, the elbows' chord model can understate the stress "
-       "by more than 10 %.",
+      {"Z b under 2r", with(z, [](LoopEntry& e) { e.indimb = "1.99"; }), "Length 'b' is less than two bend radii.",
        "indimb"},
       {"Z negative density not tested", with(z, [](LoopEntry& e) { e.pwgt = "-5"; }), "", ""},
       {"Z dyb a lone minus", with(z, [](LoopEntry& e) { e.dB[1] = "-"; }), number, "dyb"},

@@ -263,11 +263,11 @@ TEST(LoopSolver, StressPassBoundaries) {
   const SolverResult rl = loops::stresscalc(low), r1 = loops::stresscalc(one);
   for (size_t i = 0; i < rl.points.size(); ++i) EXPECT_DOUBLE_EQ(rl.points[i].S, r1.points[i].S);
 
-  // A stress equal to SA stays blue; the note stays "none.".
+  // A governing stress equal to SA (the larger of the chord's and the
+  // arcs') stays blue; the note stays "none.".
   SolverInput eq = golden(Shape::SixEll);
   const SolverResult base = loops::stresscalc(eq);
-  double top = 0;
-  for (const auto& p : base.points) top = std::max(top, p.S);
+  const double top = std::max(base.chordGoverning, base.arcGoverning);
   eq.SA = top;
   const SolverResult atSA = loops::stresscalc(eq);
   const kit::CaptionSheet sa = loops::solverCaptions(atSA, false);
@@ -275,6 +275,22 @@ TEST(LoopSolver, StressPassBoundaries) {
   EXPECT_EQ(cap(sa, k3, "ottflag"), "none.");
   EXPECT_EQ(sa.colorOf(k3, "ottflag"), loops::kButtonText);
   for (const auto& p : atSA.points) EXPECT_EQ(sa.colorOf(k3, p.caption), kit::kBlue) << p.caption;
+
+  // Over by the true arcs alone: no chord cell is red, the note says so in
+  // red, and the arcs' figure names its point and says it is over.
+  if (base.arcGoverning > base.chordGoverning) {
+    SolverInput arcs = golden(Shape::SixEll);
+    arcs.SA = (base.arcGoverning + base.chordGoverning) / 2;
+    const SolverResult ra = loops::stresscalc(arcs);
+    const kit::CaptionSheet sa2 = loops::solverCaptions(ra, false);
+    EXPECT_TRUE(ra.overstress);
+    EXPECT_EQ(cap(sa2, k3, "ottflag"), "true arcs over.");
+    EXPECT_EQ(sa2.colorOf(k3, "ottflag"), kit::kRed);
+    EXPECT_NE(cap(sa2, k3, "arcstr").find(", over SA"), std::string::npos);
+    for (const auto& p : ra.points) EXPECT_EQ(sa2.colorOf(k3, p.caption), kit::kBlue) << p.caption;
+  } else {
+    ADD_FAILURE() << "the golden six-elbow loop reads the arcs below the chord";
+  }
 
   // Sc 15200 (SA 24000): the golden flat loop's rows b, c, g, h go over.
   SolverInput over = golden(Shape::Flat);

@@ -39,7 +39,8 @@ T45 = math.tan(math.pi / 8)
 # long and NPS 48 short (D/t 128, the most flexible elbow, k = 1.65 / h 43).
 PIPES = [(60.3, 3.91, 76.2), (60.3, 11.07, 76.2), (219.1, 8.18, 219.1), (219.1, 8.18, 304.8),
          (219.1, 8.18, 1095.5), (610.0, 9.53, 914.4), (1016.0, 9.53, 1524.0), (1219.0, 9.53, 1219.0)]
-# The window's least legs of the Z offset, in bend radii: a and c, b.
+# Z offsets from these legs (bend radii: a and c, b) measured apart from
+# the shorter ones in the printout.
 Z_END, Z_MIDDLE = 10, 4
 
 
@@ -66,9 +67,9 @@ def legs_of(shape, v):
 
 def dims(shape, s, R):
     """The window's legs (m) from the straight pipe s (in bend radii R, m)
-    of each leg beside its bends, 0 at the least leg the window takes (a Z
+    of each leg beside its bends, 0 at a leg that just holds its bends (a Z
     offset's: the whole legs, in bend radii)."""
-    if shape == 'Z':   # the least the window shows, rounded up to the mm
+    if shape == 'Z':   # rounded up to the mm
         return tuple(math.ceil(R * q * 1000 - 1e-6) / 1000 for q in s)
     if shape == 'flat':
         b, c, d = s
@@ -176,7 +177,7 @@ def span_mm(shape, v):
 
 
 def z_case(p, s):
-    """A Z offset at the least legs or above, typed to load it in its worst
+    """A Z offset, typed to load it in its worst
     direction: anchor A moved, B not, the growth EPS. Returns the typed
     movement (mm, 3 decimals) and the arcs' governing stress (MPa)."""
     v = dims('Z', s, p[2] / 1000)
@@ -200,7 +201,7 @@ def loop_case(shape, p, s, a=50.0):
 
 
 Z_LEGS = [(10, 4, 10), (10, 8, 10), (10, 12, 10), (10, 4, 16), (12, 6, 12), (16, 4, 10)]
-# Shorter Z offsets, which the window refuses: the least it took before
+# Shorter Z offsets: the least the window took before
 # (a = c = R, b = 2R, as 1.001 R and 2.001 R to hold a member), a and c of
 # 1.05 R (0.32 m at R 304.8 mm), 1.5 R and 6 R, b of 2 R.
 Z_SHORT = [(1.001, 2.001, 1.001), (1.05, 5, 1.05), (1.5, 2.5, 1.5), (6, 4, 6), (10, 2, 10)]
@@ -245,7 +246,7 @@ def main():
     worst = {}
     for shape, p, v, dA, S_arc, S_chord, r in rows():
         if shape == 'Z' and min(v[0], v[2]) < Z_END * p[2] / 1000 or shape == 'Z' and v[1] < Z_MIDDLE * p[2] / 1000:
-            shape = 'Z refused'
+            shape = 'Z short'
         lo, hi = worst.get(shape, (9, 0))
         worst[shape] = (min(lo, S_chord / S_arc), max(hi, S_chord / S_arc))
         if table:

@@ -81,10 +81,11 @@ class Line:
         return out
 
 
-def solve(legs_in, R, D, T, E, eps, dA_in=(0, 0, 0), dB_in=(0, 0, 0)):
+def solve(legs_in, R, D, T, E, eps, dA_in=(0, 0, 0), dB_in=(0, 0, 0), release=False):
     """C, F (the anchor's loads on the line at end A) of the line; D, T, R in
     inches, E in psi, eps the thermal strain, dA, dB the anchors' movements in
-    inches."""
+    inches.  release: end A carries no moment (C = 0), F from the three
+    displacement equations alone."""
     d = D - 2 * T
     I = math.pi / 64 * (D ** 4 - d ** 4)
     r2 = (D - T) / 2
@@ -110,6 +111,9 @@ def solve(legs_in, R, D, T, E, eps, dA_in=(0, 0, 0), dB_in=(0, 0, 0)):
             for j in range(6):
                 A[i][j] += np.dot(cols[i], KB[j])
     grow = np.array(dA_in) - np.array(dB_in) + eps * line.end
+    if release:
+        F = np.linalg.solve([row[3:] for row in A[3:]], list(grow))
+        return np.zeros(3), np.array(F), line
     X = np.linalg.solve(A, [0.0, 0.0, 0.0] + list(grow))
     return np.array(X[:3]), np.array(X[3:]), line
 
