@@ -96,3 +96,29 @@ answer_test() {
     sleep 0.1
   done
 }
+
+# Orca's settings and a speech server's that says nothing aloud, in $work:
+# speech on (logged even without a synthesizer), mouse review on.
+orca_config() {
+mkdir -p "$work/prefs" "$work/speechd/modules"
+cat >"$work/prefs/user-settings.conf" <<'EOF'
+{
+  "general": {"enableSpeech": true, "enableMouseReview": true, "firstStart": false,
+              "activeProfile": ["Default", "default"], "startingProfile": ["Default", "default"]},
+  "profiles": {"default": {"profile": ["Default", "default"], "enableSpeech": true,
+                           "enableMouseReview": true, "firstStart": false}},
+  "keybindings": {},
+  "pronunciations": {}
+}
+EOF
+cat >"$work/speechd/speechd.conf" <<'EOF'
+AddModule "silent" "sd_generic" "silent.conf"
+DefaultModule silent
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+EOF
+cat >"$work/speechd/modules/silent.conf" <<'EOF'
+GenericExecuteSynth "true"
+AddVoice "en" "MALE1" "en"
+EOF
+}

@@ -97,30 +97,7 @@ done
 start_display
 echo "listen_orca: display $display" >&2
 
-# Orca's settings: speech on (logged even without a synthesizer), mouse review on.
-mkdir -p "$work/prefs"
-cat >"$work/prefs/user-settings.conf" <<'EOF'
-{
-  "general": {"enableSpeech": true, "enableMouseReview": true, "firstStart": false,
-              "activeProfile": ["Default", "default"], "startingProfile": ["Default", "default"]},
-  "profiles": {"default": {"profile": ["Default", "default"], "enableSpeech": true,
-                           "enableMouseReview": true, "firstStart": false}},
-  "keybindings": {},
-  "pronunciations": {}
-}
-EOF
-
-mkdir -p "$work/speechd/modules"
-cat >"$work/speechd/speechd.conf" <<'EOF'
-AddModule "silent" "sd_generic" "silent.conf"
-DefaultModule silent
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-EOF
-cat >"$work/speechd/modules/silent.conf" <<'EOF'
-GenericExecuteSynth "true"
-AddVoice "en" "MALE1" "en"
-EOF
+orca_config
 
 cat >"$work/session.sh" <<EOF
 set -u
