@@ -49,38 +49,10 @@ cat >"$work/session.sh" <<EOF
 set -u
 me=$me work=$work
 . scripts/listen_lib.sh
-stop() {
-  if [ -n "\${orca:-}" ] && kill \$orca 2>/dev/null; then
-    for _ in \$(seq 50); do kill -0 \$orca 2>/dev/null || break; sleep 0.2; done
-  fi
-  kill \$(jobs -p) 2>/dev/null
-  sleep 1
-  kill -9 \$(jobs -p) 2>/dev/null
-}
-trap stop EXIT
-export DISPLAY=$display GTK_MODULES=gail:atk-bridge QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-$launcher --launch-immediately >"$work/atspi.log" 2>&1 &
-speech-dispatcher -s -t 0 -l 5 -C "$work/speechd" -c unix_socket -S "$work/speechd.sock" -P "$work/speechd.pid" \\
-  -L "$work" >"$work/speechd.log" 2>&1 &
-export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
-for _ in \$(seq 50); do [ -S "$work/speechd.sock" ] && break; sleep 0.2; done
-bus=
-for _ in \$(seq 50); do
-  bus=\$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') && [ -n "\$bus" ] && break
-  sleep 0.2
-done
+export DISPLAY=$display
+start_orca -l 5
+bus=\$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
 [ -n "\$bus" ] || { echo "$me: no accessibility bus" >&2; exit 1; }
-openbox >/dev/null 2>&1 &
-orca -u "$work/prefs" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
-orca=\$!
-for i in \$(seq 120); do
-  grep -q "Startup complete" "$work/orca.log" 2>/dev/null && break
-  kill -0 \$orca 2>/dev/null || break
-  [ \$i -ge 30 ] && grep -q "SPEECH: Initializing" "$work/orca.log" 2>/dev/null && break
-  sleep 0.5
-done
-kill -0 \$orca 2>/dev/null || { echo "$me: Orca did not start" >&2; cat "$work/orca.out" >&2; exit 1; }
-sleep 1
 dbus-monitor --address "\$bus" >"$work/monitor.log" 2>&1 &
 "$stage" 600 "$work/ready" >"$work/stage.log" 2>&1 &
 stage=\$!
