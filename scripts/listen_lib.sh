@@ -126,7 +126,9 @@ EOF
 # Inside the session (DISPLAY set): the accessibility bus, a speech server
 # of the session's own, openbox and Orca started, each ended with the
 # session; returns once Orca has started, or stops the session saying why.
-# Arguments: more options for the speech server.
+# Arguments: more options for the speech server. With orca_log=no, Orca
+# keeps no debug log (logging, it asks the program again for what it logs)
+# and is given ten seconds to start.
 start_orca() {
   # Whatever this session started ends with it, Orca too (it outlives its
   # display otherwise, and a second Orca of this user would refuse to start).
@@ -151,6 +153,13 @@ start_orca() {
   export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
   for _ in $(seq 50); do [ -S "$work/speechd.sock" ] && break; sleep 0.2; done
   openbox >/dev/null 2>&1 &
+  if [ "${orca_log:-}" = no ]; then
+    orca -u "$work/prefs" >"$work/orca.out" 2>&1 &
+    orca=$!
+    sleep 10
+    kill -0 "$orca" 2>/dev/null || { echo "$me: Orca did not start:" >&2; cat "$work/orca.out" >&2; exit 1; }
+    return
+  fi
   orca -u "$work/prefs" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
   orca=$!
   # Orca takes keys and events only once it has started; until then they

@@ -4,8 +4,9 @@
 # design window (bench/listener/div2_stage), for the benchmark that asks the
 # same (bench/listener/reader_calls.txt, replayed by BM_Div2OrcaCalls).
 # Also prints, per key, the program's CPU time (its /proc utime + stime)
-# until Orca has fallen quiet, the calls answered, and the time from the key
-# to Orca's first words (its debug log's timestamps).
+# until the bus has fallen quiet, the calls answered, and the time from the
+# key to the first words Orca gave its speech server (the server's log).
+# Orca keeps no debug log here: logging, it asked again for what it logged.
 #
 # Usage: scripts/record_reader_calls.sh [calls file]
 #   (bench/listener/reader_calls.txt unless given; LISTEN_BUILD: build)
@@ -50,7 +51,7 @@ set -u
 me=$me work=$work
 . scripts/listen_lib.sh
 export DISPLAY=$display
-start_orca -l 5
+orca_log=no start_orca -l 5
 bus=\$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
 [ -n "\$bus" ] || { echo "$me: no accessibility bus" >&2; exit 1; }
 dbus-monitor --address "\$bus" >"$work/monitor.log" 2>&1 &
@@ -58,7 +59,7 @@ dbus-monitor --address "\$bus" >"$work/monitor.log" 2>&1 &
 stage=\$!
 for _ in \$(seq 120); do [ -e "$work/ready" ] && break; sleep 0.5; done
 [ -e "$work/ready" ] || { echo "$me: the stage never showed" >&2; cat "$work/stage.log" >&2; exit 1; }
-quiet "$work/orca.log" 0.5 4
+quiet "$work/monitor.log" 0.5 4
 cpu() { awk '{ print \$14 + \$15 }' /proc/\$stage/stat; }
 while read -r what key; do
   dbus-send --address="\$bus" --type=signal /mark org.karvell.Mark.Key string:"\$what" string:"\$key"
@@ -70,7 +71,7 @@ while read -r what key; do
     click) xdotool click 1 ;;
     *) xdotool key "\$key" ;;
   esac
-  quiet "$work/orca.log" 0.5 4
+  quiet "$work/monitor.log" 0.5 4
   printf '%s\t%s\n' "\$what" "\$(( \$(cpu) - before ))" >>"$work/cpu.log"
 done <"$work/keys"
 dbus-send --address="\$bus" --type=signal /mark org.karvell.Mark.Key string:end string:end
