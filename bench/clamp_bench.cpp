@@ -50,7 +50,7 @@ static void BM_ClampDrawingsAndPage(benchmark::State& state) {
   const QString out = QString::fromLatin1(clamp::kOutWindow);
   const clamp::PlotDims d = clamp::plotDims([&](const char* n) { return sheet.text(out, QString::fromLatin1(n)); });
   QImage page(816, 1056, QImage::Format_RGB32);
-  for (auto _ : state) {
+  const auto draw = [&] {
     page.fill(Qt::white);
     QPainter painter(&page);
     kit::Canvas c(painter);
@@ -64,7 +64,12 @@ static void BM_ClampDrawingsAndPage(benchmark::State& state) {
     clamp::drawHubKey(c);
     clamp::drawClampKey(c);
     benchmark::DoNotOptimize(page.bits());
-  }
+  };
+  // The first drawing loads the fonts and their glyphs: drawn once before
+  // the loop, so that a slow first load neither fills the measuring time
+  // alone (one iteration timed) nor counts as drawing.
+  draw();
+  for (auto _ : state) draw();
 }
 BENCHMARK(BM_ClampDrawingsAndPage)->Unit(benchmark::kMillisecond);
 

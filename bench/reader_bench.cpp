@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <map>
 
 #include "app/formmain.h"
+#include "div2_golden.h"
 #include "flange/input/flangeinput1.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/control.h"
@@ -21,6 +23,7 @@
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
 #include "listener/listening.h"
+#include "listener/recorded_calls.h"
 #include "psvgolden.h"
 #include "modules/loops/loopin3.h"
 #include "modules/loops/pipeloop.h"
@@ -28,31 +31,7 @@
 
 namespace {
 
-// The golden integral weld neck under ASME VIII-2 (tests/flange/div2), English units.
-const std::map<const char*, const char*> kGolden = {
-    {"Texta", "20.5"},   {"Textb", "11.75"},  {"Textc", "17.75"}, {"Textg0", "0.5"},    {"Textg1", "1.5"},
-    {"Texth", "3.12"},   {"Textt", "2"},      {"Textca", "0.0625"}, {"Textfd", "14.75"}, {"Textgdo", "14.25"},
-    {"Textgdi", "12.75"}, {"Textm", "3"},     {"Texty", "10000"}, {"Textnb", "16"},     {"Textbd", "1.125"},
-    {"Textba", "0.728"}, {"Textbhd", "1.25"}, {"textbc", "25000"}, {"Textbh", "25000"},  {"Textfc", "23300"},
-    {"Textfh", "21600"}, {"Textp", "600"},    {"Textmo", "20000"}, {"Textfo", "10000"},  {"Texte", "27.3"},
-    {"Textec", "29.4"},  {"Texteb", "30"},    {"Textrf", "0.0625"}, {"Textg", "14.0"},   {"Textw", "0.4375"}};
-
-void click(QWidget* w, const char* name) { kit::control<QAbstractButton>(w, name)->click(); }
-
-void typeCell(Flangeinput1* w, const char* cell, const char* text) {
-  if (QLineEdit* e = w->cell(QString::fromLatin1(cell)); e && e->isVisible() && e->isEnabled())
-    e->setText(QString::fromLatin1(text));
-}
-
-// The design window with the golden case typed in under ASME VIII-2.
-Flangeinput1* div2Design() {
-  app::mainMenu()->setUnits(QStringLiteral("eng"));
-  auto* w = kit::form<Flangeinput1>();
-  w->show();
-  for (const char* n : {"Commuser", "Optwn", "Optrfflat", "Optasme2"}) click(w, n);
-  for (const auto& [n, v] : kGolden) typeCell(w, n, v);
-  return w;
-}
+void click(QWidget* w, const char* name) { clickNamed(w, name); }
 
 void unloadFlange() {
   kit::Forms::unloadAll();
@@ -298,3 +277,79 @@ static void BM_LoopsFirstRelationSetAfterExecute(benchmark::State& state) {
       [] { return static_cast<QWidget*>(kit::Forms::find<Loopin3>()); });
 }
 BENCHMARK(BM_LoopsFirstRelationSetAfterExecute)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// A key pressed and released where the keyboard is, as the window system
+// delivers it.
+void press(Qt::Key key) {
+  QWidget* to = QApplication::focusWidget();
+  if (!to) to = QApplication::activeWindow();
+  if (!to) return;
+  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier), up(QEvent::KeyRelease, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(to, &down);
+  if (QWidget* now = QApplication::focusWidget()) QCoreApplication::sendEvent(now, &up);
+}
+
+// The cursor put back in a cell of the design window, the window active.
+void cursorTo(Flangeinput1* w, const char* cell) {
+  w->activateWindow();
+  w->raise();
+  if (QLineEdit* e = w->cell(QString::fromLatin1(cell))) e->setFocus(Qt::OtherFocusReason);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// A Tab (arg 0), an Execute (1) and a refused Execute (2) clicked in the
+// VIII-2 design window, each followed by what Orca asked the program after
+// the same key (listener/reader_calls.txt, recorded once by
+// scripts/record_reader_calls.sh). The CPU column is the program's work with
+// the reader asking; "calls" is the calls asked per key, "told" the events
+// the key sent the reader, "lost" the calls whose object the program did not
+// have (asked nothing).
+static void BM_Div2OrcaCalls(benchmark::State& state) {
+  RecordedCalls recorded;
+  if (!recorded.load(QStringLiteral(KARVELL_BENCH_DIR "/listener/reader_calls.txt"))) {
+    state.SkipWithError("no recorded calls (scripts/record_reader_calls.sh)");
+    return;
+  }
+  const QString action = QStringList{"tab", "execute", "refusal"}.at(int(state.range(0)));
+  Flangeinput1* w = div2Design();
+  Listening reader(true, Listening::Asks::Nothing);
+  int lost = 0, told = 0, refusals = 0;
+  kit::setMsgBoxHandler([&](const kit::MsgRequest& r) {
+    ++refusals;
+    auto box = kit::makeMsgBox(r, w);
+    box->show();
+    box->activateWindow();
+    told += reader.settle();
+    lost += recorded.ask(action);
+    box->hide();
+    return kit::MsgAnswer::Ok;
+  });
+  if (action == QLatin1String("refusal")) typeCell(w, "Textbd", "");
+  for (auto _ : state) {
+    state.PauseTiming();
+    cursorTo(w, action == QLatin1String("tab") ? "Textnb" : "Textbd");
+    reader.settle();
+    state.ResumeTiming();
+    if (action == QLatin1String("tab")) press(Qt::Key_Tab);
+    else click(w, "Commandexec");
+    if (action == QLatin1String("refusal")) continue;
+    told += reader.settle();
+    lost += recorded.ask(action);
+    state.PauseTiming();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+  if (action == QLatin1String("refusal") && refusals < int(state.iterations()))
+    state.SkipWithError("Execute was not refused");
+  const auto perKey = benchmark::Counter::kAvgIterations;
+  state.counters["calls"] = benchmark::Counter(double(recorded.of(action).size()) * double(state.iterations()), perKey);
+  state.counters["told"] = benchmark::Counter(told, perKey);
+  state.counters["lost"] = benchmark::Counter(lost, perKey);
+  kit::setMsgBoxHandler([](const kit::MsgRequest&) { return kit::MsgAnswer::Ok; });
+  unloadFlange();
+}
+BENCHMARK(BM_Div2OrcaCalls)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i <= cycles; ++i) {
     loop->Command4->click();
     reader.settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (i % step == 0) loopsMB = liveMB();
     click(reducer, "Commexec");
     reader.settle();
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
     reader.settle();
     click(out, "Commreturn");
     reader.settle();
+    // A closed window is deleted once the event loop takes its deferred
+    // deletion, which processEvents leaves to the loop's next turn: without
+    // this the closed results windows pile up in the tool alone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (i % step == 0) {
       std::printf("%d\t%.3f\t%.3f\n", i, loopsMB, liveMB());
       std::fflush(stdout);

@@ -18,6 +18,8 @@
 //   each ancestor's name, role, state and relation set;
 // - a name or description changed, or an object shown: its name, role and
 //   state; any other event: its state.
+// A third asks nothing itself (Asks::Nothing): the benchmark asks what Orca
+// was recorded asking (recorded_calls.h).
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
@@ -33,7 +35,7 @@
 
 class Listening {
  public:
-  enum class Asks { Names, AsOrca };
+  enum class Asks { Names, AsOrca, Nothing };
   // What the reader asked since it was made (or reset), and how long the
   // program took to answer its relation sets (ms of the thread's CPU: a
   // busy machine does not count).
@@ -80,6 +82,7 @@ class Listening {
     for (const Told& t : now)
       if (t.object)
         if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(t.object); a && a->isValid()) {
+          if (asks_ == Asks::Nothing) continue;
           if (asks_ == Asks::Names) name(a);
           else askAsOrca(a, t.type);
         }

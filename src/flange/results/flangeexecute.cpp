@@ -44,7 +44,6 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
   apply(kit::form<asmeout2>(), Win::Out2);
   if (!r.sheet.window(Win::Out3).isEmpty()) apply(kit::form<asmeout3>(), Win::Out3);
   if (!r.sheet.window(Win::Blind).isEmpty()) apply(kit::form<blindflange>(), Win::Blind);
-  if (!r.sheet.window(Win::Warn).isEmpty()) apply(kit::form<nonmand>(), Win::Warn);
   // The calculation's intermediate values go to the value display's
   // numbered labels, which loads it hidden.
   const auto& checks = r.sheet.window(Win::Check);
@@ -57,16 +56,22 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
   if (missing) *missing = lost;
   // A nut standing out beyond the outside diameter (the end view's clearance
   // below 0) is a warning under every code.
-  bool nutOverhang = false;
-  if (const auto& d = out->scaleDrawings(); d && d->end.nutToOd < 0) {
-    nutOverhang = true;
-    kit::form<nonmand>()->setNutOverhang(nutClearanceCaption(d->end.nutToOd, c.si) + QLatin1Char(' ') + units.length);
+  const auto& d = out->scaleDrawings();
+  const bool nutOverhang = d && d->end.nutToOd < 0;
+  // The warnings window is made only for a run that shows it: nothing else
+  // reads it, and making it anew cost every Execute about 2 of its 15 ms.
+  nonmand* warnings = nullptr;
+  if (r.warning || nutOverhang) {
+    warnings = kit::form<nonmand>();
+    if (!r.sheet.window(Win::Warn).isEmpty()) apply(warnings, Win::Warn);
+    if (nutOverhang)
+      warnings->setNutOverhang(nutClearanceCaption(d->end.nutToOd, c.si) + QLatin1Char(' ') + units.length);
   }
   // On top of the design window, as every module's results: a window
   // manager may put a window it does not make active under the active one.
   out->show();
   out->raise();
-  if (r.warning || nutOverhang) kit::form<nonmand>()->show();
+  if (warnings) warnings->show();
   return true;
 }
 
