@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -251,6 +252,13 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
   const bool ok = f.open() && f.device()->write(bytes) == bytes.size() && f.commit();
   if (!ok && error) *error = f.errorString();
   return ok;
+}
+
+void ignoreWriteSignals() {
+#ifdef Q_OS_UNIX
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
 }
 
 }  // namespace kit

@@ -86,4 +86,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 // folder that are older than ten minutes. Returns how many it removed.
 int removeStaleTemporaries(const QString& dir);
 
+// Has a write the system stops fail with its cause instead of ending the
+// program by the signal it raises by default: past the file-size limit
+// (`ulimit -f`; SIGXFSZ, then "File too large"), or into a connection closed
+// at its other end (SIGPIPE, then "Broken pipe": the X server's once the
+// display has gone, which the program then leaves as it does with nothing
+// open). The program's start runs it; a second call does nothing more.
+void ignoreWriteSignals();
+
 }  // namespace kit
