@@ -13,8 +13,12 @@
 #include "testkit.h"
 #include "tinyfs.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -78,6 +82,35 @@ TEST(AtomicFileDisk, WriteFailureKeepsTheEarlierFile) {
   // Four bytes: every save below is cut short, the first write part way.
   testkit::FileSizeLimit limit(4);
   expectSavesRefused(dir, QStringLiteral("File too large"));
+}
+
+// Past the file-size limit the system raises SIGXFSZ, which ends a program
+// by default: the program's start has the write fail with its cause
+// instead, so the save says so and the earlier file stays. In a child
+// process, whose limit and signals are its own.
+TEST(AtomicFileDisk, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+  const QString dir = testkit::tempDir();
+  const QString path = dir + "/old.flg";
+  ASSERT_TRUE(kit::writeFileAtomically(path, kOldBytes));
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);  // as a program starts
+    kit::ignoreWriteSignals();
+    rlimit r{};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = 16 * 1024;  // `ulimit -f 16`
+    ::setrlimit(RLIMIT_FSIZE, &r);
+    QString error;
+    const bool saved = kit::writeFileAtomically(path, QByteArray(26 * 1024, 'x'), &error);
+    std::_Exit(!saved && error == QLatin1String("File too large") ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with \"File too large\"";
+  EXPECT_EQ(testkit::readBytes(path), kOldBytes);
+  EXPECT_EQ(testkit::folderEntries(dir), "old.flg");
 }
 
 // A failed write stays failed: what the writer writes after it (a PDF
