@@ -28,7 +28,8 @@ class AtomicFile {
 
   const QString& target() const { return target_; }
   // Creates the temporary file ("<name>." and six letters or digits, beside
-  // the file a link names). False, with the cause in errorString(), when the
+  // the file a link names; for a name within seven bytes of the folder's
+  // limit, the name's start). False, with the cause in errorString(), when the
   // folder cannot take it or the target is a read-only file: a file marked
   // read-only is never replaced.
   bool open();
@@ -57,6 +58,8 @@ class AtomicFile {
   QString error_;
   std::unique_ptr<Device> file_;
   bool ours_ = false;  // the temporary file is there and ours to remove
+  QString replaced_;  // the file replaced: the target, its links followed
+  QString through_;   // a name within seven bytes of the folder's limit: the shorter name saved first
 };
 
 // Why a save to `path` may not go ahead, or nothing: the name, after its

@@ -113,6 +113,38 @@ TEST(AtomicFileDisk, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
   EXPECT_EQ(testkit::folderEntries(dir), "old.flg");
 }
 
+// A name within seven bytes of the folder's 255 is saved over as often as
+// a short one (the temporary name beside it would be too long): each save
+// replaces the file, keeps its permissions and leaves nothing else. The
+// names: ASCII, and 2-byte letters whose cut must fall between letters.
+TEST(AtomicFileNames, LongNameIsSavedOverAgain) {
+  const struct {
+    const char* what;
+    QString name;
+  } cases[] = {
+      {"248 bytes", QString(244, QLatin1Char('a')) + ".flg"},
+      {"249 bytes", QString(245, QLatin1Char('b')) + ".flg"},
+      {"255 bytes", QString(251, QLatin1Char('c')) + ".flg"},
+      {"255 bytes of two-byte letters", "d" + QString(125, QChar(0xE9)) + ".flg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_LE(QFile::encodeName(c.name).size(), 255);
+    const QString dir = testkit::tempDir();
+    const QString path = dir + "/" + c.name;
+    for (int save = 1; save <= 3; ++save) {
+      const QByteArray bytes = "save " + QByteArray::number(save) + "\r\n";
+      QString error;
+      ASSERT_TRUE(kit::writeFileAtomically(path, bytes, &error)) << "save " << save << ": " << error.toStdString();
+      EXPECT_EQ(testkit::readBytes(path), bytes);
+      EXPECT_EQ(testkit::folderEntries(dir), c.name.toStdString());
+      if (save == 1) ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+      else EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+  }
+}
+
 // A failed write stays failed: what the writer writes after it (a PDF
 // writer never asks) is refused, and commit gives the first cause.
 TEST(AtomicFileDisk, FirstFailureStands) {
