@@ -13,6 +13,7 @@
 #include "testkit.h"
 #include "tinyfs.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -111,6 +112,27 @@ TEST(AtomicFileDisk, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with \"File too large\"";
   EXPECT_EQ(testkit::readBytes(path), kOldBytes);
   EXPECT_EQ(testkit::folderEntries(dir), "old.flg");
+}
+
+// A write into a connection closed at its other end (the X server's, once
+// the display has gone) raises SIGPIPE, which ends a program by default: from
+// the program's start it fails with EPIPE, and the window system's own
+// handling then ends the program as with nothing open.
+TEST(AtomicFileDisk, WriteIntoAClosedConnectionFailsInsteadOfEndingTheProgram) {
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    std::signal(SIGPIPE, SIG_DFL);  // as a program starts
+    kit::ignoreWriteSignals();
+    int ends[2];
+    if (::pipe(ends) != 0) std::_Exit(2);
+    ::close(ends[0]);
+    std::_Exit(::write(ends[1], "x", 1) == -1 && errno == EPIPE ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // A name within seven bytes of the folder's 255 is saved over as often as
