@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/startup.h"
+#include "kit/atomicfile.h"
 #include "kit/ui/closingclick.h"
 #include "kit/ui/freshkeys.h"
 #include "kit/ui/keyboardrules.h"
@@ -11,6 +12,7 @@
 void startKarvell() {
   QApplication::setApplicationName(QStringLiteral("Karvell"));
   QApplication::setQuitOnLastWindowClosed(true);
+  kit::ignoreWriteSignals();
   kit::installKeyboardRules();
   kit::installClosingClickRule();
   kit::installFreshKeysRule();

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QPushButton>
 #include <utility>
 
@@ -103,8 +104,10 @@ void Filemanager::formActivate() {
     QString at = dir1_->path();
     while (!QFileInfo(at).isDir() && QFileInfo(at).absolutePath() != at) at = QFileInfo(at).absolutePath();
     if (!dir1_->setPath(at)) dir1_->setPath(QDir::currentPath());
-    if (!dataDirWarned_) {
-      dataDirWarned_ = true;
+    // Once a run for each folder: the window is made anew at each opening.
+    static QSet<QString> warned;
+    if (!warned.contains(userdir)) {
+      warned.insert(userdir);
       tell(QStringLiteral("The data directory \"%1\" does not exist or cannot be read. The list shows \"%2\" instead; choose "
                           "another directory here, or set the data directory with Set-up.")
                .arg(userdir, dir1_->path()));
@@ -155,6 +158,14 @@ void Filemanager::Dir1_Change() { file1_->setPath(dir1_->path()); }
 void Filemanager::File1_Click() {
   const QString name = file1_->fileName();
   if (name.isEmpty()) return;
+  if (!file1_->pickedAsTyped()) {
+    tell(QStringLiteral("The file \"%1\" is shown not as typed: its name holds a byte that is not UTF-8, shown as "
+                        "\"\uFFFD\", so the program cannot name it to the system to read it or save over it. "
+                        "Rename it to a name of UTF-8 characters (a file manager of the desktop can) and open it "
+                        "again. Nothing was read.")
+             .arg(kit::joinPath(file1_->path(), name)));
+    return;
+  }
   filenameonly_->setText(name);
   filenameonly_->setText(name.left(name.size() - 4));
   setFullname(kit::joinPath(file1_->path(), name));

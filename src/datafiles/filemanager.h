@@ -71,6 +71,5 @@ class Filemanager : public kit::Form {
   QLabel* lblfilename_;
   QLineEdit* filenameonly_;
   QPushButton* command1_;
-  bool dataDirWarned_ = false;
   bool nameFirst_ = false;  // opened for Save: the next activation puts the focus in the name box
 };

@@ -4,11 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 #include <cerrno>
 #include <cstring>
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -74,6 +78,46 @@ QString kindOf(mode_t mode) {
 }
 #endif
 
+#ifdef Q_OS_UNIX
+// The longest name the folder's file system takes, in bytes; 0 where unknown.
+long nameMax(const QString& folder) {
+  const long most = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+  return most > 0 ? most : 0;
+}
+#endif
+
+// QSaveFile names its temporary file beside the target "<name>." and six
+// letters or digits (seven bytes more), and where it writes unnamed first it
+// needs that name to replace an existing file. A name within seven bytes of
+// the folder's limit (249 to 255 bytes on most) leaves no room: the first
+// save makes the file, every later one fails ("Unknown error"). Such a name
+// is saved through a shorter one beside it, which is renamed over it: the
+// name's start cut to leave room for QSaveFile's own seven bytes and ours,
+// then a dot and six letters or digits. Empty where the name has room.
+QString shortTemporaryFor(const QString& file) {
+#ifdef Q_OS_UNIX
+  constexpr int kSuffixBytes = 7;  // "." and six letters or digits
+  const QFileInfo at(file);
+  const long most = nameMax(at.absolutePath());
+  if (most == 0 || QFile::encodeName(at.fileName()).size() + kSuffixBytes <= most) return {};
+  QString stem = at.fileName();
+  while (!stem.isEmpty() && QFile::encodeName(stem).size() + 2 * kSuffixBytes > most) stem.chop(1);
+  if (!stem.isEmpty() && stem.back().isHighSurrogate()) stem.chop(1);
+  if (stem.isEmpty()) stem = QStringLiteral("kvsave");
+  static const QLatin1StringView kLetters("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    QString name = stem + QLatin1Char('.');
+    for (int i = 0; i < 6; ++i)
+      name += kLetters.at(static_cast<qsizetype>(QRandomGenerator::global()->bounded(int(kLetters.size()))));
+    const QString path = at.absoluteDir().filePath(name);
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) return path;
+  }
+#else
+  Q_UNUSED(file);
+#endif
+  return {};
+}
+
 }  // namespace
 
 QString saveTargetFault(const QString& path) {
@@ -114,7 +158,7 @@ QString saveRefusal(const QString& path) {
 #ifdef Q_OS_UNIX
   // The folder's file system takes names up to a length in bytes (255 on
   // most), counted in its encoding: a letter outside ASCII takes two or more.
-  const long most = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+  const long most = nameMax(folder);
   if (const qsizetype bytes = QFile::encodeName(target.fileName()).size(); most > 0 && bytes > most)
     return QStringLiteral("the name is %1 bytes long, and the folder takes names of %2 bytes at most")
         .arg(bytes)
@@ -189,7 +233,9 @@ bool AtomicFile::open() {
   if (error_.isEmpty() && target.isFile()) error_ = refusalToReplace(target.filePath());
   if (!error_.isEmpty()) return false;
   removeStaleTemporaries(target.absolutePath());
-  file_->setFileName(target_);
+  replaced_ = target.absoluteFilePath();
+  through_ = shortTemporaryFor(replaced_);
+  file_->setFileName(through_.isEmpty() ? target_ : through_);
   // QSaveFile never writes into the target itself: a folder that takes no
   // new file fails the save here (no direct-write fallback is enabled).
   if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -219,6 +265,16 @@ bool AtomicFile::commit() {
   // old one's place in one step, so either file is whole at any moment.
   if (!file_->commit()) return abandon(file_->errorString());
   ours_ = false;
+  if (through_.isEmpty()) return true;
+  // Saved under the shorter name: renamed over the file in one step, with
+  // the file's permissions, as QSaveFile keeps them.
+  const QString through = std::exchange(through_, QString());
+  if (QFileInfo(replaced_).isFile()) QFile::setPermissions(through, QFile::permissions(replaced_));
+  if (std::rename(QFile::encodeName(through).constData(), QFile::encodeName(replaced_).constData()) != 0) {
+    error_ = systemError();
+    QFile::remove(through);
+    return false;
+  }
   return true;
 }
 
@@ -251,6 +307,13 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
   const bool ok = f.open() && f.device()->write(bytes) == bytes.size() && f.commit();
   if (!ok && error) *error = f.errorString();
   return ok;
+}
+
+void ignoreWriteSignals() {
+#ifdef Q_OS_UNIX
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
 }
 
 }  // namespace kit

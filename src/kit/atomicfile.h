@@ -28,7 +28,8 @@ class AtomicFile {
 
   const QString& target() const { return target_; }
   // Creates the temporary file ("<name>." and six letters or digits, beside
-  // the file a link names). False, with the cause in errorString(), when the
+  // the file a link names; for a name within seven bytes of the folder's
+  // limit, the name's start). False, with the cause in errorString(), when the
   // folder cannot take it or the target is a read-only file: a file marked
   // read-only is never replaced.
   bool open();
@@ -57,6 +58,8 @@ class AtomicFile {
   QString error_;
   std::unique_ptr<Device> file_;
   bool ours_ = false;  // the temporary file is there and ours to remove
+  QString replaced_;  // the file replaced: the target, its links followed
+  QString through_;   // a name within seven bytes of the folder's limit: the shorter name saved first
 };
 
 // Why a save to `path` may not go ahead, or nothing: the name, after its
@@ -85,5 +88,13 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 // "<name>.kvtmp-" and six letters or digits; each save removes those of its
 // folder that are older than ten minutes. Returns how many it removed.
 int removeStaleTemporaries(const QString& dir);
+
+// Has a write the system stops fail with its cause instead of ending the
+// program by the signal it raises by default: past the file-size limit
+// (`ulimit -f`; SIGXFSZ, then "File too large"), or into a connection closed
+// at its other end (SIGPIPE, then "Broken pipe": the X server's once the
+// display has gone, which the program then leaves as it does with nothing
+// open). The program's start runs it; a second call does nothing more.
+void ignoreWriteSignals();
 
 }  // namespace kit

@@ -233,16 +233,23 @@ TEST_F(PrintOffer, StalledServiceShowsItIsBusyAndTheMenuRepaintsPictures) {
   menu->show();
   QString busyText;
   bool busyShown = false, menuGrabbed = false;
-  QTimer::singleShot(400, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == QLatin1String("printbusy") && w->isVisible()) {
-        busyShown = true;
-        busyText = static_cast<QLabel*>(w)->text();
-        testkit::savePng(w, QStringLiteral("print_busy_window"));
-      }
+  // Caught as it shows, whenever the wait puts it up on a busy machine.
+  struct BusyWatch : QObject {
+    std::function<void(QWidget*)> seen;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show && o->objectName() == QLatin1String("printbusy")) seen(static_cast<QWidget*>(o));
+      return false;
+    }
+  } watch;
+  watch.seen = [&](QWidget* w) {
+    busyShown = true;
+    busyText = static_cast<QLabel*>(w)->text();
+    testkit::savePng(w, QStringLiteral("print_busy_window"));
     menuGrabbed = !menu->grab().isNull();
-  });
+  };
+  qApp->installEventFilter(&watch);
   EXPECT_FALSE(report(QStringLiteral("Support report")));
+  qApp->removeEventFilter(&watch);
   EXPECT_TRUE(busyShown);
   EXPECT_EQ(busyText, QStringLiteral("Printing \"Support report\": looking for the default printer..."));
   EXPECT_TRUE(menuGrabbed);

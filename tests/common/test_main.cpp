@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <string>
 
+#include "kit/atomicfile.h"
 #include "kit/pageprinter.h"
 #include "app/setuprecord.h"
 #include "kit/ui/forms.h"
@@ -208,6 +209,9 @@ int main(int argc, char** argv) {
   kit::PagePrinter::setPdfOverride(work.path() + QStringLiteral("/printed.pdf"));
   // Nor the machine's print service, where a test clears that file.
   kit::setPrintService(kit::noPrintService());
+  // A write the system stops fails with its cause, as in the program
+  // (start_karvell.cpp).
+  kit::ignoreWriteSignals();
   // The keys and the focus mark as the program has them (start_karvell.cpp).
   kit::installKeyboardRules();
   // A window closing on a click takes the rest of the click along (closingclick.h).

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -120,9 +119,6 @@ std::string folderEntries(const QString& dir) {
 }
 
 FileSizeLimit::FileSizeLimit(qint64 bytes) {
-  // Past the limit the system sends SIGXFSZ, which would end the test run;
-  // ignored, the write fails with EFBIG instead.
-  oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
   rlimit r{};
   ::getrlimit(RLIMIT_FSIZE, &r);
   oldSoft_ = r.rlim_cur;
@@ -135,7 +131,6 @@ FileSizeLimit::~FileSizeLimit() {
   ::getrlimit(RLIMIT_FSIZE, &r);
   r.rlim_cur = static_cast<rlim_t>(oldSoft_);
   ::setrlimit(RLIMIT_FSIZE, &r);
-  std::signal(SIGXFSZ, oldHandler_);
 }
 
 }  // namespace testkit

@@ -42,7 +42,9 @@ std::string folderEntries(const QString& dir);
 
 // While it lives, no file of the process may grow beyond `bytes`: a write
 // past it fails with EFBIG ("File too large"), as a full disk fails a write,
-// on any filesystem and without privileges.
+// on any filesystem and without privileges. It fails so because the test
+// main ignores SIGXFSZ as the program's start does (kit::ignoreWriteSignals);
+// without that the signal would end the run.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(qint64 bytes);
@@ -52,7 +54,6 @@ class FileSizeLimit {
 
  private:
   unsigned long long oldSoft_ = 0;
-  void (*oldHandler_)(int) = nullptr;
 };
 
 }  // namespace testkit

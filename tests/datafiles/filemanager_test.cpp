@@ -30,6 +30,9 @@
 #include "testmodule.h"
 #include "tinyfs.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 class FilemanagerTest : public testing::Test {
@@ -691,6 +694,54 @@ TEST_F(FilemanagerTest, MissingDataDirectoryFallsBackWithOneMessage) {
   EXPECT_EQ(ctl<kit::FileListBox>(fm, "File1")->path(), d->path());
   fm->formActivate();
   EXPECT_EQ(testkit::messages().size(), 1u);
+}
+
+// The window is made anew at each opening: a data folder that cannot be
+// listed is warned of at the first only.
+TEST_F(FilemanagerTest, MissingDataDirectoryIsWarnedOfOnceNotAtEveryOpening) {
+  const QString gone = dir + QStringLiteral("/gone");
+  app::mainMenu()->setUserdir(gone);
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE(opening);
+    Filemanager* fm = openFm(opening % 2 == 0);
+    testkit::click(ctl<QPushButton>(fm, "Command2"));
+    ASSERT_FALSE(fmLoaded());
+    EXPECT_EQ(testkit::messages().size(), 1u);
+  }
+}
+
+// A name whose bytes are not UTF-8 (another program's encoding) is listed,
+// with U+FFFD for the byte, and said to be shown not as typed; picked, it
+// says why it cannot be read, names it, and changes nothing.
+TEST_F(FilemanagerTest, NameThatIsNotUtf8IsListedAndSaysWhyItCannotBeRead) {
+  saveAs(QStringLiteral("good"));
+  const QByteArray latin1 = QFile::encodeName(dir) + "/caf\xe9.tst";
+  const int fd = ::open(latin1.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  m->Text1->setText(QStringLiteral("unsaved"));
+  testkit::resetMessages();
+  for (bool write : {false, true}) {
+    SCOPED_TRACE(write ? "Save" : "Read");
+    Filemanager* fm = openFm(write);
+    auto* files = ctl<kit::FileListBox>(fm, "File1");
+    ASSERT_EQ(files->count(), 2);
+    const QString shown = QStringLiteral("caf\uFFFD.tst");
+    EXPECT_EQ(files->item(0)->text(), shown);
+    EXPECT_EQ(files->item(0)->toolTip(), kit::notShownAsTyped());
+    EXPECT_EQ(files->item(0)->data(Qt::AccessibleDescriptionRole).toString(), kit::notShownAsTyped());
+    EXPECT_TRUE(files->item(1)->toolTip().isEmpty());
+    testkit::clickRow(files, 0);
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The file \"%1/%2\" is shown not as typed").arg(dir, shown)))
+        << lastMessage().toStdString();
+    EXPECT_EQ(m->Text1->text(), QStringLiteral("unsaved"));
+    EXPECT_TRUE(fmLoaded());
+    testkit::click(ctl<QPushButton>(fm, "Command2"));
+    testkit::resetMessages();
+  }
+  // Qt's own removal of the folder cannot see it either.
+  EXPECT_EQ(::unlink(latin1.constData()), 0);
 }
 
 // A single click or the arrow keys only mark a directory; a double click or

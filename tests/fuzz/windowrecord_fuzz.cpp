@@ -7,7 +7,9 @@
 // page; a value of the wrong kind), loaded through the generic reader into
 // the module's window as Open does, and every Execute the window then shows
 // pressed. Any crash, sanitizer report or Qt warning fails the run; so does a
-// refused file that changed the window, and a value shown as "nan" or "inf".
+// refused file that changed the window, and a value shown as "nan" or "inf"
+// that is not a caption's text as the file gave it (a caption, such as the
+// standard flange's nominal size, shows the file's text as it was read).
 //
 //   windows_fuzz [runs] [data directory] [--seed N]
 //
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <chrono>
@@ -105,7 +108,7 @@ kit::SeqValue randomValue(std::mt19937& rng, datafiles::ValueKind kind) {
     case K::NumberText:
       return pick(2) ? kit::SeqValue::fromString(QString::fromLatin1(kTexts[pick(std::size(kTexts))]))
                      : kit::SeqValue::fromString(QString::number(randomNumber(rng), 'g', 1 + pick(17)));
-    case K::Text:  // never "nan" or "inf", which a caption would then show as it was read
+    case K::Text:  // "nan" reaches a caption too, as another kind's value: see verbatimTexts
       return randomText(rng);
   }
   return {};
@@ -151,9 +154,33 @@ QByteArray held(const datafiles::Record& r, const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A control that shows a text of the file as it was read (a caption, such
+// as the standard flange's "4 in. nominal"), by its window and name, with
+// that text.
+using Verbatim = QMap<QString, QString>;
+
+QString controlKey(const QString& window, const QString& control) { return window + QLatin1Char('/') + control; }
+
+// The texts the file gives its captions and text boxes, which the window
+// shows as they are: "nan" there is the file's text, not a result.
+Verbatim verbatimTexts(const datafiles::Record& r, const std::vector<kit::SeqValue>& values) {
+  Verbatim shown;
+  size_t k = 0;
+  for (const datafiles::Statement& s : r.statements)
+    for (const datafiles::Field& f : s.fields) {
+      const size_t at = k++;
+      if (static_cast<int>(at) >= r.layout().readCount || at >= values.size()) continue;
+      if (f.source != datafiles::Field::Source::Text || f.kind != datafiles::ValueKind::Text || !values[at].isString())
+        continue;
+      shown.insert(controlKey(f.target.window.isEmpty() ? r.window : f.target.window, f.target.control),
+                   values[at].text);
+    }
+  return shown;
+}
+
 // A showing label or field of a loaded window whose text reads as a number
-// that is not one.
-QString notANumberShown() {
+// that is not one, and that is not a text the file gave it as it was.
+QString notANumberShown(const Verbatim& verbatim) {
   static const QRegularExpression bad(QStringLiteral("(^|[^A-Za-z])(nan|inf|infinity)([^A-Za-z]|$)"),
                                       QRegularExpression::CaseInsensitiveOption);
   for (kit::Form* f : kit::Forms::loaded()) {
@@ -163,6 +190,7 @@ QString notANumberShown() {
       QString t;
       if (auto* l = qobject_cast<QLabel*>(w)) t = l->text();
       else if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isReadOnly()) t = e->text();
+      if (verbatim.value(controlKey(f->objectName(), w->objectName()), QStringLiteral("\n")) == t) continue;
       if (!t.isEmpty() && bad.match(t).hasMatch()) return f->objectName() + QLatin1Char('/') + w->objectName() + QStringLiteral(" shows \"") + t + QLatin1Char('"');
     }
   }
@@ -233,7 +261,8 @@ int main(int argc, char** argv) {
     // reads one file after another, then everything is unloaded.
     const Module& m = modules[static_cast<size_t>(run / 2) % modules.size()];
     const datafiles::Record& r = *m.record;
-    const QByteArray bytes = bytesOf(r, changed(m.values, r.layout(), rng));
+    const std::vector<kit::SeqValue> values = changed(m.values, r.layout(), rng);
+    const QByteArray bytes = bytesOf(r, values);
     const QString path = work.filePath(QStringLiteral("fuzzed.") + m.suffix);
     QString failure;
     {
@@ -252,7 +281,7 @@ int main(int argc, char** argv) {
         if (held(r, snapshot) != before) failure = QStringLiteral("refused (") + problem + QStringLiteral("), yet the window changed");
       } else if (kit::Form* loaded = kit::Forms::find(r.window)) {
         pressEveryExecute(loaded);
-        failure = notANumberShown();
+        failure = notANumberShown(verbatimTexts(r, values));
       }
     }
     if (failure.isEmpty() && !qtWarnings.isEmpty()) failure = QStringLiteral("Qt warning: ") + qtWarnings.join(QStringLiteral("; "));

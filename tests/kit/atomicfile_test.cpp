@@ -13,8 +13,13 @@
 #include "testkit.h"
 #include "tinyfs.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -78,6 +83,88 @@ TEST(AtomicFileDisk, WriteFailureKeepsTheEarlierFile) {
   // Four bytes: every save below is cut short, the first write part way.
   testkit::FileSizeLimit limit(4);
   expectSavesRefused(dir, QStringLiteral("File too large"));
+}
+
+// Past the file-size limit the system raises SIGXFSZ, which ends a program
+// by default: the program's start has the write fail with its cause
+// instead, so the save says so and the earlier file stays. In a child
+// process, whose limit and signals are its own.
+TEST(AtomicFileDisk, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+  const QString dir = testkit::tempDir();
+  const QString path = dir + "/old.flg";
+  ASSERT_TRUE(kit::writeFileAtomically(path, kOldBytes));
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);  // as a program starts
+    kit::ignoreWriteSignals();
+    rlimit r{};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = 16 * 1024;  // `ulimit -f 16`
+    ::setrlimit(RLIMIT_FSIZE, &r);
+    QString error;
+    const bool saved = kit::writeFileAtomically(path, QByteArray(26 * 1024, 'x'), &error);
+    std::_Exit(!saved && error == QLatin1String("File too large") ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with \"File too large\"";
+  EXPECT_EQ(testkit::readBytes(path), kOldBytes);
+  EXPECT_EQ(testkit::folderEntries(dir), "old.flg");
+}
+
+// A write into a connection closed at its other end (the X server's, once
+// the display has gone) raises SIGPIPE, which ends a program by default: from
+// the program's start it fails with EPIPE, and the window system's own
+// handling then ends the program as with nothing open.
+TEST(AtomicFileDisk, WriteIntoAClosedConnectionFailsInsteadOfEndingTheProgram) {
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    std::signal(SIGPIPE, SIG_DFL);  // as a program starts
+    kit::ignoreWriteSignals();
+    int ends[2];
+    if (::pipe(ends) != 0) std::_Exit(2);
+    ::close(ends[0]);
+    std::_Exit(::write(ends[1], "x", 1) == -1 && errno == EPIPE ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A name within seven bytes of the folder's 255 is saved over as often as
+// a short one (the temporary name beside it would be too long): each save
+// replaces the file, keeps its permissions and leaves nothing else. The
+// names: ASCII, and 2-byte letters whose cut must fall between letters.
+TEST(AtomicFileNames, LongNameIsSavedOverAgain) {
+  const struct {
+    const char* what;
+    QString name;
+  } cases[] = {
+      {"248 bytes", QString(244, QLatin1Char('a')) + ".flg"},
+      {"249 bytes", QString(245, QLatin1Char('b')) + ".flg"},
+      {"255 bytes", QString(251, QLatin1Char('c')) + ".flg"},
+      {"255 bytes of two-byte letters", "d" + QString(125, QChar(0xE9)) + ".flg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_LE(QFile::encodeName(c.name).size(), 255);
+    const QString dir = testkit::tempDir();
+    const QString path = dir + "/" + c.name;
+    for (int save = 1; save <= 3; ++save) {
+      const QByteArray bytes = "save " + QByteArray::number(save) + "\r\n";
+      QString error;
+      ASSERT_TRUE(kit::writeFileAtomically(path, bytes, &error)) << "save " << save << ": " << error.toStdString();
+      EXPECT_EQ(testkit::readBytes(path), bytes);
+      EXPECT_EQ(testkit::folderEntries(dir), c.name.toStdString());
+      if (save == 1) ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+      else EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+  }
 }
 
 // A failed write stays failed: what the writer writes after it (a PDF

@@ -246,8 +246,7 @@ TEST(HandlerWait, DropDownListBehindTheQuestionDoesNotStayOpen) {
   EXPECT_EQ(choice->currentIndex(), 0);
   // With no wait open the same press opens it.
   doAccessibly(choice, QAccessibleActionInterface::pressAction());
-  QTest::qWait(50);
-  EXPECT_TRUE(choice->view()->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return choice->view()->isVisible(); }, 10000));
   choice->hidePopup();
   kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
   testkit::flushDeletes();

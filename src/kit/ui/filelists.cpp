@@ -2,10 +2,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QRegularExpression>
 #include <algorithm>
+#include <vector>
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace kit {
 
@@ -105,16 +113,74 @@ bool FileListBox::selectFile(const QString& name) {
   return true;
 }
 
+namespace {
+
+// A file of a folder, by the name it shows and whether that is the name the
+// system holds.
+struct ListedFile {
+  QString shown;
+  bool asTyped = true;
+};
+
+// The files of `dir` (hidden ones left out) whose names match `pattern`,
+// case ignored, sorted by name ignoring case. QDir leaves out a name whose
+// bytes are not UTF-8 (written by a program with another encoding, or
+// copied from an older disk) without a word: read here from the system, such
+// a name shows with U+FFFD for each byte it cannot show.
+std::vector<ListedFile> filesOf(const QString& dir, const QString& pattern) {
+  std::vector<ListedFile> files;
+  const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(pattern),
+                                 QRegularExpression::CaseInsensitiveOption);
+#ifdef Q_OS_UNIX
+  DIR* d = ::opendir(QFile::encodeName(dir).constData());
+  if (!d) return files;
+  while (const dirent* e = ::readdir(d)) {
+    const QByteArray name(e->d_name);
+    struct stat st {};
+    if (name.startsWith('.') || ::fstatat(::dirfd(d), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    ListedFile f{QFile::decodeName(name)};
+    f.asTyped = QFile::encodeName(f.shown) == name;
+    if (match.match(f.shown).hasMatch()) files.push_back(std::move(f));
+  }
+  ::closedir(d);
+#else
+  QDir d(dir);
+  d.setNameFilters({pattern});
+  d.setFilter(QDir::Files);
+  for (const QString& n : d.entryList()) files.push_back({n});
+#endif
+  std::sort(files.begin(), files.end(), [](const ListedFile& a, const ListedFile& b) {
+    const int c = QString::compare(a.shown, b.shown, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a.shown < b.shown;
+  });
+  return files;
+}
+
+constexpr int kNotAsTypedRole = Qt::UserRole + 1;
+
+}  // namespace
+
+QString notShownAsTyped() {
+  return QStringLiteral("Shown not as typed: the name holds a byte that is not UTF-8, shown as \"\uFFFD\".");
+}
+
 void FileListBox::refresh() {
   const QSignalBlocker quiet(this);
   clear();
   if (path_.isEmpty()) return;
-  QDir d(path_);
-  d.setNameFilters({pattern_});  // without QDir::CaseSensitive the match ignores case
-  d.setFilter(QDir::Files);
-  d.setSorting(QDir::Name | QDir::IgnoreCase);
-  addItems(d.entryList());
+  for (const ListedFile& f : filesOf(path_, pattern_)) {
+    auto* it = new QListWidgetItem(f.shown, this);
+    if (f.asTyped) continue;
+    it->setData(kNotAsTypedRole, true);
+    it->setToolTip(notShownAsTyped());
+    it->setData(Qt::AccessibleDescriptionRole, notShownAsTyped());
+  }
   setCurrentRow(-1);
+}
+
+bool FileListBox::pickedAsTyped() const {
+  const QListWidgetItem* it = currentItem();
+  return !it || !it->data(kNotAsTypedRole).toBool();
 }
 
 }  // namespace kit

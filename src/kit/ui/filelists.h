@@ -56,6 +56,11 @@ class FileListBox : public ListBox {
   void setPattern(const QString& p);
   // The picked file's name, empty when none is picked.
   QString fileName() const;
+  // Whether the picked file's name is shown as the system holds it: a name
+  // with a byte that is not UTF-8 is listed with U+FFFD for it, its tool tip
+  // and description saying so (notShownAsTyped()), and cannot be given back
+  // to the system by the name shown. True when none is picked.
+  bool pickedAsTyped() const;
   // Selects a file by name (exact match); runs Click when the selection changes.
   bool selectFile(const QString& name);
   void refresh();
@@ -64,6 +69,9 @@ class FileListBox : public ListBox {
   QString path_;
   QString pattern_ = QStringLiteral("*.*");
 };
+
+// What the file list says of a name shown not as typed.
+QString notShownAsTyped();
 
 // a + '/' + b, without doubling the separator after a root such as "/".
 QString joinPath(const QString& dir, const QString& name);

@@ -47,9 +47,10 @@ int& openWaits() {
   return n;
 }
 // Unloaded while a wait was open: hidden, out of the registry, not yet destroyed.
+// Never destroyed, as the lists of open waits (handlerwait.cpp).
 QList<QPointer<Form>>& awaitingDestruction() {
-  static QList<QPointer<Form>> d;
-  return d;
+  static auto* d = new QList<QPointer<Form>>;
+  return *d;
 }
 
 // Posted, the deletion runs once the handler that unloaded the window has

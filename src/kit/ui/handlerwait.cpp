@@ -36,9 +36,13 @@ struct Cover {
   QPointer<const QWidget> own;
 };
 
+// The lists of open waits are never destroyed: the display lost ends the
+// program by exit() from inside a wait, and exit's destructors of statics
+// would end the waits still open (a modal window's) after the lists they
+// walk had gone.
 std::vector<Cover>& openCovers() {
-  static std::vector<Cover> c;
-  return c;
+  static auto* c = new std::vector<Cover>;
+  return *c;
 }
 
 // The control an event or action belongs to: a widget, or the widget that
@@ -206,9 +210,10 @@ struct ModalWait {
   std::unique_ptr<HandlerWait> wait;
   QMetaObject::Connection gone;  // the window destroyed while it shows
 };
+// Never destroyed, as openCovers().
 std::vector<ModalWait>& modalWaits() {
-  static std::vector<ModalWait> m;
-  return m;
+  static auto* m = new std::vector<ModalWait>;
+  return *m;
 }
 
 void endModalWait(const QObject* window) {
@@ -308,9 +313,10 @@ struct HeldSelection {
   std::vector<std::pair<QPointer<QAbstractItemView>, QAbstractItemView::SelectionMode>> views;
 };
 
+// Never destroyed, as openCovers().
 std::vector<HeldSelection>& heldSelections() {
-  static std::vector<HeldSelection> h;
-  return h;
+  static auto* h = new std::vector<HeldSelection>;
+  return *h;
 }
 
 void releaseView(const std::pair<QPointer<QAbstractItemView>, QAbstractItemView::SelectionMode>& v) {

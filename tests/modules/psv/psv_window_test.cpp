@@ -834,7 +834,7 @@ TEST_F(PsvWindow, NothingRunsBehindInvalidDataEntry) {
     QTest::qWait(300);
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(" | ").toStdString();
     c.press(w);
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.isEmpty(); }, 10000));
     EXPECT_EQ(boxes.shown, QStringList{fatal});
     kit::Forms::unload(w);
     testkit::flushDeletes();

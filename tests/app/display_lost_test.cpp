@@ -1,0 +1,149 @@
+// The display going away (a logout, a remote display dropped) with a
+// message, a question or a file dialog open: the program ends as it does with
+// nothing open, by the window system's exit, not by a signal or a sanitizer
+// report. Each case runs this test program again as a child on an Xvfb of
+// its own, shows what the case names, and kills that Xvfb once it shows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <list>
+
+#include "app/formmain.h"
+#include "app/messagebox.h"
+#include "app/pdffiledialog.h"
+#include "kit/ui/handlerwait.h"
+#include "kit/ui/msgbox.h"
+#include "testkit.h"
+
+namespace {
+
+constexpr const char* kShowVar = "KARVELL_DISPLAY_LOST_SHOW";
+constexpr const char* kReadyVar = "KARVELL_DISPLAY_LOST_READY";
+
+// Where this test runs as the child: shows what the parent asked for on the
+// display it was given, writes the ready file once it shows, and waits. The
+// Xvfb going away ends the process from inside the wait.
+TEST(DisplayLostChild, ShowsWhatItIsAskedAndWaits) {
+  const QString what = qEnvironmentVariable(kShowVar);
+  if (what.isEmpty()) GTEST_SKIP() << "run by DisplayLost as a child";
+  const QString ready = qEnvironmentVariable(kReadyVar);
+  app::mainMenu()->show();
+  // A window with a list, as a module's: a wait holds the selection of the
+  // lists it covers.
+  QListWidget list;
+  list.addItems({QStringLiteral("A"), QStringLiteral("B")});
+  list.setCurrentRow(1);
+  list.show();
+  // Ready once the window waited on shows over the menu (for "none": the
+  // menu itself).
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    bool up = what == QLatin1String("none") && app::mainMenu()->isVisible();
+    for (const QWidget* w : QApplication::topLevelWidgets())
+      up = up || (w != app::mainMenu() && w != &list && w->isVisible());
+    if (!up) return;
+    QFile f(ready);
+    if (f.open(QIODevice::WriteOnly)) f.close();
+    poll.stop();
+  });
+  poll.start();
+  kit::setMsgBoxHandler(nullptr);
+  if (what == QLatin1String("refusal")) {
+    // The refusal of a key: the first wait of the run is this modal window.
+    app::showEntryRefusal(QStringLiteral("A refusal open as the display goes."), nullptr);
+    QEventLoop().exec();
+  } else if (what == QLatin1String("message")) {
+    kit::msgBox(QStringLiteral("A message open as the display goes."), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+  } else if (what == QLatin1String("question")) {
+    app::askQuestion(QString::fromLatin1(app::kQuitQuestion));
+  } else if (what == QLatin1String("file dialog")) {
+    const kit::HandlerWait wait;
+    app::PdfFileDialog dialog(QStringLiteral("Save the report as a PDF file"), testkit::tempDir() + QStringLiteral("/r.pdf"));
+    dialog.exec();
+  } else {
+    QEventLoop().exec();
+  }
+  ADD_FAILURE() << "the wait ended with the display still there";
+}
+
+struct ChildOnDisplay {
+  QString what;
+  std::unique_ptr<QProcess> xvfb = std::make_unique<QProcess>();
+  std::unique_ptr<QProcess> child = std::make_unique<QProcess>();
+  ChildOnDisplay(const QString& w) : what(w) {}
+  QString ready;
+  ~ChildOnDisplay() {
+    for (QProcess* p : {child.get(), xvfb.get()}) {
+      p->kill();
+      p->waitForFinished();
+    }
+  }
+};
+
+// Waits for `done` within a generous bound, the event loop running.
+bool waitFor(const std::function<bool()>& done, int ms = 120000) {
+  for (QDeadlineTimer until(ms); !done();) {
+    if (until.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+TEST(DisplayLost, AnyWaitOpenEndsTheProgramAsWithNothingOpen) {
+  if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "needs Xvfb";
+  std::list<ChildOnDisplay> runs;
+  for (const char* what : {"none", "refusal", "message", "question", "file dialog"}) runs.emplace_back(QString::fromLatin1(what));
+  // All at once: each on an X server of its own, the first free display.
+  for (ChildOnDisplay& r : runs) {
+    r.xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                           QStringLiteral("1024x768x24")});
+  }
+  for (ChildOnDisplay& r : runs) {
+    SCOPED_TRACE(r.what.toStdString());
+    // Xvfb writes its display's number once it takes connections.
+    ASSERT_TRUE(waitFor([&] { return r.xvfb->canReadLine() || r.xvfb->state() == QProcess::NotRunning; }));
+    const QString display = QString::fromLatin1(r.xvfb->readLine()).trimmed();
+    ASSERT_FALSE(display.isEmpty()) << r.xvfb->readAllStandardError().toStdString();
+    r.ready = testkit::tempDir() + QStringLiteral("/ready-") + QString(r.what).replace(QLatin1Char(' '), QLatin1Char('-'));
+    QFile::remove(r.ready);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("KARVELL_LISTEN_SECONDS"), QStringLiteral("0"));
+    env.insert(QString::fromLatin1(kShowVar), r.what);
+    env.insert(QString::fromLatin1(kReadyVar), r.ready);
+    r.child->setProcessEnvironment(env);
+    r.child->start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=DisplayLostChild.ShowsWhatItIsAskedAndWaits")});
+  }
+  for (ChildOnDisplay& r : runs) {
+    SCOPED_TRACE(r.what.toStdString());
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(r.ready) || r.child->state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(QFile::exists(r.ready)) << r.child->readAllStandardError().toStdString();
+    r.xvfb->terminate();
+  }
+  int withNothingOpen = -1;
+  for (ChildOnDisplay& r : runs) {
+    SCOPED_TRACE(r.what.toStdString());
+    ASSERT_TRUE(waitFor([&] { return r.child->state() == QProcess::NotRunning; }));
+    r.xvfb->waitForFinished();
+    const QString said = QString::fromLocal8Bit(r.child->readAllStandardError());
+    EXPECT_EQ(r.child->exitStatus(), QProcess::NormalExit) << said.toStdString();
+    EXPECT_FALSE(said.contains(QLatin1String("Sanitizer")) || said.contains(QLatin1String("runtime error")))
+        << said.toStdString();
+    if (r.what == QLatin1String("none")) withNothingOpen = r.child->exitCode();
+    EXPECT_EQ(r.child->exitCode(), withNothingOpen);
+  }
+}
+
+}  // namespace
