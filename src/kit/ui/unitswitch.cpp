@@ -1,0 +1,89 @@
+#include "kit/ui/unitswitch.h"
+
+#include <QLineEdit>
+#include <QVariant>
+#include <QWidget>
+#include <cmath>
+
+#include "kit/format.h"
+#include "kit/ui/fieldranges.h"
+#include "kit/ui/forms.h"
+#include "kit/ui/msgbox.h"
+
+namespace kit {
+
+namespace {
+
+constexpr const char* kBoxesSystem = "kit.boxesUnitSystem";
+
+bool convertible(const FieldRange& r) {
+  return r.si != r.eng && dimensionOf(r.si) != Dimension::None && dimensionOf(r.si) == dimensionOf(r.eng);
+}
+
+// Declares a unit of each system that differ: its value means another thing
+// in the other system.
+bool unitBearing(const FieldRange& r) { return r.si != r.eng; }
+
+QString emptiedWord(const QList<QLineEdit*>& boxes, bool si) {
+  QStringList names;
+  for (const QLineEdit* b : boxes) names << fieldCaption(b);
+  const bool one = names.size() == 1;
+  return QStringLiteral("The units are now %1. No factor converts %2 typed in the other units: %3 %4 been "
+                        "emptied. Type %5 in %1 units.")
+      .arg(si ? QStringLiteral("SI") : QStringLiteral("English"),
+           one ? QStringLiteral("this value") : QStringLiteral("these values"), names.join(QStringLiteral(", ")),
+           one ? QStringLiteral("has") : QStringLiteral("have"), one ? QStringLiteral("it") : QStringLiteral("them"));
+}
+
+}  // namespace
+
+QString convertedText(const QString& text, Unit from, Unit to) {
+  if (dimensionOf(from) != dimensionOf(to) || dimensionOf(from) == Dimension::None) return {};
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return {};
+  return generalText(fromBase(toBase(v, from), to));
+}
+
+std::optional<bool> boxesUnitSystem(const QWidget* window) {
+  const QVariant v = window->property(kBoxesSystem);
+  if (!v.isValid()) return std::nullopt;
+  return v.toBool();
+}
+
+void setBoxesUnitSystem(QWidget* window, bool si) { window->setProperty(kBoxesSystem, si); }
+
+UnitSwitchOutcome switchUnits(QWidget* window, bool si, const UnitSwitch& how) {
+  UnitSwitchOutcome out;
+  const std::optional<bool> was = boxesUnitSystem(window);
+  setBoxesUnitSystem(window, si);
+  if (was && *was == si) return out;
+  out.switched = true;
+  if (was) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+      if (how.keep.contains(box) || box->text().trimmed().isEmpty()) continue;
+      const FieldRange r = fieldRange(box);
+      const bool forced = how.empty.contains(box);
+      if (!forced && !unitBearing(r)) continue;
+      const Unit from = si ? r.eng : r.si, to = si ? r.si : r.eng;
+      const QString moved = forced || !convertible(r) ? QString() : convertedText(box->text(), from, to);
+      if (!moved.isEmpty()) {
+        box->setText(moved);
+        out.converted << box;
+        continue;
+      }
+      // A text no number reads from is left for the entry check to refuse.
+      bool number = false;
+      box->text().trimmed().toDouble(&number);
+      if (!number && !forced) continue;
+      box->clear();
+      out.emptied << box;
+    }
+  }
+  for (const QString& name : how.companions) Forms::unload(name);
+  if (how.closeResults) how.closeResults();
+  if (!out.emptied.isEmpty()) msgBox(emptiedWord(out.emptied, si), MsgButtons::Ok, MsgIcon::Information, kMsgTitle, window);
+  return out;
+}
+
+}  // namespace kit
