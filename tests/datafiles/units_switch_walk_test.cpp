@@ -65,7 +65,10 @@ bool isNumber(const QString& t) {
   return ok;
 }
 
-kit::Unit unitIn(const kit::FieldRange& r, bool si) { return si ? r.si : r.eng; }
+kit::Unit unitIn(const QLineEdit* box, bool si) {
+  const auto [siUnit, engUnit] = kit::systemUnits(box);
+  return si ? siUnit : engUnit;
+}
 
 struct Box {
   QPointer<QLineEdit> box;
@@ -158,7 +161,7 @@ Filled fillAndRun(kit::Form* window, bool si, const Openings& opened) {
     const kit::FieldRange r = kit::fieldRange(b);
     const auto o = opened.find(b);
     if (r.checked() && isNumber(b->text()))
-      f.boxes.push_back({b, b->text(), unitIn(r, si), o == opened.end() ? QString() : o->second, typed.count(b) > 0});
+      f.boxes.push_back({b, b->text(), unitIn(b, si), o == opened.end() ? QString() : o->second, typed.count(b) > 0});
   }
   noteResults(window, f.results);
   for (kit::Form* o : shownForms())
@@ -180,7 +183,7 @@ QStringList amissAfterSwitch(const Filled& f, bool si) {
     const QString now = b.box->text().trimmed();
     if (now.isEmpty() || (now == b.opening.trimmed() && (now != b.text || !b.typed))) continue;
     if (!b.typed && now != b.text && kit::Val(now) == 0) continue;
-    const kit::Unit to = unitIn(kit::fieldRange(b.box), si);
+    const kit::Unit to = unitIn(b.box, si);
     if (b.unit == to) {
       if (now != b.text) amiss << w + QStringLiteral("/%1 holds no unit: %2 became %3").arg(b.box->objectName(), b.text, now);
       continue;
@@ -238,9 +241,15 @@ void round(kit::Form* f, QAbstractButton* start, QAbstractButton* other, bool fr
     outcome[name] += mode + "locked once filled; ";
     return;
   }
+  testkit::resetMessages();
   testkit::click(other);
   QApplication::processEvents();
-  size_t boxes = 0;
+  // Boxes a window's own handler empties with nothing said, listed with the
+  // walk's outcome (the kit's switch names each box it empties).
+  const bool said = !testkit::messages().empty();
+  size_t boxes = 0, silent = 0;
+  for (const Filled& one : filled)
+    for (const Box& b : one.boxes) silent += b.typed && b.box && b.box->text().trimmed().isEmpty() && !said;
   for (const Filled& one : filled) {
     const QStringList amiss = amissAfterSwitch(one, !fromSi);
     EXPECT_TRUE(amiss.isEmpty()) << mode << amiss.join(QLatin1Char('\n')).toStdString();
@@ -249,7 +258,8 @@ void round(kit::Form* f, QAbstractButton* start, QAbstractButton* other, bool fr
   std::string reached;
   for (kit::Form* p : pushed) reached += " " + p->objectName().toStdString();
   outcome[name] += mode + (fromSi ? "SI->English " : "English->SI ") + std::to_string(boxes) + " boxes" +
-                   (reached.empty() ? "" : " in" + reached) + "; ";
+                   (reached.empty() ? "" : " in" + reached) +
+                   (silent ? ", " + std::to_string(silent) + " emptied unsaid" : "") + "; ";
   hideAllBut(f);
 }
 

@@ -1,6 +1,7 @@
 #include "kit/ui/unitswitch.h"
 
 #include <QLineEdit>
+#include <QPoint>
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
@@ -16,13 +17,9 @@ namespace {
 
 constexpr const char* kBoxesSystem = "kit.boxesUnitSystem";
 
-bool convertible(const FieldRange& r) {
-  return r.si != r.eng && dimensionOf(r.si) != Dimension::None && dimensionOf(r.si) == dimensionOf(r.eng);
+bool convertible(Unit si, Unit eng) {
+  return si != eng && dimensionOf(si) != Dimension::None && dimensionOf(si) == dimensionOf(eng);
 }
-
-// Declares a unit of each system that differ: its value means another thing
-// in the other system.
-bool unitBearing(const FieldRange& r) { return r.si != r.eng; }
 
 QString emptiedWord(const QList<QLineEdit*>& boxes, bool si) {
   QStringList names;
@@ -35,7 +32,20 @@ QString emptiedWord(const QList<QLineEdit*>& boxes, bool si) {
            one ? QStringLiteral("has") : QStringLiteral("have"), one ? QStringLiteral("it") : QStringLiteral("them"));
 }
 
+constexpr const char* kKindUnits = "kit.kindUnits";
+
 }  // namespace
+
+void rememberKindUnits(QLineEdit* box, const FieldRange& kind) {
+  box->setProperty(kKindUnits, QPoint(int(kind.si), int(kind.eng)));
+}
+
+std::pair<Unit, Unit> systemUnits(const QLineEdit* box) {
+  const QVariant kind = box->property(kKindUnits);
+  if (kind.isValid()) return {Unit(kind.toPoint().x()), Unit(kind.toPoint().y())};
+  const FieldRange r = fieldRange(box);
+  return {r.si, r.eng};
+}
 
 QString convertedText(const QString& text, Unit from, Unit to) {
   if (dimensionOf(from) != dimensionOf(to) || dimensionOf(from) == Dimension::None) return {};
@@ -62,11 +72,13 @@ UnitSwitchOutcome switchUnits(QWidget* window, bool si, const UnitSwitch& how) {
   if (was) {
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
       if (how.keep.contains(box) || box->text().trimmed().isEmpty()) continue;
-      const FieldRange r = fieldRange(box);
+      // Units of each system that differ: the value means another thing in
+      // the other system.
+      const auto [siUnit, engUnit] = systemUnits(box);
       const bool forced = how.empty.contains(box);
-      if (!forced && !unitBearing(r)) continue;
-      const Unit from = si ? r.eng : r.si, to = si ? r.si : r.eng;
-      const QString moved = forced || !convertible(r) ? QString() : convertedText(box->text(), from, to);
+      if (!forced && siUnit == engUnit) continue;
+      const Unit from = si ? engUnit : siUnit, to = si ? siUnit : engUnit;
+      const QString moved = forced || !convertible(siUnit, engUnit) ? QString() : convertedText(box->text(), from, to);
       if (!moved.isEmpty()) {
         box->setText(moved);
         out.converted << box;

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "kit/inputranges.h"
 
@@ -51,6 +52,12 @@ std::optional<bool> boxesUnitSystem(const QWidget* window);
 // Tells the switch the boxes are in `si` now without converting them: a data
 // file read (its values are in the system it names) or a Clear.
 void setBoxesUnitSystem(QWidget* window, bool si);
+
+// The units a box is typed in under SI and under English: its range's, or
+// those of a magnitude field's kind (kit::setMagnitudeRange, whose range
+// states only the system chosen), which setMagnitudeRange remembers here.
+std::pair<Unit, Unit> systemUnits(const QLineEdit* box);
+void rememberKindUnits(QLineEdit* box, const FieldRange& kind);
 
 // The value of a box in unit `from` written in unit `to` by the unit table's
 // factors, to 15 significant digits (114.3 mm as "4.5"); empty when the two
