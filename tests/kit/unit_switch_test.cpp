@@ -71,6 +71,25 @@ TEST(UnitSwitch, ConvertsEmptiesWithAWordAndKeeps) {
   EXPECT_EQ(temp->text(), "-40");
 }
 
+// 3 mm is 0.118110236220472 in. to the digits shown: switched back and forth
+// it stays 3 mm, never 2.99999999999999; a value typed meanwhile converts
+// from what was typed.
+TEST(UnitSwitch, BackAndForthKeepsTheValueTyped) {
+  Boxes w;
+  QLineEdit* ca = w.add("CA", {Quantity::Allowance, Unit::Mm, Unit::In}, "3");
+  kit::setBoxesUnitSystem(&w.window, true);
+  for (int i = 0; i < 3; ++i) {
+    kit::switchUnits(&w.window, false);
+    EXPECT_EQ(ca->text(), "0.118110236220472");
+    kit::switchUnits(&w.window, true);
+    EXPECT_EQ(ca->text(), "3");
+  }
+  kit::switchUnits(&w.window, false);
+  ca->setText(QStringLiteral("0.125"));
+  kit::switchUnits(&w.window, true);
+  EXPECT_EQ(ca->text(), "3.175");
+}
+
 // A magnitude field states only the chosen system's unit in its range: it
 // converts by its kind's units all the same (1000 N.m is 737.46 lbf.ft).
 TEST(UnitSwitch, AMagnitudeFieldConvertsByItsKind) {

@@ -33,6 +33,10 @@ QString emptiedWord(const QList<QLineEdit*>& boxes, bool si) {
 }
 
 constexpr const char* kKindUnits = "kit.kindUnits";
+// What the last switch wrote in a box, and the value it was typed as.
+constexpr const char* kWritten = "kit.switchWrote";
+constexpr const char* kTyped = "kit.typedValue";
+constexpr const char* kTypedSi = "kit.typedInSi";
 
 }  // namespace
 
@@ -77,10 +81,21 @@ UnitSwitchOutcome switchUnits(QWidget* window, bool si, const UnitSwitch& how) {
       const auto [siUnit, engUnit] = systemUnits(box);
       const bool forced = how.empty.contains(box);
       if (!forced && siUnit == engUnit) continue;
-      const Unit from = si ? engUnit : siUnit, to = si ? siUnit : engUnit;
-      const QString moved = forced || !convertible(siUnit, engUnit) ? QString() : convertedText(box->text(), from, to);
+      // A box still showing what a switch wrote converts from the value
+      // typed, not from the written digits: switched back it shows the value
+      // typed (3 mm, never 2.99999999999999 mm).
+      const bool written = box->property(kWritten).toString() == box->text();
+      const QString typed = written ? box->property(kTyped).toString() : box->text();
+      const bool typedSi = written ? box->property(kTypedSi).toBool() : !si;
+      const Unit from = typedSi ? siUnit : engUnit, to = si ? siUnit : engUnit;
+      const QString moved = forced || !convertible(siUnit, engUnit) ? QString()
+                            : typedSi == si                         ? typed
+                                                                    : convertedText(typed, from, to);
       if (!moved.isEmpty()) {
         box->setText(moved);
+        box->setProperty(kWritten, moved);
+        box->setProperty(kTyped, typed);
+        box->setProperty(kTypedSi, typedSi);
         out.converted << box;
         continue;
       }
