@@ -17,6 +17,7 @@
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
+#include "kit/ui/unitswitch.h"
 #include "quickcalc/qcalcexpcaptionscalc.h"
 #include "quickcalc/quickrange.h"
 
@@ -45,12 +46,13 @@ struct ExpCaller {
   const char* design;
   const char* title;
   const char* button;
+  bool strain;  // takes the strain, of no unit (the jacketed pipe takes a rate per degree)
 };
 constexpr ExpCaller kCallers[] = {
-    {"qcalcskirt", "qcalcskirt", "ambt", "Label12", "Vessel Skirt Expansion", "Get data"},
-    {"jacket", "jacketpipe", "ambtempin", "tempjin", "Jacketed Pipe", "Jacket"},
-    {"core", "jacketpipe", "ambtempin", "tempcin", "Jacketed Pipe", "Core"},
-    {"pipeloop", "Pipeloop", "basetemp", "Optemp", "Pipe Loop", "Get Expansion"},
+    {"qcalcskirt", "qcalcskirt", "ambt", "Label12", "Vessel Skirt Expansion", "Get data", true},
+    {"jacket", "jacketpipe", "ambtempin", "tempjin", "Jacketed Pipe", "Jacket", false},
+    {"core", "jacketpipe", "ambtempin", "tempcin", "Jacketed Pipe", "Core", false},
+    {"pipeloop", "Pipeloop", "basetemp", "Optemp", "Pipe Loop", "Get Expansion", true},
 };
 
 const ExpCaller* callerFor(const QString& tag) {
@@ -161,7 +163,7 @@ void qcalcexp::siunits() {
   Label8->setText(QStringLiteral("mm. per 100m."));
   Label10->setText(QStringLiteral("mm. per mm."));
   Label14->setText(QStringLiteral("per deg. C."));
-  killdata();
+  switchUnits(true);
 }
 
 void qcalcexp::engunits() {
@@ -170,7 +172,22 @@ void qcalcexp::engunits() {
   Label8->setText(QStringLiteral("in. per 100 ft."));
   Label10->setText(QStringLiteral("in. per in."));
   Label14->setText(QStringLiteral("per deg. F."));
-  killdata();
+  switchUnits(false);
+}
+
+// The first system chosen opens the lookup empty; a switch converts the
+// temperatures typed and clears the expansion worked in the old units.
+void qcalcexp::switchUnits(bool si) {
+  if (!kit::boxesUnitSystem(this)) {
+    kit::setBoxesUnitSystem(this, si);
+    killdata();
+    return;
+  }
+  kit::switchUnits(this, si, {.closeResults = [this] {
+                     killresults();
+                     for (QLabel* l : {netexp, linexp}) l->setText(QStringLiteral("0.0"));
+                     unitexptext->setText(QStringLiteral("0.0"));
+                   }});
 }
 
 void qcalcexp::Optsi_Click() {
@@ -260,7 +277,7 @@ QString qcalcexp::handBackRefusal(const char* tag) const {
   if (!w) return QStringLiteral("Nothing was handed back: the window that asked has closed.");
   const ExpCallerHolds holds{kit::control(w, c->base)->property("text").toString(),
                              kit::control(w, c->design)->property("text").toString(),
-                             kit::unitSystemOf(w).value_or(false)};
+                             kit::unitSystemOf(w).value_or(false), c->strain};
   const ExpEntry shown{destemp->text(), basetemp->text(), Optsi->value(), code_};
   return expHandBackRefusal(shown, holds, QString::fromLatin1(c->title), QString::fromLatin1(c->button));
 }

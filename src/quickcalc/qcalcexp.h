@@ -27,6 +27,7 @@ class qcalcexp : public kit::Form {
   Q_INVOKABLE void engunits();
   Q_INVOKABLE void siunits();
   Q_INVOKABLE void killdata();
+  void switchUnits(bool si);
   Q_INVOKABLE void killresults();
   // A refused Execute: the results cleared and shown blank.
   void showNoResults();

@@ -1,10 +1,12 @@
 #include "quickcalc/qcalcexpcalc.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "kit/format.h"
+#include "kit/inputranges.h"
 #include "kit/units.h"
 #include "kit/val.h"
 
@@ -136,6 +138,17 @@ QString expHandBackRefusal(const ExpEntry& worked, const ExpCallerHolds& caller,
   if (caller.si == worked.si && kit::Val(caller.basetemp) == kit::Val(worked.basetemp) &&
       kit::Val(caller.destemp) == kit::Val(worked.destemp))
     return {};
+  if (caller.si != worked.si && caller.unitFree) {
+    // The conversion leaves a last-bit difference from the value typed (20 C
+    // is 68.00000000000001 F): equal to twelve digits is the same temperature.
+    const auto same = [&](const QString& held, const QString& shown) {
+      const kit::Unit from = caller.si ? kit::Unit::DegC : kit::Unit::DegF;
+      const kit::Unit to = worked.si ? kit::Unit::DegC : kit::Unit::DegF;
+      const double v = kit::fromBase(kit::toBase(kit::Val(held), from), to), w = kit::Val(shown);
+      return std::fabs(v - w) <= 1e-12 * std::max(1.0, std::fabs(w));
+    };
+    if (same(caller.basetemp, worked.basetemp) && same(caller.destemp, worked.destemp)) return {};
+  }
   const auto span = [](const QString& from, const QString& to, bool si) {
     return QStringLiteral("%1 to %2 %3")
         .arg(kit::generalText(kit::Val(from)), kit::generalText(kit::Val(to)),

@@ -91,12 +91,17 @@ struct ExpCallerHolds {
   QString basetemp;
   QString destemp;
   bool si = false;
+  // The answer it takes carries no unit (a strain, in/in as mm/mm): the same
+  // temperatures held in the other system take it too.
+  bool unitFree = false;
 };
 
 // The refusal of a hand-back whose answer was worked for other inputs than
 // the caller now holds (a temperature changed in either window, or the
 // caller's units switched): empty when the lookup's temperatures and unit
-// system are the caller's. `caller` names the window and `button` the
+// system are the caller's, or, for an answer of no unit, the caller's
+// temperatures converted into the lookup's system (20 / 100 deg C as 68 /
+// 212 deg F). `caller` names the window and `button` the
 // button that asks again.
 QString expHandBackRefusal(const ExpEntry& worked, const ExpCallerHolds& caller, const QString& callerTitle,
                            const QString& button);

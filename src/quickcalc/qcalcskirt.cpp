@@ -22,6 +22,7 @@
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/val.h"
 #include "quickcalc/qcalcexp.h"
 #include "quickcalc/qcalcskirtcalc.h"
@@ -151,10 +152,12 @@ void qcalcskirt::killresults() {
   executed_ = false;
 }
 
-// A push also clears the results, so that no temperature stands under the
-// other system's unit.
+// A push converts the typed skirt into the system pushed and clears the
+// results, so that no temperature stands under the other system's unit; the
+// lookup asked for the old skirt closes with them.
 void qcalcskirt::units(bool si) {
   english_ = !si;
+  kit::switchUnits(this, si, {.closeResults = [this] { killresults(); }});
   for (QLabel* l : {Label6, Label7, Label13}) l->setText(si ? QStringLiteral("deg C.") : QStringLiteral("deg F."));
   for (QLabel* l : {Label8, Label9, Label19}) l->setText(si ? QStringLiteral("mm.") : QStringLiteral("in."));
   Label5->setText(si ? QStringLiteral("mm/mm.") : QStringLiteral("in/in."));

@@ -225,6 +225,12 @@ TEST(ExpansionHandBack, RefusedUnlessTheCallerHoldsTheSameTemperaturesAndUnits) 
       {{QStringLiteral("20"), QStringLiteral("400"), true}, false},     // design retyped
       {{QStringLiteral("0"), QStringLiteral("100"), true}, false},      // base retyped
       {{QStringLiteral("20"), QStringLiteral("100"), false}, false},    // same numbers in deg F
+      // A strain has no unit: the same temperatures held in deg F take it,
+      // other ones or a rate per degree do not.
+      {{QStringLiteral("68"), QStringLiteral("212"), false, true}, true},
+      {{QStringLiteral("68"), QStringLiteral("212.5"), false, true}, false},
+      {{QStringLiteral("20"), QStringLiteral("100"), false, true}, false},
+      {{QStringLiteral("68"), QStringLiteral("212"), false, false}, false},
   };
   for (const Case& c : cases) {
     const QString refusal = expHandBackRefusal(worked, c.holds, QStringLiteral("Pipe Loop"), QStringLiteral("Get Expansion"));

@@ -354,14 +354,19 @@ TEST_F(QcalcexpWindow, LettersAreRefusedAtTheirKey) {
   EXPECT_EQ(w->destemp->text(), "12");
 }
 
-TEST_F(QcalcexpWindow, UnitOptionClearsAndMaterialClickKeepsTemperatures) {
+// A units switch converts the temperatures (70 / 500 F is 21.11 / 260 C)
+// and clears the expansion.
+TEST_F(QcalcexpWindow, UnitOptionConvertsAndMaterialClickKeepsTemperatures) {
   open("eng");
   run("70", "500");
   testkit::clickRow(w->matlist, 4);
   EXPECT_EQ(w->destemp->text(), "500");
   EXPECT_EQ(w->linexp->text(), "0.0");
+  run("70", "500");
   testkit::click(w->Optsi);
-  EXPECT_EQ(w->destemp->text(), "0.0");
+  EXPECT_EQ(w->linexp->text(), "0.0");
+  EXPECT_EQ(w->destemp->text(), "260");
+  EXPECT_EQ(w->basetemp->text(), "21.1111111111111");
   EXPECT_EQ(w->Label14->text(), "per deg. C.");
 }
 

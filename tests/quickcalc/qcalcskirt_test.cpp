@@ -204,6 +204,52 @@ TEST_F(SkirtWindow, PushClearsTheResultsAndPrintIsRefusedUntilExecute) {
   EXPECT_EQ(testkit::messages()[0].text, "Execute the calculation before printing.");
 }
 
+// The push converts the typed skirt: 15 -> 300 deg C, h 600 mm, t 6 mm is
+// 59 -> 572 deg F, 23.622 in., 0.23622 in. Executed in English it averages
+// 106.5 deg C as 223.7 deg F (hand: 106.5 x 9/5 + 32), and the lookup's
+// strain over its height hands back the expansion of that skirt, the same as
+// typing it in English gives; never 15 deg F to 300 deg F relabelled.
+TEST_F(SkirtWindow, PushConvertsTheTypedSkirtAndGetDataAnswersForIt) {
+  open("si");
+  enter("15", "300", "600", "6", w->Option2);
+  testkit::click(w->Command1);
+  EXPECT_EQ(w->Label12->text(), "106.5");
+  testkit::click(menu->Opteng);
+  EXPECT_EQ(w->Label12->text(), "0.0");
+  EXPECT_FALSE(w->Command2->isEnabled());
+  const QStringList converted{w->ambt->text(), w->temptop->text(), w->heighth->text(), w->thk->text()};
+  EXPECT_EQ(converted, (QStringList{"59", "572", "23.6220472440945", "0.236220472440945"}));
+  const auto runThroughTheLookup = [this] {
+    testkit::click(w->Command1);
+    testkit::click(w->Command3);
+    auto* exp = kit::Forms::find<qcalcexp>();
+    EXPECT_TRUE(exp->Opteng->value());
+    testkit::clickRow(exp->matlist, 0);
+    testkit::click(exp->Execute);
+    return QStringList{w->Label12->text(), w->Label16->text(), w->Label17->text()};
+  };
+  const QStringList switched = runThroughTheLookup();
+  EXPECT_EQ(switched.value(0), "223.7");
+  EXPECT_TRUE(testkit::messages().empty()) << testkit::messages().front().text.toStdString();
+
+  kit::Forms::unload(menu);
+  testkit::flushDeletes();
+  open("eng");
+  enter("59", "572", "23.6220472440945", "0.236220472440945", w->Option2);
+  EXPECT_EQ(runThroughTheLookup(), switched);
+}
+
+// Pushed back and forth, a skirt typed in whole units comes back as typed.
+TEST_F(SkirtWindow, PushThereAndBackKeepsTheTypedSkirt) {
+  open("si");
+  enter("15", "300", "600", "6", w->Option2);
+  testkit::click(menu->Opteng);
+  testkit::click(menu->Optsi);
+  EXPECT_EQ((QStringList{w->ambt->text(), w->temptop->text(), w->heighth->text(), w->thk->text()}),
+            (QStringList{"15", "300", "600", "6"}));
+  EXPECT_TRUE(testkit::messages().empty());
+}
+
 TEST_F(SkirtWindow, RefusalsThroughTheWindow) {
   open("si");
   enter("20", "400", "2500", "12", nullptr);

@@ -74,11 +74,12 @@ TEST_F(VaricalcsWindow, PushChoosesTheLookupsOptionSoCaptionsAndConversionAgree)
   testkit::clickRow(exp->matlist, 0);
   testkit::click(exp->Execute);
   EXPECT_EQ(exp->linexp->text(), "3.0167e-3");  // looked up as 500 F, not 500 C
-  // Back to SI: the lookup follows and its entries are cleared.
+  // Back to SI: the lookup follows, its entries converted (500 F is 260 C)
+  // and its expansion cleared.
   testkit::click(w->Optsi);
   EXPECT_TRUE(exp->Optsi->value());
   EXPECT_EQ(exp->Label14->text(), "per deg. C.");
-  EXPECT_EQ(exp->destemp->text(), "0.0");
+  EXPECT_EQ(exp->destemp->text(), "260");
   EXPECT_EQ(exp->linexp->text(), "0.0");
 }
 

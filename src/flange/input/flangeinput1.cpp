@@ -563,6 +563,8 @@ void Flangeinput1::Commuser_Click() {
 
 void Flangeinput1::Command3_Click() {
   dropResults();
+  // A pick made after Clear would land in a window no longer asking for one.
+  closePicker();
   typeCode_.clear();
   option(QStringLiteral("Optponly"))->setValue(true);
   setEnabledNames({QStringLiteral("Opteng"), QStringLiteral("Optsi")}, true);

@@ -156,6 +156,9 @@ class Flangeinput1 : public kit::Form {
   // Unloads the results windows and every window opened from them: after
   // Clear or a change of units they no longer belong to the input.
   void dropResults();
+  // Unloads the standard flange picker opened by this window.
+  void closePicker();
+  void switchUnits();
   void killinput();
   // killinput for a new type of a user design, the typed allowance kept.
   void killinputKeepingAllowance();

@@ -18,6 +18,8 @@
 #include "kit/ui/twipsgeometry.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
+#include "kit/ui/unitswitch.h"
+#include "tables/standard/flangeb165.h"
 #include "kit/val.h"
 #include "kit/units.h"
 
@@ -302,13 +304,21 @@ void Flangeinput1::highlight() {
 
 // ---- units ----
 
-void Flangeinput1::Optsi_Click() {
-  dropResults();
+// Typed dimensions convert; the results and a standard flange picker opened
+// for the other units close (a pick would write its figures in them).
+void Flangeinput1::switchUnits() {
+  kit::switchUnits(this, chosen(QStringLiteral("Optsi")), {.closeResults = [this] {
+                     dropResults();
+                     closePicker();
+                   }});
   unitcaptions();
 }
-void Flangeinput1::Opteng_Click() {
-  dropResults();
-  unitcaptions();
+void Flangeinput1::Optsi_Click() { switchUnits(); }
+void Flangeinput1::Opteng_Click() { switchUnits(); }
+
+void Flangeinput1::closePicker() {
+  if (auto* picker = kit::Forms::find<flangeb165>(); picker && picker->wherefrom() == QLatin1String("flange"))
+    kit::Forms::unload(picker);
 }
 
 void Flangeinput1::unitcaptions() {

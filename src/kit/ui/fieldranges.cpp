@@ -6,11 +6,13 @@
 
 #include "kit/ui/lasttyped.h"
 #include "kit/ui/msgbox.h"
+#include "kit/ui/unitswitch.h"
 
 namespace kit {
 
 namespace {
 constexpr const char* kProperty = "kitFieldRange";
+
 
 // A window's declared unit system, owned by the window and found by its name.
 constexpr const char* kUnitSystem = "kitUnitSystem";
@@ -53,6 +55,7 @@ void setMagnitudeRange(QLineEdit* field, const FieldRange& kind, bool si) {
   const Unit u = si ? kind.si : kind.eng;
   const Band b = bandIn(kind, si);
   setFieldRange(field, {kind.quantity, u, u, {0, b.hi, false, b.hiOpen}});
+  rememberKindUnits(field, kind);
 }
 
 FieldRange fieldRange(const QLineEdit* field) {

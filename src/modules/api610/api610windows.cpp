@@ -26,6 +26,7 @@
 #include "kit/ui/menulink.h"
 #include "kit/ui/messagewindow.h"
 #include "kit/ui/msgbox.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/placement.h"
 #include "kit/ui/twipsgeometry.h"
@@ -344,14 +345,20 @@ void Eqptloads::resizeEvent(QResizeEvent* e) {
 }
 
 // A switch never relabels a number: the loads, the vectors and the user
-// allowables (all in the window's system) are emptied; the sizes, the
-// equivalent pipes (inches in both systems) and Fn stay.
+// allowables (all in the window's system) convert; the sizes, the equivalent
+// pipes (inches in both systems) and Fn stay.
 void Eqptloads::units(bool si) {
   // The results window takes its unit captions from these options each time it
   // is activated: results of the other unit system must not stand under them.
-  inputChanged();
-  clearvals();
-  for (int i = 0; i < 16; ++i) transfer[i]->setText(QStringLiteral("0"));
+  // The allowables window closes with them, what was typed in it kept.
+  const bool typedIn = kit::boxesUnitSystem(this).has_value();
+  const bool switched = kit::switchUnits(this, si, {.closeResults = [this] { inputChanged(); }}).switched;
+  for (int i = 0; i < 16 && typedIn && switched; ++i) {
+    const kit::FieldRange& kind = i % 8 < 4 ? kForce : kMoment;
+    const QString moved =
+        kit::convertedText(transfer[i]->text(), si ? kind.eng : kind.si, si ? kind.si : kind.eng);
+    transfer[i]->setText(moved.isEmpty() ? QStringLiteral("0") : moved);
+  }
   const char* v = si ? "mm." : "in.";
   const char* f = si ? "N." : "lbf.";
   const char* m = si ? "Nm." : "lb.ft.";
@@ -567,6 +574,8 @@ void Eqptloads::resetResults() {
 }
 
 void Eqptloads::Cmdcalc_Click() {
+  // What was typed in the allowables window comes back with it below.
+  closeAllowables();
   kit::Forms::unload(QString::fromLatin1(apioutrange::kName));
   resetResults();
   defsucallws->setText(QStringLiteral("ok"));

@@ -561,7 +561,10 @@ void vaccol1::resizeEvent(QResizeEvent* e) {
 void vaccol1::fieldChanged(QLineEdit* box) {
   if (!quiet_) {
     clearresults();
-    if (box != awaited_) endWait();
+    // The stresses a D/t under 10 asks for beside the factor are typed
+    // during the wait, as the factor is: they end it no more than it does.
+    const bool askedFor = !Frame1->isHidden() && (box == Text7 || box == Text8);
+    if (box != awaited_ && !askedFor) endWait();
   }
   app::checknumber(box);
   if (box == Text7 && heavyStressEntry(val(Text1), val(Text3))) {

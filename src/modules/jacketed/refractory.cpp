@@ -23,6 +23,7 @@
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/val.h"
 #include "kit/ui/iconbuttons.h"
 #include "modules/jacketed/refractorycalc.h"
@@ -198,8 +199,13 @@ bool Refractory::queryUnload(CloseReason) {
   return quit;
 }
 
+// The typed pipe and lining convert; the results, worked in the other
+// units, close, and the window no longer shows the file as it was saved.
 void Refractory::setUnits(bool si) {
-  Commclear_Click();
+  kit::switchUnits(this, si, {.closeResults = [this] {
+                     killvals();
+                     kit::showFileCaption(Filename, QStringLiteral(" "));
+                   }});
   kit::applyCaptions(this, jacketed::refractoryUnitCaptions(si), QString::fromLatin1(kName));
   si_ = si;
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "datafiles/record.h"
+#include "kit/ui/forms.h"
 #include "modules/jacketed/refractory.h"
 
 namespace jacketed {
@@ -27,6 +28,11 @@ void registerRefractoryRecord() {
       {{O("Opteng"), O("Optsi")}},
       {{N("pdoin"), N("pwtin"), N("Epin"), N("rwtin"), N("rwgtin"), N("rarmin")}},
       {spares},
+  };
+  // The window's Clear first: the file's case replaces the one on view, its
+  // results with it, whatever units either is in.
+  r.aboutToLoad = [] {
+    if (auto* w = kit::Forms::find<Refractory>()) w->Commclear_Click();
   };
   // Options as stored (choosing one runs its handler), then each handler once
   // more for the option chosen now; with both stored false neither runs and

@@ -5,8 +5,8 @@
 // mode holds 0 there: those of earlier versions, which kept no mode or wrote
 // a percentage as 0. It is read with the stricter mode for its walls (the one
 // that takes more off them), else with the mode the window showed, and the
-// user is told; any other number is refused as damaged. The unit handler runs
-// before the mode is put back, since it returns the mode to percent.
+// user is told; any other number is refused as damaged. The window's Clear
+// runs first, which returns the mode to percent.
 #include "modules/reducer/reducerrecord.h"
 
 #include <memory>
@@ -78,11 +78,15 @@ void registerLcrRecord() {
       {{N("FAin"), N("MLin"), N("MTin")}},
       spares,
   };
-  // The mode the window showed as the file was picked: the unit handler
-  // returns it to percent before the mode is read.
+  // The mode the window showed as the file was picked: Clear returns it to
+  // percent before the mode is read.
   auto windowLength = std::make_shared<bool>(false);
   r.aboutToLoad = [windowLength] {
-    if (const Reducer* w = kit::Forms::find<Reducer>()) *windowLength = w->lengthTolerance();
+    if (Reducer* w = kit::Forms::find<Reducer>()) {
+      *windowLength = w->lengthTolerance();
+      // The file's case replaces the one on view, its results with it.
+      w->Commclear_Click();
+    }
   };
   auto& a = r.apply;
   a.push_back(put(1));

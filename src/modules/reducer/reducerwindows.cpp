@@ -25,6 +25,7 @@
 #include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/placement.h"
 #include "kit/val.h"
@@ -322,16 +323,18 @@ void Reducer::clearInputs() {
   for (const char* n : kClearOrder) kit::control<QLineEdit>(Frameinput, n)->clear();
 }
 
-// A switch never relabels a number: every field is emptied (the titles stay).
+// A switch never relabels a number: every field converts, the tolerance in
+// the mode it was typed in (a percentage stays); the results close.
 void Reducer::unitHandler(bool si) {
-  clearInputs();
-  Optpercent->setValue(true);
-  Optpercent_Click();
+  kit::switchUnits(this, si, {.closeResults = [this] { closeResults(); }});
   momentRanges();
   const kit::CaptionSheet s = unitCaptions(si);
   kit::applyCaptions(this, s, QString::fromLatin1(kReducer));
   kit::applyCaptions(loaded<Redout>(), s, QString::fromLatin1(kRedout));
   kit::applyCaptions(loaded<redout1>(), s, QString::fromLatin1(kRedout1));
+  // The tolerance's band and unit caption, for the mode it was typed in.
+  if (Optlentol->value()) Optlentol_Click();
+  else Optpercent_Click();
   // The shown numbers were worked in the other system.
   blankResults();
 }

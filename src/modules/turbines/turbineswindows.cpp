@@ -388,6 +388,7 @@ void compressor::Cmdclear_Click() {
   clearsels();
   // A user Dc belongs to the machine just cleared; results go with it.
   dcequivtr->setText(QStringLiteral("dcequivtr"));
+  userDcBores_.clear();
   closeResults();
   Optsi->setEnabled(true);
   Opteng->setEnabled(true);
@@ -447,8 +448,24 @@ void compressor::Cmddcalc_Click() {
   kit::applyCaptions(out, clearott(), QString::fromLatin1(kNemaout));
   // calcequivdia
   out->startRun(Optsi->value());
-  // A user Dc kept from the last Continue (or a file) is offered again.
-  if (kit::Val(dcequivtr->text()) > 0) out->dcequiv->setText(dcequivtr->text());
+  // A user Dc kept from the last Continue (or a file) is offered again for
+  // the bores it was typed for (a file's, for the bores read with it); for
+  // other bores it is voided, and the user told.
+  if (kit::Val(dcequivtr->text()) > 0) {
+    if (userDcBores_.isEmpty()) userDcBores_ = boresKey();
+    if (userDcBores_ == boresKey()) {
+      out->dcequiv->setText(dcequivtr->text());
+    } else {
+      const QString typed = dcequivtr->text();
+      dcequivtr->setText(QStringLiteral("dcequivtr"));
+      userDcBores_.clear();
+      out->dcequiv->clear();
+      kit::msgBox(QStringLiteral("The user entered Dc of %1 in. was typed for other nozzle bores: it is not used "
+                                 "for these. Type a Dc for them, or leave it blank to use the calculated one.")
+                      .arg(typed.trimmed()),
+                  kit::MsgButtons::Ok, kit::MsgIcon::Information);
+    }
+  }
   if (!out->isVisible()) kit::placeResults(out, this);
   out->show();
   out->raise();
@@ -456,6 +473,17 @@ void compressor::Cmddcalc_Click() {
   out->Frame11->show();
   out->calcdc->setText(kit::Format(dc_, kDcPattern));
   out->Frame11->raise();
+}
+
+QString compressor::boresKey() const {
+  QStringList bores;
+  for (int k = 0; k < count_; ++k) bores << kit::generalText(noz_[k].nb);
+  return bores.join(QLatin1Char(' '));
+}
+
+void compressor::keepUserDc(const QString& typed) {
+  dcequivtr->setText(typed);
+  userDcBores_ = kit::Val(typed) > 0 ? boresKey() : QString();
 }
 
 bool compressor::calcnema(double dc) {
@@ -801,7 +829,7 @@ void nemaout::Cmddocalc_Click() {
   // caption.
   Label33->setText(kit::Format(user > 0 ? user : in->calculatedDc(), kDcPattern));
   Label60->setText(kit::Format(kit::Val(in->nemafac->text()), kFnPattern));
-  in->dcequivtr->setText(dcequiv->text());
+  in->keepUserDc(dcequiv->text());
 }
 
 void nemaout::diag_Click() {

@@ -47,6 +47,8 @@ class compressor : public kit::Form {
   bool calcnema(double dc);
   // The Dc calculated by the last Execute (in.).
   double calculatedDc() const { return dc_; }
+  // A user Dc taken by the evaluation: kept for the bores of that Execute.
+  void keepUserDc(const QString& typed);
   const turbines::Result& lastResult() const { return result_; }
 
   // The results go: the results window, and with it the right to print.
@@ -80,12 +82,15 @@ class compressor : public kit::Form {
   void clearinput();
   void unloadOthers();
   turbines::Entered entered() const;
+  // The bores of the nozzles the last Execute counted, as one text.
+  QString boresKey() const;
 
   std::array<std::array<QLineEdit*, 12>, 4> fields_{};
   std::array<turbines::Nozzle, 4> noz_{};  // as read by the last Execute
   int count_ = 0;
   double dc_ = 0;
   QString fnAtRun_;
+  QString userDcBores_;  // the bores the kept user Dc was typed for ("": a file's, not yet run)
   turbines::Result result_;
 };
 

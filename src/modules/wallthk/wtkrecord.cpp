@@ -56,6 +56,17 @@ void registerWtkRecord() {
   // Design code; Chapter IX is laid out after the geometry below.
   for (int n : {26, 11, 27, 12, 13}) a.push_back(put(n));
   for (const char* o : {"Opt311", "Opt313", "Opt314", "Opt318"}) a.push_back(ifChosen(o));
+  // A file of a window with no code chosen yet: its inputs are read, but no
+  // frame shows them and Execute has no code to check them by.
+  a.push_back(call([](Load& l) {
+    const wallthkin* w = kit::Forms::find<wallthkin>();
+    if (!w) return;
+    for (const kit::OptionButton* o : {w->Opt311, w->Opt313, w->Opt313chIX, w->Opt314, w->Opt318})
+      if (o->value()) return;
+    l.note(QStringLiteral("The file \"%1\" chooses no design code: its inputs are read, and show once a code is "
+                          "chosen. Choose the code of the line before Execute.")
+               .arg(l.path()));
+  }));
   for (int n : {16, 17}) a.push_back(put(n));
   a.push_back(ifChosen("Optstr"));
   a.push_back(ifChosen("Optell"));

@@ -27,6 +27,7 @@
 #include "kit/ui/builder.h"
 #include "kit/refusalreasons.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/lasttyped.h"
@@ -395,10 +396,6 @@ void pipedata::watchCaller() {
 }
 
 void pipedata::writeUnitCaptions(bool si) {
-  // The SIF window's pipe, captions and factors are of the other system: it
-  // closes with the switch (its modulus and pressure, kept for its next
-  // opening, are cleared below with the boxes).
-  kit::Forms::unload(QString::fromLatin1(Sifcalc::kName));
   Label1->setText(si ? QStringLiteral("mm") : QStringLiteral("in."));
   Label35->setText(Label1->text());
   for (QLabel* l : {Label2, Label7, Label8}) l->setText(Label1->text());
@@ -411,8 +408,17 @@ void pipedata::writeUnitCaptions(bool si) {
   for (QLabel* l : {Label26, Label27, Label28, Label29, Label30})
     l->setText(si ? QStringLiteral("kg/m") : QStringLiteral("lb/ft."));
   Label34->setText(si ? QStringLiteral("kg/m3") : QStringLiteral("lb/ft3."));
+  // The typed pipe and weights convert; the properties, weights and the SIF
+  // window (its pipe, captions and factors of the other system) close, and the
+  // properties are worked again below from the converted pipe.
+  kit::switchUnits(this, si,
+                   {.closeResults =
+                        [this] {
+                          clearvals();
+                          zerowgts();
+                        },
+                    .companions = {QString::fromLatin1(Sifcalc::kName)}});
   clearvals();
-  killwgtinput();
   zerowgts();
   pipelist_Click();
 }
@@ -746,10 +752,6 @@ bool pipedata::refusedOutOfRange(const QWidget* frame) {
 void pipedata::zerowgts() {
   for (QLabel* l : {pwgtout, fwgtout, iwgtout, cwgtout, netwgt}) l->setText(QStringLiteral("0"));
   showEquivalent(false);
-}
-
-void pipedata::killwgtinput() {
-  for (QLineEdit* b : {pwgt, fwgt, iwgt, cwgt, ithk, cthk}) b->clear();
 }
 
 void pipedata::setzero() {

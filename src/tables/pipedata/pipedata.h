@@ -56,7 +56,6 @@ class pipedata : public kit::Form {
   bool dothecalc();  // false: no section (and, when too large, the user told)
   bool getweights();  // false when the weights cannot be calculated (said)
   void zerowgts();
-  void killwgtinput();
   void setzero();
 
   // Kept values.

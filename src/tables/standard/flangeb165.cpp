@@ -1,5 +1,7 @@
 #include "tables/standard/flangeb165.h"
 
+#include <QAbstractButton>
+
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -313,7 +315,13 @@ void flangeb165::tellMissing() {
 
 void flangeb165::commonsort(QWidget* design) {
   Vars& v = vars();
-  const QString code = Label25_->text();
+  // The design window's units as it takes the flange, whatever they were
+  // when it opened the picker.
+  const auto chosen = [design](const char* name) {
+    const auto* o = design ? design->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr;
+    return o && o->isChecked();
+  };
+  const QString code = chosen("Opteng") ? QStringLiteral("E") : chosen("Optsi") ? QStringLiteral("M") : Label25_->text();
   QString textba;
   bool writeBa = false;
   if (code == QLatin1String("E")) {

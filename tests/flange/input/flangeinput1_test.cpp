@@ -290,7 +290,9 @@ TEST_F(FlangeWindow, FacingCellStates) {
 
 // ---- unit captions ----
 
-TEST_F(FlangeWindow, UnitCaptionsFollowTheUnitsAndConvertNothing) {
+// The captions follow the units, and a value typed converts with them: 12
+// bar G is 12 x 14.5038 psi, never 12 psi relabelled.
+TEST_F(FlangeWindow, UnitCaptionsFollowTheUnitsAndTypedValuesConvert) {
   open("si");
   put("Textp", QStringLiteral("12"));
   const std::vector<std::tuple<const char*, const char*, const char*>> caps = {
@@ -301,7 +303,7 @@ TEST_F(FlangeWindow, UnitCaptionsFollowTheUnitsAndConvertNothing) {
   for (const auto& [l, si, eng] : caps) EXPECT_EQ(lbl(l), si) << l;
   choose("Opteng");
   for (const auto& [l, si, eng] : caps) EXPECT_EQ(lbl(l), eng) << l;
-  EXPECT_EQ(text("Textp"), "12");
+  EXPECT_EQ(text("Textp"), "174.0456");
 }
 
 // ---- numeric entry check ----

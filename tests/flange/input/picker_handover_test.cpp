@@ -23,6 +23,10 @@ class PickerHandOver : public FlangeWindow, public testing::WithParamInterface<P
  protected:
   void pickB165(const char* rate, const char* size) {
     click("Commstd");
+    pickRow(rate, size);
+  }
+  // A row of the picker on view.
+  void pickRow(const char* rate, const char* size) {
     auto* p = kit::Forms::find<flangeb165>();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->isHidden());
@@ -74,6 +78,44 @@ INSTANTIATE_TEST_SUITE_P(
                     PickCase{"c600_in", "eng", "600", "Optrfsw", 1.5, 0.5085801, 1.9914199, 3.826, 1.087, 0.25, 4.25},
                     PickCase{"c600_mm", "si", "600", "Optrfsw", 1.5, 0.5085801, 1.9914199, 3.826, 1.087, 0.25, 4.25}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// The picker left open across the design window's Clear: it closes with the
+// Clear, so no pick lands in a window that no longer asks for one, and the
+// window is back at its first step (units, Standard or User Design). Chosen
+// English and Standard again, class 150 NPS 6 comes in inches (ASME B16.5
+// Table: A 11, C 9.5, bolt 0.75, hole 0.88; root area 195 mm2 / 645.16).
+TEST_F(PickerHandOver, ClearClosesThePickerAndThePickAnswersInTheUnitsChosen) {
+  open("si");
+  w->show();
+  testkit::activate(w);
+  click("Commstd");
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("flangeb165")));
+  click("Command3");
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("flangeb165")));
+  for (const char* b : {"Commstd", "Commuser"}) EXPECT_TRUE(w->button(QString::fromLatin1(b))->isEnabled()) << b;
+  testkit::click(w->option(QStringLiteral("Opteng")));
+  pickB165("150", "6");
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("flangeb165")));
+  EXPECT_NEAR(w->cellVal("Texta"), 11, 1e-9);
+  EXPECT_NEAR(w->cellVal("Textc"), 9.5, 1e-9);
+  EXPECT_NEAR(w->cellVal("Textbd"), 0.75, 1e-9);
+  EXPECT_NEAR(w->cellVal("Textbhd"), 0.88, 1e-9);
+  EXPECT_NEAR(w->cellVal("Textba"), 195 / 645.16, 1e-9);
+  EXPECT_EQ(back("Frame3"), 0xFFFFu);  // Flange Type open after the pick
+}
+
+// The picker hands over in the design window's units as they stand when a
+// row is clicked, whatever they were when it opened.
+TEST_F(PickerHandOver, ThePickTakesTheCallersUnitsAtHandOver) {
+  open("si");
+  click("Commstd");
+  auto* p = kit::Forms::find<flangeb165>();
+  ASSERT_NE(p, nullptr);
+  p->setUnitsCode(QStringLiteral("E"));
+  pickRow("150", "6");
+  EXPECT_NEAR(w->cellVal("Texta"), 11 * 25.4, 1e-9);
+}
 
 // A B16.47 Series B row the table holds no dimensions for (class 600 NPS 40):
 // one message names every missing field, Weld Neck then proceeds without

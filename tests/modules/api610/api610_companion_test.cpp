@@ -76,10 +76,22 @@ TEST_F(NozzleCompanion, ASizeTypedIntoTable5MeanwhileTakesTable5) {
   EXPECT_EQ(verdict(), direct);
 }
 
+// Execute pressed again with nothing changed while the window waits: it
+// opens again holding what was typed, and OK takes it.
+TEST_F(NozzleCompanion, ExecuteAgainKeepsTheAllowablesTyped) {
+  openAllowables();
+  click("Cmdcalc");
+  ASSERT_TRUE(allowablesOpen());
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(allowables()->fields[i]->text(), kAgreed[i]) << i;
+  testkit::click(allowables()->Command1);
+  EXPECT_TRUE(testkit::messages().empty()) << testkit::messages().front().text.toStdString();
+  EXPECT_TRUE(outWin() && outWin()->isVisible());
+}
+
 // Every input the evaluation reads, changed while the window waits, closes
 // it: OK cannot join the allowables to another case. The next Execute asks
 // again for what the window then holds, the typed allowables kept (a units
-// switch empties them with the loads).
+// switch converts them with the loads).
 TEST_F(NozzleCompanion, EveryCallerChangeClosesTheWindow) {
   struct Change {
     const char* name;
@@ -116,10 +128,16 @@ TEST_F(NozzleCompanion, EveryCallerChangeClosesTheWindow) {
     }
     TearDown();
   }
-  // The units switch empties the allowables typed in the other system.
+  // The units switch converts the allowables typed: forces x 4.448 N per
+  // lbf, moments x 1.356 N.m per lb.ft (5000 lbf is 22240 N, 8000 lb.ft
+  // 10848 N.m); the discharge's, never typed, stay 0.
   openAllowables();
   choose("Optsi");
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(w->transfer[i]->text(), "0") << i;
+  for (int i = 0; i < 8; ++i)
+    EXPECT_NEAR(kit::Val(w->transfer[i]->text()), QString::fromLatin1(kAgreed[i]).toDouble() * (i < 4 ? 4.448 : 1.356),
+                1e-6)
+        << i;
+  for (int i = 8; i < 16; ++i) EXPECT_EQ(w->transfer[i]->text(), "0") << i;
 }
 
 // A run the user allowables decide: the file saved after it holds them with
@@ -148,9 +166,9 @@ TEST_F(NozzleCompanion, TheSavedFileReproducesAUserAllowablesRun) {
 }
 
 // A design typed in English that fails (discharge MY -1900 lb.ft against
-// 2 x 870); "Metric (SI)" clicked empties every load and vector instead of
-// standing them under N and Nm, and the same design typed in SI fails too.
-TEST_F(NozzleCompanion, AUnitsSwitchEmptiesTheLoadsNeverRelabelsThem) {
+// 2 x 870); "Metric (SI)" clicked converts every load and vector instead of
+// standing them under N and Nm, and the converted design fails too.
+TEST_F(NozzleCompanion, AUnitsSwitchConvertsTheLoadsNeverRelabelsThem) {
   open("eng");
   choose("Option11");
   choose("Option1");
@@ -164,16 +182,14 @@ TEST_F(NozzleCompanion, AUnitsSwitchEmptiesTheLoadsNeverRelabelsThem) {
   const QString path = testkit::saveRecordFile(*datafiles::findRecord(QStringLiteral("eqp")), "english.eqp");
   choose("Optsi");
   EXPECT_FALSE(outWin()->isVisible());
-  for (QLineEdit* e : w->entries) EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-  for (QLabel* l : w->locals) EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
+  // -1900 lb.ft x 1.356 = -2576.4 Nm against 2 x 870 x 1.356 = 2359.4 Nm;
+  // 100 lbf x 4.448 = 444.8 N; -10 in. x 25.4 = -254 mm.
+  EXPECT_EQ(kit::control<QLineEdit>(w, "vecsucx")->text(), "-254");
+  EXPECT_EQ(kit::control<QLineEdit>(w, "fxsuc")->text(), "444.8");
+  EXPECT_EQ(kit::control<QLineEdit>(w, "mydis")->text(), "-2576.4");
   // Sizes are in inches and Fn a ratio in both systems.
   EXPECT_EQ(w->sucnb->text(), "6");
   EXPECT_EQ(w->apifac->text(), "2.00");
-  // -1900 lb.ft x 1.356 = -2576.4 Nm against 2 x 870 x 1.356 = 2359.4 Nm;
-  // 100 lbf x 4.448 = 444.8 N; -10 in. x 25.4 = -254 mm.
-  type("vecsucx", "-254");
-  type("fxsuc", "444.8");
-  type("mydis", "-2576.4");
   click("Cmdcalc");
   EXPECT_TRUE(verdict().join('|').contains("LOADS ARE NOT ACCEPTABLE.")) << verdict().join('|').toStdString();
   // A file written in English reads back in English with its numbers.

@@ -105,6 +105,27 @@ TEST_F(ExternalWait, EveryInputChangeEndsTheWaitButTheFactorsOwn) {
   }
 }
 
+// A tube of D/t under 10 (Do 1, t 0.109 in.) waits for B with the two
+// stresses that D/t asks for shown beside it: typing them, as the wait asks,
+// keeps it, its A and the B typed.
+TEST_F(ExternalWait, TheStressesADtUnder10AsksForKeepTheWait) {
+  open("eng");
+  choose("Optuserab");
+  typeAll({{"Text1", "1"}, {"Text3", "0.109"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "222.9375"}, {"Text6", "27.6"},
+           {"Text5", "500"}, {"Text13", "SA-106 B"}});
+  click("Command1");
+  ASSERT_TRUE(waiting());
+  ASSERT_TRUE(shown("Frame1"));
+  const QString a = text("Text9");
+  ASSERT_NE(a, "");
+  type("Text10", "12000");
+  type("Text7", "16000");
+  type("Text8", "30000");
+  EXPECT_TRUE(waiting());
+  EXPECT_EQ(text("Text9"), a);
+  EXPECT_EQ(text("Text10"), "12000");
+}
+
 // A units switch empties every number: 508 mm and -20 deg C never stand as
 // 508 in. and -20 deg F. A file written in SI reads back in SI, whatever the
 // window showed before.

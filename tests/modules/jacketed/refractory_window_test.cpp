@@ -2,6 +2,7 @@
 // units, the golden cases typed and executed, refused inputs, the entry
 // check, the unit switch and Clear, help, the quit question and the menu row.
 #include "refractory_fixture.h"
+#include "kit/val.h"
 
 #include <span>
 
@@ -233,17 +234,26 @@ TEST_F(RefractoryWindow, MinusSignIsRefusedAtItsKeyNamingTheField) {
   EXPECT_FALSE(w->rwtin->text().startsWith('-'));
 }
 
-TEST_F(RefractoryWindow, UnitSwitchAndClearEmptyTheWindowButClearKeepsTheUnits) {
+// A units switch converts the typed pipe and lining and closes the results:
+// 10.75 x 0.365 in., 29.5 x 10^6 psi (29.5e6 / 145038 GPa = 203394.97 MPa),
+// 2 in., 125 lb/ft3 (x 16.01846 = 2002.3075 kg/m3), 700 psi (/ 145.038 =
+// 4.82632 MPa). Clear empties the window and keeps the units.
+TEST_F(RefractoryWindow, UnitSwitchConvertsClearEmptiesTheWindowButKeepsTheUnits) {
   open("eng");
   typeAll(kEnglish);
   type(w->titl1, "Line 12 riser");
   click(w->Commexec);
   ASSERT_TRUE(resultsShown());
   click(w->Optsi);
-  EXPECT_EQ(typedTexts(), QStringList(6, QString()));
-  EXPECT_EQ(w->titl1->text(), "Project  / Description:");
+  const QStringList converted = typedTexts();
+  ASSERT_EQ(converted.size(), 6);
+  const double expected[6] = {273.05, 9.271, 203394.97, 50.8, 2002.3075, 4.82632};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_NEAR(kit::Val(converted[i]) / expected[i], 1, 1e-6) << i << " " << converted[i].toStdString();
+  EXPECT_EQ(w->titl1->text(), "Line 12 riser");
   EXPECT_EQ(unitCaptions(), kSiUnits);
   EXPECT_FALSE(resultsShown());
+  EXPECT_TRUE(testkit::messages().empty());
 
   // Clear, then new inputs: calculated in the units still chosen (SI).
   typeAll(kSi);

@@ -47,8 +47,11 @@ TEST_F(ReducerWindow, EnglishThenSiThenEnglishRelabelsPictures) {
   choose("Optsi");
   choose("Optlentol");
   EXPECT_EQ(lbl("Label22"), "mm.");
+  // The tolerance stays a length, now in inches.
   choose("Opteng");
-  EXPECT_TRUE(chosen("Optpercent"));
+  EXPECT_TRUE(chosen("Optlentol"));
+  EXPECT_EQ(lbl("Label22"), "in.");
+  choose("Optpercent");
   EXPECT_EQ(lbl("Label22"), "%");
   EXPECT_EQ(kit::control<kit::OptionButton>(w, "Optlentol")->text(), "in.");
   EXPECT_EQ(out("Label4"), "Half Apex Angle                  (deg.)");
@@ -60,24 +63,33 @@ TEST_F(ReducerWindow, EnglishThenSiThenEnglishRelabelsPictures) {
   testkit::savePng(w, QStringLiteral("reducer_input_eng"));
 }
 
-// A units switch on a filled window empties every field instead of standing
-// 1524 mm as 1524 in.; the titles, which hold no number, stay.
-TEST_F(ReducerWindow, AUnitsSwitchEmptiesEveryFieldNeverRelabelsIt) {
+// A units switch on a filled window converts every field instead of standing
+// 1524 mm as 1524 in. (60 in.; 20 bar is 290.076 psi, 100000 N.m 73746.3
+// lbf.ft); the percentage tolerance, Poisson's ratio and the titles stay, and
+// the results close. Switched back, the window holds what was typed.
+TEST_F(ReducerWindow, AUnitsSwitchConvertsEveryFieldNeverRelabelsIt) {
   open("si");
   r1();
   type("titl1", "Line 60-P-1001");
   click("Commexec");
   ASSERT_TRUE(kit::Forms::find<Redout>()->isVisible());
-  for (const char* units : {"Opteng", "Optsi"}) {
-    SCOPED_TRACE(units);
-    choose(units);
-    for (QLineEdit* f : w->Frameinput->findChildren<QLineEdit*>()) EXPECT_EQ(f->text(), "") << f->objectName().toStdString();
-    EXPECT_EQ(text("titl1"), "Line 60-P-1001");
-    EXPECT_FALSE(kit::Forms::find<Redout>()->isVisible());
-    EXPECT_FALSE(shown("Commprint"));
-    r1();
-  }
+  QStringList typed;
+  for (QLineEdit* f : w->Frameinput->findChildren<QLineEdit*>()) typed << f->text();
+  choose("Opteng");
+  EXPECT_EQ(text("LDoin"), "60");
+  EXPECT_NEAR(kit::Val(text("Pintin")), 20 * 14.5038, 1e-9);
+  EXPECT_NEAR(kit::Val(text("MLin")), 100000 / 1.356, 1e-6);
+  EXPECT_EQ(text("TOLin"), "12.5");
+  EXPECT_EQ(text("Poisin"), "0.3");
+  EXPECT_EQ(text("titl1"), "Line 60-P-1001");
+  EXPECT_FALSE(kit::Forms::find<Redout>()->isVisible());
+  EXPECT_FALSE(shown("Commprint"));
+  choose("Optsi");
+  QStringList back;
+  for (QLineEdit* f : w->Frameinput->findChildren<QLineEdit*>()) back << f->text();
+  EXPECT_EQ(back, typed);
   EXPECT_EQ(lbl("Label17"), "mm.");
+  EXPECT_TRUE(testkit::messages().empty());
 }
 
 TEST_F(ReducerWindow, PartialEntriesPassLettersAreRefusedAtTheirKey) {
@@ -322,14 +334,14 @@ TEST_F(ReducerWindow, PrintFollowsTheLastExecute) {
   EXPECT_FALSE(shown("Commprint"));
   click("Commexec");
   ASSERT_TRUE(shown("Commprint"));
-  // A unit switch: the shown numbers belonged to the other system, and so
-  // did the typed ones.
+  // A unit switch: the shown numbers belonged to the other system; the
+  // typed ones convert.
   choose("Opteng");
   EXPECT_FALSE(shown("Commprint"));
   EXPECT_EQ(out("Label23"), "");
   EXPECT_EQ(out("finalstress"), "");
   EXPECT_EQ(local("Label67"), "");
-  EXPECT_EQ(text("LDoin"), "");
+  EXPECT_EQ(text("LDoin"), "60");  // 1524 mm
 }
 
 TEST_F(ReducerWindow, ClearEmptiesEverythingButTheUnits) {

@@ -167,6 +167,28 @@ TEST_F(TurbineWindow, DcShownInInchesAsUsed) {
   EXPECT_EQ(out("comballw"), " 1356.7");
 }
 
+// A user Dc is kept for the bores it was typed for: a bore changed, the next
+// Execute offers none, says so once, and the run takes the calculated Dc of
+// the new bores (6 and 10 in.: sqrt(36 + 100) = 11.6619, above 9 in. taken
+// as (18 + 11.6619) / 3 = 9.8873).
+TEST_F(TurbineWindow, AUserDcIsVoidedWithAWordWhenABoreChanges) {
+  open("eng");
+  n1();
+  run("11");
+  EXPECT_EQ(out("Label33"), " 11.0000");
+  type("nbnoz2", "10");
+  testkit::resetMessages();
+  click("Cmddcalc");
+  EXPECT_EQ(outWin()->dcequiv->text(), "");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_TRUE(texts()[0].contains("typed for other nozzle bores")) << texts()[0].toStdString();
+  testkit::click(outWin()->Cmddocalc);
+  EXPECT_EQ(out("Label33"), " 9.8873");
+  testkit::resetMessages();
+  click("Cmddcalc");
+  EXPECT_TRUE(texts().empty());
+}
+
 TEST_F(TurbineWindow, UserDcAndDiagnostics) {
   open("eng");
   n1();

@@ -147,6 +147,33 @@ TEST_F(WallWindow, TheFileHoldsNineLinesInTheirOrder) {
   EXPECT_EQ(lines[8], "#FALSE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#,\"Reference only\",0,0,0\r");
 }
 
+// A file of a window with no design code chosen reads its inputs with a
+// word naming the missing choice; one with a code reads without a word.
+TEST_F(WallWindow, AFileChoosingNoDesignCodeIsReadWithAWord) {
+  const datafiles::Record& rec = *datafiles::findRecord(QStringLiteral("wtk"));
+  for (const bool withCode : {false, true}) {
+    SCOPED_TRACE(withCode);
+    open("eng");
+    if (withCode) choose("Opt314");
+    type("presin", "1000");
+    const QString path = testkit::tempDir() + QStringLiteral("/nocode.wtk");
+    ASSERT_TRUE(datafiles::saveRecord(rec, path).ok);
+    testkit::resetMessages();
+    ASSERT_EQ(datafiles::loadRecord(rec, path), QString());
+    if (withCode) {
+      EXPECT_TRUE(testkit::messages().empty());
+    } else {
+      ASSERT_EQ(testkit::messages().size(), 1u);
+      EXPECT_EQ(testkit::messages()[0].text,
+                QStringLiteral("The file \"%1\" chooses no design code: its inputs are read, and show once a code "
+                               "is chosen. Choose the code of the line before Execute.")
+                    .arg(path));
+    }
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
 // Files saved while the size lists held 38 sizes number 0.5 in. as 1 and
 // 2 in. as 5: they read back to the sizes they name, and the run goes
 // through the sizes added between them. A run that now passes the 18 rows

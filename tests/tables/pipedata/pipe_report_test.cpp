@@ -101,6 +101,55 @@ TEST_F(PipeReport, UserSectionInEnglishWithPictures) {
   savePage(QStringLiteral("pipedata_report_eng"));
 }
 
+// A units switch on a typed user section converts the pipe and its weight
+// density by the exact factors (114.3 x 6.0198 mm is 4.5 x 0.237 in.,
+// 7849.0454 kg/m3 is 490 lb/ft3): the window and the page then show what
+// typing the pipe in the new units shows (the English one is checked by hand
+// above: Pipe Area 3.17 in2, I 7.2326 in4), never the old numbers relabelled.
+TEST_F(PipeReport, UserSectionSwitchedPrintsThePipeTyped) {
+  struct Case {
+    const char *from, *to;
+    const char *dia, *wall, *density;     // typed
+    const char *dia2, *wall2, *density2;  // the same pipe in the other units
+  };
+  const Case cases[] = {{"si", "eng", "114.3", "6.0198", "7849.0454", "4.5", "0.237", "490"},
+                        {"eng", "si", "4.5", "0.237", "490", "114.3", "6.0198", "7849.0454"}};
+  const auto run = [this](pipedata* w, const char* d, const char* t, const char* rho) {
+    testkit::click(w->Optuser);
+    testkit::type(w->Txtuserdia, QString::fromLatin1(d));
+    testkit::type(w->txtuserwt, QString::fromLatin1(t));
+    testkit::click(w->Cmdcalc);
+    testkit::type(w->pwgt, QString::fromLatin1(rho));
+    testkit::click(w->Cmdcalcwgt);
+  };
+  const auto shown = [](pipedata* w) {
+    return QStringList{w->Txtuserdia->text(), w->txtuserwt->text(), w->pwgt->text(),   w->pipeareaout->text(),
+                       w->flowareaout->text(), w->inertiaout->text(), w->modulusout->text(), w->pwgtout->text(),
+                       w->Label1->text(),     w->Label13->text()};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    auto* typed = open(c.to);
+    run(typed, c.dia2, c.wall2, c.density2);
+    const QStringList expected = shown(typed);
+    print(typed);
+    const QString expectedPage = text();
+    kit::Forms::unload(typed);
+    testkit::flushDeletes();
+
+    auto* w = open(c.from);
+    run(w, c.dia, c.wall, c.density);
+    testkit::click(QLatin1String(c.to) == QLatin1String("si") ? w->Optsi : w->Opteng);
+    EXPECT_EQ(shown(w), expected);
+    print(w);
+    // The page's date line aside, the same page.
+    EXPECT_EQ(text().section(QStringLiteral("PIPE DIAMETER"), 1), expectedPage.section(QStringLiteral("PIPE DIAMETER"), 1));
+    EXPECT_TRUE(testkit::messages().empty()) << testkit::messages().front().text.toStdString();
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
 // No valid section: nothing printed, a message instead.
 TEST_F(PipeReport, RefusesWithoutASection) {
   auto* w = open("eng");

@@ -1,0 +1,67 @@
+#pragma once
+// The one units switch of every window with a units option or a units push.
+// A box holds a number in the unit its range declares for the system chosen
+// (kit::FieldRange, declared where the window is built): when the system
+// changes, every such box is converted by the unit table's exact factors, or
+// emptied with a word where no factor converts it (a conductivity typed in
+// W/m.K), and every result, companion and picker of the old units closes.
+// A relabelled box would state a design the person never typed.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "kit/inputranges.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace kit {
+
+struct UnitSwitch {
+  // Results shown in the old units: cleared or closed (the window's own
+  // clearing procedure), run once the boxes hold the new system's values.
+  std::function<void()> closeResults;
+  // Companions, pickers and lookups opened for the old units: unloaded by
+  // their window names.
+  QStringList companions;
+  // Boxes emptied with the word whatever they declare: a value typed for one
+  // system that the other states differently (a per-system band of its own).
+  QList<QLineEdit*> empty;
+  // Boxes left as typed although they declare two units.
+  QList<QLineEdit*> keep;
+};
+
+struct UnitSwitchOutcome {
+  bool switched = false;  // false: the boxes already were in that system
+  QList<QLineEdit*> converted;
+  QList<QLineEdit*> emptied;  // said in one message
+};
+
+// The boxes of `window` go to the system `si` (true: SI). The window's boxes
+// are known to be in the system of the last call (none before the first:
+// the first call records the system and converts nothing, as a window is
+// built or loaded empty). A call naming the system the boxes are in changes
+// nothing and runs nothing. Boxes empty or holding no number are left.
+UnitSwitchOutcome switchUnits(QWidget* window, bool si, const UnitSwitch& how = {});
+
+// The system switchUnits last put the window's boxes in, if any call did.
+std::optional<bool> boxesUnitSystem(const QWidget* window);
+// Tells the switch the boxes are in `si` now without converting them: a data
+// file read (its values are in the system it names) or a Clear.
+void setBoxesUnitSystem(QWidget* window, bool si);
+
+// The units a box is typed in under SI and under English: its range's, or
+// those of a magnitude field's kind (kit::setMagnitudeRange, whose range
+// states only the system chosen), which setMagnitudeRange remembers here.
+std::pair<Unit, Unit> systemUnits(const QLineEdit* box);
+void rememberKindUnits(QLineEdit* box, const FieldRange& kind);
+
+// The value of a box in unit `from` written in unit `to` by the unit table's
+// factors, to 15 significant digits (114.3 mm as "4.5"); empty when the two
+// do not measure one quantity or the text is no number.
+QString convertedText(const QString& text, Unit from, Unit to);
+
+}  // namespace kit

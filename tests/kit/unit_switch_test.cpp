@@ -1,0 +1,120 @@
+// The one units switch: a box declaring a unit of each system converts by
+// the unit table's factors, one no factor converts empties with one word
+// naming it, a box of no unit stays; results close once, and a call for the
+// system the boxes are in changes nothing.
+#include <QLineEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "kit/ui/fieldranges.h"
+#include "kit/ui/unitswitch.h"
+#include "testkit.h"
+
+namespace {
+
+using kit::Quantity;
+using kit::Unit;
+
+struct Boxes {
+  QWidget window;
+  QLineEdit* add(const char* name, const kit::FieldRange& r, const char* text) {
+    auto* b = new QLineEdit(QString::fromLatin1(text), &window);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAccessibleName(QString::fromLatin1(name));
+    kit::setFieldRange(b, r);
+    return b;
+  }
+};
+
+TEST(UnitSwitch, ConvertsEmptiesWithAWordAndKeeps) {
+  testkit::resetMessages();
+  Boxes w;
+  QLineEdit* dia = w.add("Dia", {Quantity::Length, Unit::Mm, Unit::In}, "114.3");
+  QLineEdit* temp = w.add("Temp", {Quantity::Temperature, Unit::DegC, Unit::DegF}, "-40");
+  QLineEdit* stress = w.add("Stress", {Quantity::Stress, Unit::MPa, Unit::Psi_S}, "138");
+  QLineEdit* k = w.add("Conductivity", {Quantity::None, Unit::WPerMK, Unit::BtuPerHrFtF, {0, 1000, false, false}}, "45");
+  QLineEdit* factor = w.add("Factor", {Quantity::Factor, Unit::None, Unit::None}, "1.15");
+  QLineEdit* slip = w.add("Slip", {Quantity::Length, Unit::Mm, Unit::In}, "6e");
+  QLineEdit* blank = w.add("Blank", {Quantity::Length, Unit::Mm, Unit::In}, "");
+  int closed = 0;
+  const kit::UnitSwitch how{.closeResults = [&] { ++closed; }};
+
+  // The first call names the system the window opened in: nothing moves.
+  EXPECT_FALSE(kit::boxesUnitSystem(&w.window).has_value());
+  kit::switchUnits(&w.window, true, how);
+  EXPECT_EQ(dia->text(), "114.3");
+
+  const kit::UnitSwitchOutcome out = kit::switchUnits(&w.window, false, how);
+  EXPECT_TRUE(out.switched);
+  EXPECT_EQ(dia->text(), "4.5");
+  EXPECT_EQ(temp->text(), "-40");  // -40 C is -40 F
+  EXPECT_EQ(stress->text(), "20015.244");  // 138 x 145.038
+  EXPECT_EQ(k->text(), "");
+  EXPECT_EQ(factor->text(), "1.15");
+  EXPECT_EQ(slip->text(), "6e");  // left for the entry check to refuse
+  EXPECT_EQ(blank->text(), "");
+  EXPECT_EQ(out.emptied, QList<QLineEdit*>{k});
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text,
+            "The units are now English. No factor converts this value typed in the other units: Conductivity has "
+            "been emptied. Type it in English units.");
+  EXPECT_EQ(closed, 2);
+
+  // The same system again (a push repeated as a window opens): nothing runs.
+  EXPECT_FALSE(kit::switchUnits(&w.window, false, how).switched);
+  EXPECT_EQ(closed, 2);
+
+  // Back: the typed values return as typed.
+  kit::switchUnits(&w.window, true, how);
+  EXPECT_EQ(dia->text(), "114.3");
+  EXPECT_EQ(stress->text(), "138");
+  EXPECT_EQ(temp->text(), "-40");
+}
+
+// 3 mm is 0.118110236220472 in. to the digits shown: switched back and forth
+// it stays 3 mm, never 2.99999999999999; a value typed meanwhile converts
+// from what was typed.
+TEST(UnitSwitch, BackAndForthKeepsTheValueTyped) {
+  Boxes w;
+  QLineEdit* ca = w.add("CA", {Quantity::Allowance, Unit::Mm, Unit::In}, "3");
+  kit::setBoxesUnitSystem(&w.window, true);
+  for (int i = 0; i < 3; ++i) {
+    kit::switchUnits(&w.window, false);
+    EXPECT_EQ(ca->text(), "0.118110236220472");
+    kit::switchUnits(&w.window, true);
+    EXPECT_EQ(ca->text(), "3");
+  }
+  kit::switchUnits(&w.window, false);
+  ca->setText(QStringLiteral("0.125"));
+  kit::switchUnits(&w.window, true);
+  EXPECT_EQ(ca->text(), "3.175");
+}
+
+// A magnitude field states only the chosen system's unit in its range: it
+// converts by its kind's units all the same (1000 N.m is 737.46 lbf.ft).
+TEST(UnitSwitch, AMagnitudeFieldConvertsByItsKind) {
+  testkit::resetMessages();
+  Boxes w;
+  QLineEdit* moment = w.add("Moment", {}, "1000");
+  kit::setMagnitudeRange(moment, {Quantity::Moment, Unit::Nm, Unit::LbfFt}, true);
+  kit::setBoxesUnitSystem(&w.window, true);
+  kit::switchUnits(&w.window, false);
+  EXPECT_NEAR(moment->text().toDouble(), 1000 / 1.356, 1e-9);
+  EXPECT_TRUE(testkit::messages().empty());
+}
+
+// A box the window lists to empty goes with the word whatever it declares;
+// one it lists to keep stays.
+TEST(UnitSwitch, ListedBoxesAreEmptiedOrKept) {
+  testkit::resetMessages();
+  Boxes w;
+  QLineEdit* emptied = w.add("Allowable", {Quantity::Force, Unit::N, Unit::Lbf}, "4448");
+  QLineEdit* kept = w.add("Bore", {Quantity::Length, Unit::In, Unit::Mm}, "6");
+  kit::setBoxesUnitSystem(&w.window, true);
+  kit::switchUnits(&w.window, false, {.empty = {emptied}, .keep = {kept}});
+  EXPECT_EQ(emptied->text(), "");
+  EXPECT_EQ(kept->text(), "6");
+  EXPECT_EQ(testkit::messages().size(), 1u);
+}
+
+}  // namespace
