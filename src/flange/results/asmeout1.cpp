@@ -117,6 +117,14 @@ void buildFrame2(QWidget* f) {
   });
   // The stress table: a row caption, then bolt-up value, allowable, % and the
   // same three at design.
+  // Each value heard by its row, the group of its column (the first part of
+  // the bolt-up or design heading) and its column, in the unit over it.
+  const kit::Heard columns[6] = {{.group = "Label61#0", .unit = "Label74#0"},
+                                 {.group = "Label61#0", .column = "Label61#1", .unit = "Label74#1"},
+                                 {.group = "Label61#0", .column = "Label61#2", .unit = ""},
+                                 {.group = "Label59#0", .unit = "Label75#0"},
+                                 {.group = "Label59#0", .column = "Label59#1", .unit = "Label75#1"},
+                                 {.group = "Label59#0", .column = "Label59#2", .unit = ""}};
   struct R { const char *name, *text, *c[6]; double top; };
   const R rows[] = {
       {"Label46", "Hub Stress", {"lblshatm", "Lblhallc", "Label64", "lblshop", "Lblhallh", "Label69"}, 960},
@@ -129,7 +137,11 @@ void buildFrame2(QWidget* f) {
   const double widths[] = {840, 900, 700, 840, 900, 700};
   for (const R& r : rows) {
     kit::build(f, {r.name, Kind::Label, r.text, 120, r.top, 1400, 255, kHeadingSized});
-    for (int i = 0; i < 6; ++i) kit::build(f, {r.c[i], Kind::Label, "", cols[i], r.top, widths[i], 255, kPlain});
+    for (int i = 0; i < 6; ++i) {
+      kit::Heard h = columns[i];
+      h.row = r.name;
+      kit::build(f, {r.c[i], Kind::Label, "", cols[i], r.top, widths[i], 255, kit::heardAs(kPlain, h)});
+    }
   }
   kit::build(f, {
       {"Label8", Kind::Label, "Axial Stress", 120, 2520, 1400, 255, kHeadingSized},
@@ -141,6 +153,18 @@ void buildFrame2(QWidget* f) {
 }
 
 void buildFrame3(QWidget* f) {
+  // The flat plate's two rows under headings drawn as four labels, each
+  // value heard by its row, the group its heading starts with and its column
+  // (no unit shows over them).
+  using kit::heardAs;
+  constexpr kit::Heard kBoltUp{.group = "Label123#0", .unit = ""}, kBoltUpAllw{.group = "Label123#0", .column = "Label123#1", .unit = ""},
+      kBoltUpPc{.group = "Label123#0", .column = "Label124", .unit = ""}, kDesign{.group = "Label125#0", .unit = ""},
+      kDesignAllw{.group = "Label125#0", .column = "Label125#1", .unit = ""},
+      kDesignPc{.group = "Label125#0", .column = "Label128", .unit = ""};
+  const auto in = [](kit::Heard h, const char* row) {
+    h.row = row;
+    return heardAs(kPlain, h);
+  };
   kit::build(f, {
       {"Label122", Kind::Label, "Stress", 480, 480, 0, 255, kHeading},
       {"Label123", Kind::Label, "Bolt-up:            Allw:      ", 1560, 480, 0, 255, kHeading},
@@ -149,18 +173,18 @@ void buildFrame3(QWidget* f) {
       {"Label128", Kind::Label, "%Allw.", 5880, 480, 0, 255, kHeading},
       {"Label7", Kind::Label, "Flange ring:", 120, 1320, 1300, 255, kHeadingSized},
       {"Label24", Kind::Label, "Bolts:", 120, 1680, 1300, 255, kHeadingSized},
-      {"Label18", Kind::Label, "", 1440, 1320, 900, 255, kPlain},
-      {"Label25", Kind::Label, "", 1440, 1680, 900, 255, kPlain},
-      {"Label19", Kind::Label, "", 2400, 1320, 900, 255, kPlain},
-      {"Label26", Kind::Label, "", 2400, 1680, 900, 255, kPlain},
-      {"Label20", Kind::Label, "", 3360, 1320, 900, 255, kPlain},
-      {"Label32", Kind::Label, "", 3360, 1680, 900, 255, kPlain},
-      {"Label21", Kind::Label, "", 4080, 1320, 900, 255, kPlain},
-      {"Label33", Kind::Label, "", 4080, 1680, 900, 255, kPlain},
-      {"Label22", Kind::Label, "", 4920, 1320, 900, 255, kPlain},
-      {"Label34", Kind::Label, "", 4920, 1680, 900, 255, kPlain},
-      {"Label23", Kind::Label, "", 5880, 1320, 700, 255, kPlain},
-      {"Label35", Kind::Label, "", 5880, 1680, 700, 255, kPlain},
+      {"Label18", Kind::Label, "", 1440, 1320, 900, 255, in(kBoltUp, "Label7")},
+      {"Label25", Kind::Label, "", 1440, 1680, 900, 255, in(kBoltUp, "Label24")},
+      {"Label19", Kind::Label, "", 2400, 1320, 900, 255, in(kBoltUpAllw, "Label7")},
+      {"Label26", Kind::Label, "", 2400, 1680, 900, 255, in(kBoltUpAllw, "Label24")},
+      {"Label20", Kind::Label, "", 3360, 1320, 900, 255, in(kBoltUpPc, "Label7")},
+      {"Label32", Kind::Label, "", 3360, 1680, 900, 255, in(kBoltUpPc, "Label24")},
+      {"Label21", Kind::Label, "", 4080, 1320, 900, 255, in(kDesign, "Label7")},
+      {"Label33", Kind::Label, "", 4080, 1680, 900, 255, in(kDesign, "Label24")},
+      {"Label22", Kind::Label, "", 4920, 1320, 900, 255, in(kDesignAllw, "Label7")},
+      {"Label34", Kind::Label, "", 4920, 1680, 900, 255, in(kDesignAllw, "Label24")},
+      {"Label23", Kind::Label, "", 5880, 1320, 700, 255, in(kDesignPc, "Label7")},
+      {"Label35", Kind::Label, "", 5880, 1680, 700, 255, in(kDesignPc, "Label24")},
   });
 }
 

@@ -611,12 +611,15 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
   f1.add("Label25", Kind::Label, "Allowable ", colX[4], 720, colW[4], 255, {.align = Qt::AlignCenter});
   const char* cells[5] = {"Lblf%1r", "Lblm%1r", "frmr3%1", "de%1", "lblnozzallw%1"};
   const char* cellNames[5] = {"Resultant Force", "Resultant Moment", "FR + (MR/3)", "De", "Allowable"};
+  // The load and its allowable are in English units in both systems, as
+  // their headings say: heard so, never in the N beside them.
+  const kit::Heard cellUnits[5] = {{}, {}, {.unit = "Label16"}, {}, {.unit = "Label28"}};
   for (int k = 1; k <= 4; ++k) {
     const double y = 1000 + (k - 1) * 270;
     f1.add(rowL[k - 1], Kind::Label, QStringLiteral("Nozzle %1").arg(k), 120, y, 900, 255);
     for (int c = 0; c < 5; ++c)
       f1.add(QString::fromLatin1(cells[c]).arg(k), Kind::Label, "", colX[c], y, colW[c], 255,
-             {.align = Qt::AlignRight, .fore = c == 2 ? kit::kBlue : kit::kBlack},
+             {.align = Qt::AlignRight, .fore = c == 2 ? kit::kBlue : kit::kBlack, .heard = cellUnits[c]},
              QStringLiteral("Nozzle %1 ").arg(k) + QString::fromLatin1(cellNames[c]));
   }
   f1.add("Label15", Kind::Label, "Individual nozzles: (SM-23 para 8.4.6.1)", 120, 2100, 3000, 255);
@@ -681,9 +684,9 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
       {"allres", Kind::Label, "    Allowable (English Units) ", 2220, 1680, 2000, 480,
        {.align = Qt::AlignCenter, .wrap = true}},
       {"combres", Kind::Label, "", 120, 2180, turbines::kCombinedTwips, 255,
-       {.accessible = "Fc + (Mc/2)", .align = Qt::AlignRight, .fore = kit::kBlue}},
+       {.accessible = "Fc + (Mc/2)", .align = Qt::AlignRight, .fore = kit::kBlue, .heard = {.unit = "Label58"}}},
       {"comballw", Kind::Label, "", 2220, 2180, turbines::kCombinedTwips, 255,
-       {.accessible = "Combined allowable", .align = Qt::AlignRight, .fore = kit::kBlue}},
+       {.accessible = "Combined allowable", .align = Qt::AlignRight, .fore = kit::kBlue, .heard = {.unit = "allres"}}},
       {"Label42", Kind::Label, "Combined Resultants: (SM-23 para 8.4.6.2)", 120, 2480, 4200, 240},
       {"Label47", Kind::Label, "Fc +(Mc /2) <= 125 . Dc . fn", 120, 2720, 4200, 240},
   });
