@@ -771,8 +771,11 @@ QStringList unheard(QWidget* window) {
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       const QString caption = withoutMnemonic(b->text()).simplified();
       const QString name = accessible(b, QAccessible::Name);
-      // A button without a caption (an icon) is heard by its words.
-      if (caption.isEmpty() ? kit::heardText(b).isEmpty() : !name.contains(caption, Qt::CaseInsensitive))
+      // A button without a caption (an icon), or captioned by a mark ("?"),
+      // is heard by its words.
+      const bool mark = !caption.contains(QRegularExpression(QStringLiteral("\\w"))) && !kit::looksLikeUnit(caption);
+      if (mark ? kit::heardText(b).isEmpty() || (!caption.isEmpty() && name == caption)
+               : !name.contains(caption, Qt::CaseInsensitive))
         bad << QStringLiteral("%1 captioned \"%2\", named \"%3\"").arg(where(b), caption, name);
     } else if (auto* e = qobject_cast<QLineEdit*>(w); e && (!e->isEnabled() || e->isReadOnly())) {
       // Greyed or showing a result, it is read and pointed at all the same,

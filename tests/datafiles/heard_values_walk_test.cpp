@@ -91,7 +91,9 @@ const std::multimap<QString, Case>& cases() {
          {"nemaout/lblnozzallw1", "Nozzle 1 Allowable", "English Units"},
          {"nemaout/lblnozzallw2", "Nozzle 2 Allowable", "English Units"},
          {"nemaout/combres", "Fc + (Mc/2)", "English Units"},
-         {"nemaout/comballw", "Combined allowable", "English Units"}}}},
+         {"nemaout/comballw", "Combined allowable", "English Units"},
+         {"nemaout/resfr", "Resultant Force", "N."},
+         {"nemaout/resmomimp", "Resultant Moment", "lb.ft."}}}},
       // EN ISO 5199 Annex B golden case.
       {QStringLiteral("PumpEN5199"),
        {"si",

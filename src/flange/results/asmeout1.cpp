@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "app/printheader.h"
 #include "app/valuedisplay.h"
@@ -107,6 +108,17 @@ void buildFrame1(QWidget* f) {
   });
 }
 
+// A row of six results of a stress table beside its caption, each heard by
+// the caption, its column's group and column, and unit.
+void buildValueRow(QWidget* f, const char* caption, const std::array<const char*, 6>& cells, double top,
+                   const double (&cols)[6], const double (&widths)[6], const kit::Heard (&columns)[6]) {
+  for (int i = 0; i < 6; ++i) {
+    kit::Heard h = columns[i];
+    h.row = caption;
+    kit::build(f, {cells[i], Kind::Label, "", cols[i], top, widths[i], 255, kit::heardAs(kPlain, h)});
+  }
+}
+
 void buildFrame2(QWidget* f) {
   kit::build(f, {
       {"Label54", Kind::Label, "Stress Category", 120, 360, 1335, 400, kHeadingWrapped},
@@ -137,11 +149,7 @@ void buildFrame2(QWidget* f) {
   const double widths[] = {840, 900, 700, 840, 900, 700};
   for (const R& r : rows) {
     kit::build(f, {r.name, Kind::Label, r.text, 120, r.top, 1400, 255, kHeadingSized});
-    for (int i = 0; i < 6; ++i) {
-      kit::Heard h = columns[i];
-      h.row = r.name;
-      kit::build(f, {r.c[i], Kind::Label, "", cols[i], r.top, widths[i], 255, kit::heardAs(kPlain, h)});
-    }
+    buildValueRow(f, r.name, std::to_array(r.c), r.top, cols, widths, columns);
   }
   kit::build(f, {
       {"Label8", Kind::Label, "Axial Stress", 120, 2520, 1400, 255, kHeadingSized},
@@ -153,18 +161,6 @@ void buildFrame2(QWidget* f) {
 }
 
 void buildFrame3(QWidget* f) {
-  // The flat plate's two rows under headings drawn as four labels, each
-  // value heard by its row, the group its heading starts with and its column
-  // (no unit shows over them).
-  using kit::heardAs;
-  constexpr kit::Heard kBoltUp{.group = "Label123#0", .unit = ""}, kBoltUpAllw{.group = "Label123#0", .column = "Label123#1", .unit = ""},
-      kBoltUpPc{.group = "Label123#0", .column = "Label124", .unit = ""}, kDesign{.group = "Label125#0", .unit = ""},
-      kDesignAllw{.group = "Label125#0", .column = "Label125#1", .unit = ""},
-      kDesignPc{.group = "Label125#0", .column = "Label128", .unit = ""};
-  const auto in = [](kit::Heard h, const char* row) {
-    h.row = row;
-    return heardAs(kPlain, h);
-  };
   kit::build(f, {
       {"Label122", Kind::Label, "Stress", 480, 480, 0, 255, kHeading},
       {"Label123", Kind::Label, "Bolt-up:            Allw:      ", 1560, 480, 0, 255, kHeading},
@@ -173,19 +169,22 @@ void buildFrame3(QWidget* f) {
       {"Label128", Kind::Label, "%Allw.", 5880, 480, 0, 255, kHeading},
       {"Label7", Kind::Label, "Flange ring:", 120, 1320, 1300, 255, kHeadingSized},
       {"Label24", Kind::Label, "Bolts:", 120, 1680, 1300, 255, kHeadingSized},
-      {"Label18", Kind::Label, "", 1440, 1320, 900, 255, in(kBoltUp, "Label7")},
-      {"Label25", Kind::Label, "", 1440, 1680, 900, 255, in(kBoltUp, "Label24")},
-      {"Label19", Kind::Label, "", 2400, 1320, 900, 255, in(kBoltUpAllw, "Label7")},
-      {"Label26", Kind::Label, "", 2400, 1680, 900, 255, in(kBoltUpAllw, "Label24")},
-      {"Label20", Kind::Label, "", 3360, 1320, 900, 255, in(kBoltUpPc, "Label7")},
-      {"Label32", Kind::Label, "", 3360, 1680, 900, 255, in(kBoltUpPc, "Label24")},
-      {"Label21", Kind::Label, "", 4080, 1320, 900, 255, in(kDesign, "Label7")},
-      {"Label33", Kind::Label, "", 4080, 1680, 900, 255, in(kDesign, "Label24")},
-      {"Label22", Kind::Label, "", 4920, 1320, 900, 255, in(kDesignAllw, "Label7")},
-      {"Label34", Kind::Label, "", 4920, 1680, 900, 255, in(kDesignAllw, "Label24")},
-      {"Label23", Kind::Label, "", 5880, 1320, 700, 255, in(kDesignPc, "Label7")},
-      {"Label35", Kind::Label, "", 5880, 1680, 700, 255, in(kDesignPc, "Label24")},
   });
+  // The flat plate's two rows under headings drawn as four labels: each
+  // value heard by its row, the group its heading starts with and its column
+  // (no unit shows over them).
+  const kit::Heard columns[6] = {{.group = "Label123#0", .unit = ""},
+                                 {.group = "Label123#0", .column = "Label123#1", .unit = ""},
+                                 {.group = "Label123#0", .column = "Label124", .unit = ""},
+                                 {.group = "Label125#0", .unit = ""},
+                                 {.group = "Label125#0", .column = "Label125#1", .unit = ""},
+                                 {.group = "Label125#0", .column = "Label128", .unit = ""}};
+  const double cols[] = {1440, 2400, 3360, 4080, 4920, 5880};
+  const double widths[] = {900, 900, 900, 900, 900, 700};
+  buildValueRow(f, "Label7", {"Label18", "Label19", "Label20", "Label21", "Label22", "Label23"}, 1320, cols, widths,
+                columns);
+  buildValueRow(f, "Label24", {"Label25", "Label26", "Label32", "Label33", "Label34", "Label35"}, 1680, cols, widths,
+                columns);
 }
 
 void buildFrame4(QWidget* f) {

@@ -15,7 +15,8 @@
 //   or a box drawn round other controls; none of them is under the pointer;
 // - a button, option button, check box or frame with a caption is heard as its
 //   caption; the window's words describe it ("%": "Tolerance in percent");
-//   one without a caption (an icon button) is named by them;
+//   one without a caption (an icon button) or captioned by a mark ("?",
+//   "↗") is named by them ("Help");
 // - a field, list or picture is named by the window's words or, else, by its
 //   prompt; where two fields of a window would be heard alike, the later one
 //   carries its frame's caption first ("Trunnion Data Mill Tolerance:").

@@ -668,16 +668,19 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
   kit::build(Frame4, {
       {"Label23", Kind::Label, "Resultant     Force", 120, 240, 1500, 480, {.align = Qt::AlignCenter, .wrap = true}},
       {"Label53", Kind::Label, "Resultant   Moment", 2100, 240, 1500, 480, {.align = Qt::AlignCenter, .wrap = true}},
-      {"resfr", Kind::Label, "", 120, 1080, 1100, 255, {.accessible = "Resultant Force N", .align = Qt::AlignRight}},
+      // Each resultant in both systems, heard under its heading with the
+      // unit beside it, after the value.
+      {"resfr", Kind::Label, "", 120, 1080, 1100, 255,
+       {.align = Qt::AlignRight, .heard = {.column = "Label23", .unit = "Label54"}}},
       {"Label54", Kind::Label, "N.", 1260, 1080, 600, 255},
       {"resforimp", Kind::Label, "", 120, 1320, 1100, 255,
-       {.accessible = "Resultant Force lbf", .align = Qt::AlignRight}},
+       {.align = Qt::AlignRight, .heard = {.column = "Label23", .unit = "Label55"}}},
       {"Label55", Kind::Label, "lbf.", 1260, 1320, 600, 255},
       {"resmr", Kind::Label, "", 2100, 1080, 1100, 255,
-       {.accessible = "Resultant Moment Nm", .align = Qt::AlignRight}},
+       {.align = Qt::AlignRight, .heard = {.column = "Label53", .unit = "Label56"}}},
       {"Label56", Kind::Label, "Nm.", 3240, 1080, 600, 255},
       {"resmomimp", Kind::Label, "", 2100, 1320, 1100, 255,
-       {.accessible = "Resultant Moment lb.ft", .align = Qt::AlignRight}},
+       {.align = Qt::AlignRight, .heard = {.column = "Label53", .unit = "Label57"}}},
       {"Label57", Kind::Label, "lb.ft.", 3240, 1320, 600, 255},
       {"Label58", Kind::Label, "  Fc + (Mc/2) (English Units)", 120, 1680, 2000, 480,
        {.align = Qt::AlignCenter, .wrap = true}},

@@ -269,6 +269,9 @@ void wallthkin::buildControls() {
   kit::build(Frame7, pipe);
 
   // Each result heard by its row and column, in the unit of the table's corner.
+  const auto elbowCell = [](const char* row, const char* column) {
+    return Look{.align = Qt::AlignCenter, .shape = QFrame::Box, .heard = {.row = row, .column = column, .unit = "Label153"}};
+  };
   const kit::Row elbow[] = {
       {"Label153", Kind::Label, "", 120, 240, 855, 285, {.accessible = "Elbow result unit"}, &Label153},
       {"Label145", Kind::Label, "Bare minimum calc'd thk.", 1080, 240, 1215, 495, {.align = Qt::AlignCenter, .wrap = true},
@@ -276,14 +279,14 @@ void wallthkin::buildControls() {
       {"Label146", Kind::Label, "Min wall incl. corr. and tol.", 2400, 240, 1215, 495,
        {.align = Qt::AlignCenter, .wrap = true}, &Label146},
       {"Label142", Kind::Label, "Intrados", 120, 780, 960, 285, {}, &Label142},
-      {"Label147", Kind::Label, "0", 1200, 780, 975, 285, {.align = Qt::AlignCenter, .shape = QFrame::Box, .heard = {.row = "Label142", .column = "Label145", .unit = "Label153"}}},
-      {"Label150", Kind::Label, "0", 2520, 780, 975, 285, {.align = Qt::AlignCenter, .shape = QFrame::Box, .heard = {.row = "Label142", .column = "Label146", .unit = "Label153"}}},
+      {"Label147", Kind::Label, "0", 1200, 780, 975, 285, elbowCell("Label142", "Label145")},
+      {"Label150", Kind::Label, "0", 2520, 780, 975, 285, elbowCell("Label142", "Label146")},
       {"Label143", Kind::Label, "Centre Line", 120, 1110, 960, 285, {}, &Label143},
-      {"Label148", Kind::Label, "0", 1200, 1110, 975, 285, {.align = Qt::AlignCenter, .shape = QFrame::Box, .heard = {.row = "Label143", .column = "Label145", .unit = "Label153"}}},
-      {"Label151", Kind::Label, "0", 2520, 1110, 975, 285, {.align = Qt::AlignCenter, .shape = QFrame::Box, .heard = {.row = "Label143", .column = "Label146", .unit = "Label153"}}},
+      {"Label148", Kind::Label, "0", 1200, 1110, 975, 285, elbowCell("Label143", "Label145")},
+      {"Label151", Kind::Label, "0", 2520, 1110, 975, 285, elbowCell("Label143", "Label146")},
       {"Label144", Kind::Label, "Extrados", 120, 1440, 960, 285, {}, &Label144},
-      {"Label149", Kind::Label, "0", 1200, 1440, 975, 285, {.align = Qt::AlignCenter, .shape = QFrame::Box, .heard = {.row = "Label144", .column = "Label145", .unit = "Label153"}}},
-      {"Label152", Kind::Label, "0", 2520, 1440, 975, 285, {.align = Qt::AlignCenter, .shape = QFrame::Box, .heard = {.row = "Label144", .column = "Label146", .unit = "Label153"}}},
+      {"Label149", Kind::Label, "0", 1200, 1440, 975, 285, elbowCell("Label144", "Label145")},
+      {"Label152", Kind::Label, "0", 2520, 1440, 975, 285, elbowCell("Label144", "Label146")},
   };
   kit::build(Frame8, elbow);
 
