@@ -771,8 +771,11 @@ QStringList unheard(QWidget* window) {
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       const QString caption = withoutMnemonic(b->text()).simplified();
       const QString name = accessible(b, QAccessible::Name);
-      // A button without a caption (an icon) is heard by its words.
-      if (caption.isEmpty() ? kit::heardText(b).isEmpty() : !name.contains(caption, Qt::CaseInsensitive))
+      // A button without a caption (an icon), or captioned by a mark ("?"),
+      // is heard by its words.
+      const bool mark = !caption.contains(QRegularExpression(QStringLiteral("\\w"))) && !kit::looksLikeUnit(caption);
+      if (mark ? kit::heardText(b).isEmpty() || (!caption.isEmpty() && name == caption)
+               : !name.contains(caption, Qt::CaseInsensitive))
         bad << QStringLiteral("%1 captioned \"%2\", named \"%3\"").arg(where(b), caption, name);
     } else if (auto* e = qobject_cast<QLineEdit*>(w); e && (!e->isEnabled() || e->isReadOnly())) {
       // Greyed or showing a result, it is read and pointed at all the same,
@@ -1364,6 +1367,69 @@ QString unitShownFor(const QWidget* box) {
   return unit;
 }
 
+namespace {
+
+// A label a value's declaration names (kit::Heard), as the screen shows it:
+// "Label61#1" the second of the headings it draws apart by wide spaces.
+// Empty where it is hidden.
+QString declaredText(const QWidget* value, const QString& ref) {
+  const QString name = ref.section(QLatin1Char('#'), 0, 0);
+  const QLabel* l = value->parentWidget()->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+  if (!l) l = value->window()->findChild<QLabel*>(name);
+  if (!l || !l->isVisible()) return {};
+  if (!ref.contains(QLatin1Char('#'))) return shownText(l);
+  static const QRegularExpression apart(QStringLiteral("\\s{2,}"));
+  const QStringList parts = l->text().trimmed().split(apart, Qt::SkipEmptyParts);
+  const int n = ref.section(QLatin1Char('#'), 1).toInt();
+  return n < parts.size() ? parts.at(n).simplified() : QString();
+}
+
+// A value the window declares heard by the words of its row, group and
+// column labels before it, and after it by the unit its unit label shows
+// (the end of that label's words: "(psi)" ending a caption, "GPa" ending
+// "*** Units are GPa"), or by no unit where it names none. `before` is what
+// is heard before the value, `after` what follows it.
+QStringList declaredAmiss(const QWidget* w, const QString& shown, const QString& heard, const QString& before,
+                          const QString& after) {
+  QStringList bad;
+  const QString at = where(w) + QStringLiteral(" shows \"") + shown + QStringLiteral("\", heard \"") + heard +
+                     QLatin1Char('"');
+  static const QRegularExpression unitEnd(QStringLiteral("\\s+\\([^()]*\\)\\s*$"));
+  for (const QString& ref : w->property("kit_heardAs").toStringList()) {
+    if (ref.isEmpty()) continue;
+    QString words = declaredText(w, ref);
+    words.remove(unitEnd);
+    while (words.endsWith(QLatin1Char(':')) || words.endsWith(QLatin1Char('='))) words.chop(1);
+    if (!words.trimmed().isEmpty() && !before.contains(words.trimmed()))
+      bad << at + QStringLiteral(": not under \"%1\" (%2)").arg(words.trimmed(), ref);
+  }
+  const QString ref = w->property("kit_heardUnit").toString();
+  const QString firstAfter = after.section(QLatin1Char(' '), 0, 0);
+  if (ref.isEmpty()) {
+    if (kit::looksLikeUnit(firstAfter)) bad << at + QStringLiteral(": a unit where none shows");
+    return bad;
+  }
+  const QString unitText = declaredText(w, ref);
+  // The whole label where it is a unit, else the words in brackets ending
+  // it, else the longest unit ending it.
+  QString unit;
+  static const QRegularExpression bracketed(QStringLiteral("\\(([^()]+)\\)\\s*[:=]?$"));
+  if (kit::looksLikeUnit(unitText)) unit = unitSaid(unitText);
+  else if (const auto m = bracketed.match(unitText); m.hasMatch()) unit = m.captured(1).simplified();
+  else {
+    const QStringList words = unitText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < words.size() && unit.isEmpty(); ++i)
+      if (const QString tail = words.mid(i).join(QLatin1Char(' ')); kit::looksLikeUnit(tail)) unit = tail;
+  }
+  const bool heardIt = qobject_cast<const QLineEdit*>(w)
+                           ? heard.endsWith(QLatin1Char(' ') + unit)
+                           : after == unit || after.startsWith(unit + QLatin1Char(' '));
+  if (!unit.isEmpty() && !heardIt) bad << at + QStringLiteral(": not in \"%1\" (%2)").arg(unit, ref);
+  return bad;
+}
+
+}  // namespace
+
 QStringList valuesHeardAmiss(QWidget* window) {
   QStringList bad;
   for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -1389,6 +1455,14 @@ QStringList valuesHeardAmiss(QWidget* window) {
         continue;
       }
       said.remove(m.capturedStart(), m.capturedLength());
+    }
+    // Declared where the window builds it: heard by the labels it names.
+    if (w->property("kit_heardUnit").isValid()) {
+      const qsizetype v = l ? heard.indexOf(shown) : heard.size();
+      bad += declaredAmiss(w, shown, heard, heard.left(v), l ? heard.mid(v + shown.size()).simplified() : QString());
+      if (!said.contains(QRegularExpression(QStringLiteral("[^\\W\\d_]"))))
+        bad << QStringLiteral("%1 shows \"%2\", heard \"%3\": no prompt").arg(where(w), shown, heard);
+      continue;
     }
     if (!said.contains(QRegularExpression(QStringLiteral("[^\\W\\d_]"))))
       bad << QStringLiteral("%1 shows \"%2\", heard \"%3\": no prompt").arg(where(w), shown, heard);

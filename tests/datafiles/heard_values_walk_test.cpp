@@ -40,10 +40,20 @@ struct Step {
   const char* text = nullptr;
 };
 
+// A value or field ("<window>/<control>", or a control of the case's
+// window) heard as the screen shows it: what it is, its value and its unit
+// ("" for none), where the layout once misled the reading of it.
+struct HeardAs {
+  const char* control;
+  const char* words;
+  const char* unit;
+};
+
 struct Case {
   const char* units;
   std::vector<Step> steps;     // the last one shows results
   const char* file = nullptr;  // a saved case of tests/data read first
+  std::vector<HeardAs> heard = {};
 };
 
 // The worked cases of the module tests (tests/modules/*/ fixtures), run in
@@ -66,6 +76,24 @@ const std::multimap<QString, Case>& cases() {
          {"noz1vz", "10"}, {"noz1fx", "100"}, {"noz1fy", "-150"}, {"noz1fz", "80"}, {"noz1mx", "200"},
          {"noz1my", "120"}, {"noz1mz", "-150"}, {"noz2fx", "-200"}, {"noz2fy", "-400"}, {"noz2fz", "250"},
          {"noz2mx", "600"}, {"noz2my", "-300"}, {"noz2mz", "400"}, {"Cmddcalc"}, {"nemaout/Cmddocalc"}}}},
+      // The same loads in SI: the load and allowable columns stay in English
+      // units, as their headings say, beside the resultants in N.
+      {QStringLiteral("compressor"),
+       {"si",
+        {{"Optsi"}, {"Opt2noz"}, {"Optshaftx"}, {"nemafac", "1.00"}, {"calcnamenoz1", "Exhaust"}, {"dpnoz1", "100"},
+         {"nbnoz1", "6"}, {"calcnamenoz2", "Inlet"}, {"dpnoz2", "200"}, {"nbnoz2", "12"}, {"noz1vx", "-30"},
+         {"noz1vy", "-20"}, {"noz1vz", "10"}, {"noz1fx", "1000"}, {"noz1fy", "-1500"}, {"noz1fz", "800"},
+         {"noz1mx", "200"}, {"noz1my", "120"}, {"noz1mz", "-150"}, {"noz2fx", "-2000"}, {"noz2fy", "-4000"},
+         {"noz2fz", "2500"}, {"noz2mx", "600"}, {"noz2my", "-300"}, {"noz2mz", "400"}, {"Cmddcalc"},
+         {"nemaout/Cmddocalc"}},
+        nullptr,
+        {{"nemaout/frmr31", "Nozzle 1 FR + (MR/3)", "English Units"},
+         {"nemaout/lblnozzallw1", "Nozzle 1 Allowable", "English Units"},
+         {"nemaout/lblnozzallw2", "Nozzle 2 Allowable", "English Units"},
+         {"nemaout/combres", "Fc + (Mc/2)", "English Units"},
+         {"nemaout/comballw", "Combined allowable", "English Units"},
+         {"nemaout/resfr", "Resultant Force", "N."},
+         {"nemaout/resmomimp", "Resultant Moment", "lb.ft."}}}},
       // EN ISO 5199 Annex B golden case.
       {QStringLiteral("PumpEN5199"),
        {"si",
@@ -124,7 +152,9 @@ const std::multimap<QString, Case>& cases() {
       {QStringLiteral("Varicomp"),
        {"si",
         {{"cmdblind"}, {"pin", "40"}, {"shin", "138"}, {"ehin", "1"}, {"win", "1"}, {"tolhin", "250"}, {"cain", "1.5"},
-         {"Command7"}}}},
+         {"Command7"}},
+        nullptr,
+        {{"Label40", "Minimum thk. t(min)", "mm."}}}},
       {QStringLiteral("Varicomp"),
        {"si",
         {{"Cmdcap"}, {"dhin", "323.85"}, {"thin", "9.53"}, {"ehin", "1"}, {"shin", "138"}, {"pin", "40"}, {"cain", "3"},
@@ -136,7 +166,10 @@ const std::multimap<QString, Case>& cases() {
          {"TOLin", "12.5"}, {"Pintin", "20"}, {"Pextin", "1"}, {"EHin", "186000"}, {"SAin", "184"},
          {"SHin", "170"}, {"YSambin", "260"}, {"YStin", "225"}, {"UTSambin", "485"}, {"Efacin", "1"},
          {"Poisin", "0.3"}, {"FAin", "-50000"}, {"MLin", "100000"}, {"MTin", "20000"}, {"Cwtin", "20"},
-         {"Commexec"}, {"Redout/Command1"}}}},
+         {"Commexec"}, {"Redout/Command1"}},
+        nullptr,
+        {{"Redout/Fxasigsm", "Meridional Stress sigma sm", "MPa"},
+         {"Redout/Fxalim", "Allowable Compressive Stress Fxa", "MPa"}}}},
       // Trunnion case 1, SI.
       {QStringLiteral("ArtY5000"),
        {"si",
@@ -164,7 +197,9 @@ const std::multimap<QString, Case>& cases() {
       {QStringLiteral("vaccol1"),
        {"eng",
         {{"Text1", "24"}, {"Text3", "0.25"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "1500"}, {"Text6", "27.0"},
-         {"Text5", "500"}, {"Command1"}}}},
+         {"Text5", "500"}, {"Command1"}},
+        nullptr,
+        {{"Label68", "Maximum Allowable External Pressure", "bar"}}}},
       // The golden standard stiffening ring.
       {QStringLiteral("vaccol1"),
        {"eng",
@@ -189,6 +224,16 @@ const std::multimap<QString, Case>& cases() {
         {{"pipedo", "273.05"}, {"Pipewt", "9.27"}, {"pipeca", "1.5"}, {"pres", "20"}, {"allstr", "120"},
          {"trundo", "114.3"}, {"trunwt", "6.02"}, {"trunlen", "250"}, {"ffl", "8000"}, {"ffc", "6000"},
          {"ffa", "3000"}, {"tr", "0"}, {"lw", "6"}, {"Cmdcalc"}}}},
+      // The SI riser on four points with rings: its component stresses under
+      // the "(MPa)" shown left of their rows.
+      {QStringLiteral("Supports"),
+       {"si",
+        {{"Optstack"}, {"pipedo", "323.85"}, {"Pipewt", "9.525"}, {"pipeca", "1.5875"}, {"pres", "10"},
+         {"allstr", "200"}, {"dima", "150"}, {"dimb", "250"}, {"thk1", "10"}, {"thk2", "12"}, {"dimc", "100"},
+         {"vertfor", "90"}, {"Option4"}, {"Cmdcalc"}},
+        nullptr,
+        {{"Label142", "At hanger loc. \u03c3Cp", "MPa"}, {"Label114", "At hanger loc. Allowable", "MPa"},
+         {"Label147", "At mid-point: Allowable", "MPa"}}}},
       // The shoe case S3, English; then the wind case of the module's EN 1991 window.
       {QStringLiteral("Shoeheat"),
        {"eng",
@@ -210,6 +255,22 @@ const std::multimap<QString, Case>& cases() {
        {"si",
         {{"Opt313"}, {"presin", "40"}, {"odin", "10"}, {"strin", "137.9"}, {"efacin", "0.85"}, {"wfacin", "1"},
          {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "3"}, {"Command5"}}}},
+      // Elbows of B31.3 and B31.1: each result under the unit of the
+      // table's corner.
+      {QStringLiteral("wallthkin"),
+       {"si",
+        {{"Opt313"}, {"Optell"}, {"presin", "40"}, {"odin", "10"}, {"strin", "137.9"}, {"efacin", "1"},
+         {"wfacin", "1"}, {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "3"}, {"radin", "381"}, {"Command5"}},
+        nullptr,
+        {{"Label147", "Intrados Bare minimum calc'd thk.", "mm"},
+         {"Label152", "Extrados Min wall incl. corr. and tol.", "mm"}}}},
+      {QStringLiteral("wallthkin"),
+       {"si",
+        {{"Opt311"}, {"Optell"}, {"presin", "60"}, {"odin", "8"}, {"strin", "120"}, {"efacin", "1"},
+         {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "1.5"}, {"radin", "305"}, {"Command5"}},
+        nullptr,
+        {{"Label148", "Centre Line Bare minimum calc'd thk.", "mm"},
+         {"Label151", "Centre Line Min wall incl. corr. and tol.", "mm"}}}},
       // NPS 3 with its weights' densities and thicknesses.
       {QStringLiteral("pipedata"),
        {"si",
@@ -221,6 +282,25 @@ const std::multimap<QString, Case>& cases() {
       // The saved PD 5500 flange case in English units.
       {QStringLiteral("Flangeinput1"),
        {"eng", {{"Commandexec"}, {"asmeout1/Command2"}}, "english_pd5500_rf_pw.flg"}},
+      // A flat plate to VIII-1 whose ring fails at design: its two rows under
+      // headings drawn as four labels; the moduli in the note's psi x 10^6.
+      {QStringLiteral("Flangeinput1"),
+       {"eng",
+        {{"asmeout1/Command1"}, {"Command3"}, {"Commuser"}, {"Optflatpl"}, {"Optflatf"}, {"Optasme"}, {"Optponly"}, {"Texta", "26.5"}, {"Textb", "12.75"},
+         {"Textc", "22.5"}, {"Textt", "5.898"}, {"Texte", "27.0"}, {"Textec", "29.4"},
+         {"Textgdi", "13.75"}, {"Textgdo", "15.75"}, {"Textm", "3"}, {"Texty", "10000"}, {"Textnb", "16"}, {"Textbd", "2"}, {"Textba", "2.30"}, {"Textbhd", "2.125"}, {"Textp", "2500"},
+         {"Textfc", "17500"}, {"Textfh", "17500"}, {"textbc", "19200"}, {"Textbh", "19200"}, {"Commandexec"}},
+        nullptr,
+        {{"Texte", "E. hot", "psi x 10^6"},
+         {"Textec", "E. cold", "psi x 10^6"},
+         {"asmeout1/Label18", "Flange ring Bolt-up", ""},
+         {"asmeout1/Label19", "Flange ring Bolt-up Allw", ""},
+         {"asmeout1/Label20", "Flange ring Bolt-up %Allw.", ""},
+         {"asmeout1/Label21", "Flange ring Design", ""},
+         {"asmeout1/Label22", "Flange ring Design Allw.", ""},
+         {"asmeout1/Label23", "Flange ring Design %Allw.", ""},
+         {"asmeout1/Label32", "Bolts Bolt-up %Allw.", ""},
+         {"asmeout1/Label35", "Bolts Design %Allw.", ""}}}},
       // The quick calculations' worked cases.
       {QStringLiteral("qcalcinter"),
        {"si", {{"Text1", "730"}, {"Text2", "700"}, {"Text3", "750"}, {"Text4", "16.5"}, {"Text5", "13.0"}, {"Command1"}}}},
@@ -363,6 +443,28 @@ void run(kit::Form* f, const Case* c) {
   EXPECT_TRUE(after != before && after.size() >= before.size()) << "no results: " << said.join(QLatin1Char('|')).toStdString();
 }
 
+// The case's values and fields heard as it says.
+void expectHeardAs(kit::Form* f, const Case* c) {
+  if (!c) return;
+  for (const HeardAs& h : c->heard) {
+    const QString path = QString::fromLatin1(h.control);
+    kit::Form* w = path.contains(QLatin1Char('/')) ? kit::Forms::find(path.section(QLatin1Char('/'), 0, 0)) : f;
+    ASSERT_NE(w, nullptr) << h.control;
+    QWidget* c = kit::control<QWidget>(w, path.section(QLatin1Char('/'), -1).toLatin1().constData());
+    ASSERT_NE(c, nullptr) << h.control;
+    EXPECT_TRUE(c->isVisible()) << h.control;
+    const QString words = QString::fromUtf8(h.words), unit = QString::fromLatin1(h.unit);
+    const QString heard = kit::heardText(c);
+    if (auto* l = qobject_cast<QLabel*>(c)) {
+      const QString want = QStringList{words, l->text().simplified(), unit}.join(QLatin1Char(' ')).simplified();
+      EXPECT_TRUE(heard == want || heard.startsWith(want + QLatin1Char(' ')))
+          << h.control << " heard \"" << heard.toStdString() << "\", not \"" << want.toStdString() << "\"";
+    } else {
+      EXPECT_EQ(heard, (QStringList{words, unit}.join(QLatin1Char(' ')).simplified())) << h.control;
+    }
+  }
+}
+
 void expectEveryValueHeard(kit::Form* w) {
   const QStringList found = testkit::valuesHeardAmiss(w) + heardWithAUnit(w);
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
@@ -380,6 +482,7 @@ TEST(HeardValuesWalk, EveryValueWithItsPromptAndTheUnitShownAfterAWorkedCase) {
         for (size_t i = 0; i < worked.size(); ++i) {
           SCOPED_TRACE("case " + std::to_string(i + 1));
           run(f, worked[i]);
+          expectHeardAs(f, worked[i]);
           // The window, and the program's own windows the case opened (a
           // check's display), which no module walk shows.
           expectEveryValueHeard(f);

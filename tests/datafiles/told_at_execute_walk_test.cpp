@@ -45,6 +45,8 @@ struct InPlace {
   // What opens the window where a window of results hands it over (the
   // flange's matching blind).
   std::function<void()> before = {};
+  // A standing note the run shows too, told after the result.
+  const char* noteAfter = nullptr;
 };
 
 // The flange results of a worked case, read from its data file and executed
@@ -94,6 +96,15 @@ std::vector<InPlace> cases() {
        {"Opt313", "presin=500", "odin=2", "strin=20000", "efacin=1", "wfacin=1", "yfacin=0.4", "tolin=12.5",
         "corin=0"},
        "Command5", "Nearest standard wall"},
+      // An elbow, B31.3 and B31.1: the wall to order at each of its lines.
+      {"wallthkin", "si",
+       {"Opt313", "Optell", "presin=40", "odin=10", "strin=137.9", "efacin=1", "wfacin=1", "yfacin=0.4",
+        "tolin=12.5", "corin=3", "radin=381"},
+       "Command5", "Intrados Min wall incl. corr. and tol."},
+      {"wallthkin", "eng",
+       {"Opt311", "Optell", "presin=600", "odin=10", "strin=20000", "efacin=1", "yfacin=0.4",
+        "tolin=12.5", "corin=0.125", "radin=15"},
+       "Command5", "Extrados Min wall incl. corr. and tol."},
       {"Shoeheat", "eng", shoe, "Command2", "Temp. at shoe base plate"},
       {"EN1991", "si",
        fields(namesOf(shoeheat_wind::kWindFields),
@@ -120,6 +131,11 @@ std::vector<InPlace> cases() {
        {"cmdmitre", "pin=10", "dhin=610", "thin=9.52", "tolhin=12.5", "cain=1.5", "ehin=1", "shin=138", "win=1",
         "bangin=15", "bradin=1000", "mitrin=3"},
        "Command7", "Acceptable"},
+      // The line blind: its minimum thickness before the note that stands
+      // with it.
+      {"Varicomp", "eng",
+       {"cmdblind", "pin=600", "shin=20000", "ehin=1", "win=1", "tolhin=10", "cain=0.0625"},
+       "Command7", "Minimum thk. t(min)", nullptr, " ", {}, "BOTH sides"},
       {"Supports", "si",
        {"pipedo=323.85", "Pipewt=17.48", "pipeca=1.5", "pres=15", "allstr=138", "trundo=168.3", "trunwt=7.11",
         "trunlen=600", "ffl=20000", "ffc=12000", "ffa=4000", "tr=0", "lw=5"},
@@ -290,6 +306,9 @@ TEST(ToldAtExecuteWalk, EveryWindowShowingResultsInPlaceSaysThemAtEachExecute) {
       // One breath carrying the verdict or note.
       EXPECT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
       EXPECT_TRUE(!told.isEmpty() && told.front().contains(latin(c.said))) << told.join(QLatin1Char('|')).toStdString();
+      if (c.noteAfter && !told.isEmpty())
+        EXPECT_LT(told.front().indexOf(latin(c.said)), told.front().indexOf(latin(c.noteAfter)))
+            << told.front().toStdString();
     }
     // And each box of the windows on view, results shown, said short as a
     // Tab reaches it.

@@ -422,6 +422,72 @@ TEST(TwoReadings, LineByLineAsShownAndEachValueOnceWithWhatItIsAndItsUnit) {
   EXPECT_TRUE(testkit::unheardControls(&w).isEmpty()) << testkit::unheardControls(&w).join('\n').toStdString();
 }
 
+// A value declared where the window builds it (kit::Heard) is heard by the
+// labels it names as they read now, wherever they stand: the flat-plate
+// flange's headings drawn as four labels, the "%Allw." of each group apart
+// from the group's name, heard under the group their first part names (read
+// by where they stand, the bolt-up percentage was heard under "Design"); a
+// unit ending a caption, in brackets ending a heading, ending a note; none
+// where the declaration names none, though a unit shows beside.
+TEST(DeclaredHeard, ByTheLabelsTheWindowNamesAsTheyReadNow) {
+  HeardProbe w;
+  const auto in = [](const char* row, const char* group, const char* column, const char* unit) {
+    return kit::Look{.in = "Frame1", .heard = {.row = row, .group = group, .column = column, .unit = unit}};
+  };
+  kit::build(&w, {
+      {"Frame1", Kind::Frame, "Calculated Results", 0, 0, 9000, 3600},
+      {"Label123", Kind::Label, "Bolt-up:            Allw:      ", 1560, 480, 0, 255, {.in = "Frame1", .toText = true}},
+      {"Label124", Kind::Label, "%Allw.", 3360, 480, 0, 255, {.in = "Frame1", .toText = true}},
+      {"Label125", Kind::Label, "Design:          Allw.", 4080, 480, 0, 255, {.in = "Frame1", .toText = true}},
+      {"Label128", Kind::Label, "%Allw.", 5880, 480, 0, 255, {.in = "Frame1", .toText = true}},
+      {"Label7", Kind::Label, "Flange ring:", 120, 1320, 1300, 255, {.in = "Frame1"}},
+      {"Label19", Kind::Label, "17500.", 2400, 1320, 900, 255, in("Label7", "Label123#0", "Label123#1", "")},
+      {"Label20", Kind::Label, "94.6", 3360, 1320, 900, 255, in("Label7", "Label123#0", "Label124", "")},
+      {"Label23", Kind::Label, "109.7", 5880, 1320, 700, 255, in("Label7", "Label125#0", "Label128", "")},
+      {"Label53", Kind::Label, "Meridional Stress   sigma sm  (psi)", 120, 1800, 3780, 255, {.in = "Frame1"}},
+      {"Fxa", Kind::Label, "6149.124", 3930, 1800, 795, 255, in("Label53", nullptr, nullptr, "Label53")},
+      {"Head", Kind::Label, "Allowable Load     (English Units)", 5000, 1800, 2000, 480, {.in = "Frame1", .wrap = true}},
+      {"Allw", Kind::Label, "2877.8", 5000, 2400, 1100, 255, {.in = "Frame1", .accessible = "Nozzle 1 Allowable", .heard = {.unit = "Head"}}},
+      {"Unit", Kind::Label, "mm", 6200, 2400, 500, 255, {.in = "Frame1"}},
+      {"Label2", Kind::Label, "E. hot", 80, 3000, 520, 255, {.in = "Frame1", .prompts = "Texte"}},
+      {"Texte", Kind::Field, "27.0", 600, 3000, 735, 285, {.in = "Frame1", .heard = {.unit = "Label9"}}},
+      {"Label8", Kind::Label, "***", 1440, 3000, 420, 255, {.in = "Frame1"}},
+      {"Label9", Kind::Label, "*** Units are psi x 10^6", 3000, 3000, 2400, 255, {.in = "Frame1"}},
+  });
+  w.show();
+  const auto heard = [&w](const char* n) { return kit::heardText(kit::control<QWidget>(&w, n)).toStdString(); };
+  EXPECT_EQ(heard("Label19"), "Flange ring Bolt-up Allw 17500.");
+  EXPECT_EQ(heard("Label20"), "Flange ring Bolt-up %Allw. 94.6");
+  EXPECT_EQ(heard("Label23"), "Flange ring Design %Allw. 109.7");
+  EXPECT_EQ(heard("Fxa"), "Meridional Stress sigma sm 6149.124 psi");
+  EXPECT_EQ(heard("Allw"), "Nozzle 1 Allowable 2877.8 English Units");
+  EXPECT_EQ(heard("Texte"), "E. hot psi x 10^6");
+  // The captions as they read now; a label hidden says nothing.
+  kit::control<QLabel>(&w, "Label53")->setText(QStringLiteral("Meridional Stress   sigma sm  (MPa)"));
+  kit::control<QLabel>(&w, "Label9")->setText(QStringLiteral("*** Units are GPa"));
+  kit::control<QLabel>(&w, "Label7")->hide();
+  kit::settleAccessibleNames(&w);
+  EXPECT_EQ(heard("Fxa"), "Meridional Stress sigma sm 6149.124 MPa");
+  EXPECT_EQ(heard("Texte"), "E. hot GPa");
+  EXPECT_EQ(heard("Label20"), "Bolt-up %Allw. 94.6");
+  EXPECT_TRUE(testkit::valuesHeardAmiss(&w).isEmpty()) << testkit::valuesHeardAmiss(&w).join('\n').toStdString();
+}
+
+// A value shown with its unit in one label ("0.344 in.") is heard with its
+// prompt; a button captioned by a mark ("?") is named by the window's words.
+TEST(DeclaredHeard, AValueWithItsUnitByItsPromptAndAMarkButtonByItsWords) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Label12", Kind::Label, "Nearest standard wall schedule or thk (in.)", 120, 300, 2295, 420,
+       {.prompts = "Label140", .wrap = true}},
+      {"Label140", Kind::Label, "0.344 in.", 2460, 300, 855, 285},
+      {"Command6", Kind::Button, "?", 120, 1000, 735, 615, {.accessible = "Help", .tip = "Help"}},
+  });
+  w.show();
+  EXPECT_EQ(heardAs(kit::control<QWidget>(&w, "Label140")), "Nearest standard wall schedule or thk (in.) 0.344 in.");
+  EXPECT_EQ(heardAs(kit::control<QWidget>(&w, "Command6")), "Help");
+}
+
 // A heading led by its group's name ("Design:  Allw.  % Allw.") names each
 // column after it with the group; a heading of columns each ending in a
 // colon ("limit values:  actual:") names each column alone.

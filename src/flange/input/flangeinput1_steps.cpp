@@ -99,6 +99,9 @@ void Flangeinput1::buildCells() {
   // allowableKinds).
   constexpr kit::FieldRange kS{Q::AllowableStress, U::MPa, U::Psi_S};
   constexpr kit::Look kBlue{.fore = 0xFF0000};
+  // The moduli's unit shows once, in the note under them ("*** Units are
+  // GPa"), the "***" beside each field pointing to it.
+  constexpr kit::Heard kModulusUnit{.unit = "Label9"};
   // In tab order; "E. cold" takes the last tab position. Each cell, then its
   // prompt and its unit caption.
   add(frame(QStringLiteral("Frame5")), {
@@ -135,7 +138,7 @@ void Flangeinput1::buildCells() {
       {"Textca", Kind::Field, "0", 600, 4200, 735, 285, {.range = kCa}},
       {"Labeldimca", Kind::Label, "ca", 240, 4240, 360, 255, {.prompts = "Textca"}},
       {"Label46", Kind::Label, "", 1440, 4240, 420, 255},
-      {"Texte", Kind::Field, "", 600, 4560, 735, 285, {.range = kMod}},
+      {"Texte", Kind::Field, "", 600, 4560, 735, 285, {.range = kMod, .heard = kModulusUnit}},
       {"LabeldimE", Kind::Label, "E. hot", 80, 4600, 520, 255, {.prompts = "Texte"}},
       {"Label8", Kind::Label, "", 1440, 4600, 420, 255},
       {"Textgdi", Kind::Field, "", 3000, 600, 735, 285, {.range = kLen}},
@@ -169,7 +172,7 @@ void Flangeinput1::buildCells() {
       {"Textbhd", Kind::Field, "", 3000, 4560, 735, 285, {.range = kBolt}},
       {"Labelholedia", Kind::Label, "Hole  Dia.", 1860, 4600, 1120, 255, {.prompts = "Textbhd"}},
       {"Label53", Kind::Label, "", 3840, 4600, 480, 255},
-      {"Texteb", Kind::Field, "", 3000, 4920, 735, 285, {.range = kMod}},
+      {"Texteb", Kind::Field, "", 3000, 4920, 735, 285, {.range = kMod, .heard = kModulusUnit}},
       {"Label65", Kind::Label, "E. Mod. (bolt)", 1860, 4960, 1120, 255, {.prompts = "Texteb"}},
       {"Label66", Kind::Label, "", 3840, 4960, 480, 255},
       {"Textp", Kind::Field, "0", 600, 5950, 735, 285, {.range = kP}},
@@ -189,7 +192,7 @@ void Flangeinput1::buildCells() {
       {"Label60", Kind::Label, "", 3840, 6690, 480, 255},
       {"Textbh", Kind::Field, "", 2760, 6960, 975, 285, {.accessible = "Bolt allowable stress, operating", .range = kS}},
       {"Label61", Kind::Label, "", 3840, 7000, 480, 255},
-      {"Textec", Kind::Field, "", 600, 4920, 735, 285, {.range = kMod}},
+      {"Textec", Kind::Field, "", 600, 4920, 735, 285, {.range = kMod, .heard = kModulusUnit}},
       {"Label67", Kind::Label, "E. cold", 75, 4960, 525, 255, {.prompts = "Textec"}},
       {"Label68", Kind::Label, "", 1440, 4960, 420, 255},
       {"Label9", Kind::Label, "", 120, 5250, 1800, 255},

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "app/printheader.h"
 #include "app/valuedisplay.h"
@@ -107,6 +108,17 @@ void buildFrame1(QWidget* f) {
   });
 }
 
+// A row of six results of a stress table beside its caption, each heard by
+// the caption, its column's group and column, and unit.
+void buildValueRow(QWidget* f, const char* caption, const std::array<const char*, 6>& cells, double top,
+                   const double (&cols)[6], const double (&widths)[6], const kit::Heard (&columns)[6]) {
+  for (int i = 0; i < 6; ++i) {
+    kit::Heard h = columns[i];
+    h.row = caption;
+    kit::build(f, {cells[i], Kind::Label, "", cols[i], top, widths[i], 255, kit::heardAs(kPlain, h)});
+  }
+}
+
 void buildFrame2(QWidget* f) {
   kit::build(f, {
       {"Label54", Kind::Label, "Stress Category", 120, 360, 1335, 400, kHeadingWrapped},
@@ -117,6 +129,14 @@ void buildFrame2(QWidget* f) {
   });
   // The stress table: a row caption, then bolt-up value, allowable, % and the
   // same three at design.
+  // Each value heard by its row, the group of its column (the first part of
+  // the bolt-up or design heading) and its column, in the unit over it.
+  const kit::Heard columns[6] = {{.group = "Label61#0", .unit = "Label74#0"},
+                                 {.group = "Label61#0", .column = "Label61#1", .unit = "Label74#1"},
+                                 {.group = "Label61#0", .column = "Label61#2", .unit = ""},
+                                 {.group = "Label59#0", .unit = "Label75#0"},
+                                 {.group = "Label59#0", .column = "Label59#1", .unit = "Label75#1"},
+                                 {.group = "Label59#0", .column = "Label59#2", .unit = ""}};
   struct R { const char *name, *text, *c[6]; double top; };
   const R rows[] = {
       {"Label46", "Hub Stress", {"lblshatm", "Lblhallc", "Label64", "lblshop", "Lblhallh", "Label69"}, 960},
@@ -129,7 +149,7 @@ void buildFrame2(QWidget* f) {
   const double widths[] = {840, 900, 700, 840, 900, 700};
   for (const R& r : rows) {
     kit::build(f, {r.name, Kind::Label, r.text, 120, r.top, 1400, 255, kHeadingSized});
-    for (int i = 0; i < 6; ++i) kit::build(f, {r.c[i], Kind::Label, "", cols[i], r.top, widths[i], 255, kPlain});
+    buildValueRow(f, r.name, std::to_array(r.c), r.top, cols, widths, columns);
   }
   kit::build(f, {
       {"Label8", Kind::Label, "Axial Stress", 120, 2520, 1400, 255, kHeadingSized},
@@ -149,19 +169,22 @@ void buildFrame3(QWidget* f) {
       {"Label128", Kind::Label, "%Allw.", 5880, 480, 0, 255, kHeading},
       {"Label7", Kind::Label, "Flange ring:", 120, 1320, 1300, 255, kHeadingSized},
       {"Label24", Kind::Label, "Bolts:", 120, 1680, 1300, 255, kHeadingSized},
-      {"Label18", Kind::Label, "", 1440, 1320, 900, 255, kPlain},
-      {"Label25", Kind::Label, "", 1440, 1680, 900, 255, kPlain},
-      {"Label19", Kind::Label, "", 2400, 1320, 900, 255, kPlain},
-      {"Label26", Kind::Label, "", 2400, 1680, 900, 255, kPlain},
-      {"Label20", Kind::Label, "", 3360, 1320, 900, 255, kPlain},
-      {"Label32", Kind::Label, "", 3360, 1680, 900, 255, kPlain},
-      {"Label21", Kind::Label, "", 4080, 1320, 900, 255, kPlain},
-      {"Label33", Kind::Label, "", 4080, 1680, 900, 255, kPlain},
-      {"Label22", Kind::Label, "", 4920, 1320, 900, 255, kPlain},
-      {"Label34", Kind::Label, "", 4920, 1680, 900, 255, kPlain},
-      {"Label23", Kind::Label, "", 5880, 1320, 700, 255, kPlain},
-      {"Label35", Kind::Label, "", 5880, 1680, 700, 255, kPlain},
   });
+  // The flat plate's two rows under headings drawn as four labels: each
+  // value heard by its row, the group its heading starts with and its column
+  // (no unit shows over them).
+  const kit::Heard columns[6] = {{.group = "Label123#0", .unit = ""},
+                                 {.group = "Label123#0", .column = "Label123#1", .unit = ""},
+                                 {.group = "Label123#0", .column = "Label124", .unit = ""},
+                                 {.group = "Label125#0", .unit = ""},
+                                 {.group = "Label125#0", .column = "Label125#1", .unit = ""},
+                                 {.group = "Label125#0", .column = "Label128", .unit = ""}};
+  const double cols[] = {1440, 2400, 3360, 4080, 4920, 5880};
+  const double widths[] = {900, 900, 900, 900, 900, 700};
+  buildValueRow(f, "Label7", {"Label18", "Label19", "Label20", "Label21", "Label22", "Label23"}, 1320, cols, widths,
+                columns);
+  buildValueRow(f, "Label24", {"Label25", "Label26", "Label32", "Label33", "Label34", "Label35"}, 1680, cols, widths,
+                columns);
 }
 
 void buildFrame4(QWidget* f) {

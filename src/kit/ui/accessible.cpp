@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +55,11 @@ constexpr const char* kUnitLabel = "kit_unitLabel";
 // The field a unit label stands beside, when the field has no prompt: the
 // unit labels the field, so the field is heard with its unit.
 constexpr const char* kUnitOfField = "kit_unitOfField";
+// What a value or field is heard as, declared where the window builds it
+// (kit::Heard): the names of the labels saying its row, group and column,
+// and of the label showing its unit ("" for none).
+constexpr const char* kHeardAs = "kit_heardAs";
+constexpr const char* kHeardUnit = "kit_heardUnit";
 // What a value shown as failing its check says after it ("over allowable").
 constexpr const char* kFailing = "kit_failing";
 // The description tiePrompt gave a value label from its prompt: the prompt,
@@ -857,21 +863,108 @@ QString unitShownBy(const QWidget* value) {
   return headingUnit.isEmpty() ? unitWords(plainText(u)) : headingUnit;
 }
 
+// A label a declaration names, showing, with the heading it takes of those
+// it draws apart (-1: its whole text).
+struct DeclaredLabel {
+  const QLabel* label = nullptr;
+  int part = -1;
+};
+
+DeclaredLabel declaredLabel(const QWidget* value, const QString& ref) {
+  if (ref.isEmpty()) return {};
+  const QString name = ref.section(QLatin1Char('#'), 0, 0);
+  const QLabel* l = nullptr;
+  if (const QWidget* p = value->parentWidget()) l = p->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+  if (!l && value->window()) l = value->window()->findChild<QLabel*>(name);
+  Q_ASSERT_X(l, "kit::Heard", qPrintable(QStringLiteral("%1 names no label \"%2\"").arg(value->objectName(), name)));
+  if (!l || !l->isVisibleTo(value->window())) return {};
+  return {l, ref.contains(QLatin1Char('#')) ? ref.section(QLatin1Char('#'), 1).toInt() : -1};
+}
+
+// Its words as they show, or the one heading it takes.
+QString declaredText(const DeclaredLabel& d) {
+  if (!d.label) return {};
+  if (d.part < 0) return plainText(d.label);
+  static const QRegularExpression apart(QStringLiteral("\\s{2,}"));
+  const QStringList parts = d.label->text().trimmed().split(apart, Qt::SkipEmptyParts);
+  return d.part < parts.size() ? parts.at(d.part).simplified() : QString();
+}
+
+// The unit a label the window names as a unit shows: all of it ("MPa",
+// "(in)"), the unit ending a caption ("Meridional Stress sigma sm (psi)"),
+// the words in brackets ending it ("Allowable Load (English Units)") or the
+// unit ending a note ("*** Units are psi x 10^6").
+QString unitInWords(const QString& text) {
+  const QString t = text.simplified();
+  if (t.isEmpty() || showsNumber(t)) return {};
+  if (looksLikeUnit(t)) return unitWords(t);
+  if (const QString u = splitUnit(t).unit; !u.isEmpty()) return u;
+  static const QRegularExpression bracketed(QStringLiteral("\\(([^()]+)\\)\\s*[:=]?$"));
+  if (const auto m = bracketed.match(t); m.hasMatch()) return m.captured(1).simplified();
+  const QStringList words = t.split(QLatin1Char(' '));
+  for (qsizetype i = 1; i < words.size(); ++i)
+    if (const QString tail = words.mid(i).join(QLatin1Char(' ')); looksLikeUnit(tail)) return unitWords(tail);
+  return {};
+}
+
+// The words of a caption a declaration names, without the unit ending it
+// ("Meridional Stress sigma sm (psi)"), a bracket set apart by a space: a
+// subscript's stays ("t(min)").
+QString declaredWords(const QString& text) {
+  const QString t = captionOnly(text);
+  if (looksLikeUnit(t)) return {};
+  static const QRegularExpression unitEnd(QStringLiteral("^(.*\\S)\\s+\\(([^()]+)\\)$"));
+  if (const auto m = unitEnd.match(t); m.hasMatch() && !unitInWords(t).isEmpty()) return captionOnly(m.captured(1));
+  return t;
+}
+
+// What a value or field is declared to be heard as.
+struct Declared {
+  bool words = false, unit = false;  // declared at all
+  WordsAndUnit said;
+};
+
+Declared declaredMeaning(const QWidget* value) {
+  Declared d;
+  QStringList words;
+  for (const QString& ref : markOf(value, kHeardAs).toStringList()) {
+    if (ref.isEmpty()) continue;
+    d.words = true;
+    const QString w = declaredWords(declaredText(declaredLabel(value, ref)));
+    if (!w.isEmpty() && (words.isEmpty() || words.back() != w)) words << w;
+  }
+  d.said.words = words.join(QLatin1Char(' '));
+  const QVariant unit = markOf(value, kHeardUnit);
+  d.unit = unit.isValid();
+  if (d.unit) d.said.unit = unitInWords(declaredText(declaredLabel(value, unit.toString())));
+  return d;
+}
+
 // What a value is and its unit, as its name says them before and after it.
 WordsAndUnit valueMeaning(const QLabel* value) {
-  const Beside b = readBeside(value);
+  // As the window declares it; else as its labels stand around it.
+  const Declared d = declaredMeaning(value);
+  std::optional<Beside> around;
+  const auto b = [&around, value]() -> const Beside& {
+    if (!around) around = readBeside(value);
+    return *around;
+  };
   // Its prompt as it reads now; else the window's own words for it; else
   // what stands around it, the row's caption and the column's heading
   // ("Hub Stress Bolt-up").
-  QString what;
-  if (const QLabel* p = shownPrompt(value)) what = captionWords(p);
+  QString what = d.said.words;
+  if (what.isEmpty())
+    if (const QLabel* p = shownPrompt(value)) what = captionWords(p);
   if (what.isEmpty()) what = captionOnly(windowWords(value));
-  if (what.isEmpty()) what = QStringList{b.caption, b.upper, b.heading}.join(QLatin1Char(' ')).simplified();
+  if (what.isEmpty() && !d.words) what = QStringList{b().caption, b().upper, b().heading}.join(QLatin1Char(' ')).simplified();
   // The unit the window gives the value (its axis's, a group's) before any a
   // label near it shows: a plot's first tick stands under the other axis's unit.
-  QString unit = unitShownBy(value);
-  if (unit.isEmpty()) unit = markOf(value, kShownUnit).toString();
-  if (unit.isEmpty()) unit = b.unit;
+  QString unit = d.said.unit;
+  if (!d.unit) {
+    unit = unitShownBy(value);
+    if (unit.isEmpty()) unit = markOf(value, kShownUnit).toString();
+    if (unit.isEmpty()) unit = b().unit;
+  }
   // A percentage shows its own unit; a unit said already is not said twice;
   // a number without a unit borrows none from the columns beside it.
   if (plainText(value).endsWith(QLatin1Char('%')) || saysWord(what, unit) || markOf(value, kNoUnit).toBool())
@@ -1003,6 +1096,10 @@ QString unitOverColumn(const QWidget* box, bool ownFrame) {
 
 // The unit beside the field a prompt names, where the prompt does not say it.
 QString fieldUnit(const QLabel* prompt) {
+  if (prompt->buddy() && markOf(prompt->buddy(), kHeardUnit).isValid()) {
+    const QString unit = declaredMeaning(prompt->buddy()).said.unit;
+    return saysWord(promptText(prompt), unit) ? QString() : unit;
+  }
   QString unit = unitBesideField(prompt->buddy(), prompt);
   // A field of a group whose unit shows once, beside its first field.
   if (unit.isEmpty() && prompt->buddy()) unit = unitShownBy(prompt->buddy());
@@ -1271,6 +1368,10 @@ QString workedOutName(const QLabel* l) {
   // so is a unit: it is part of the value beside it, whose name says it, and
   // the window's words for the label ("Thermal unit") are no words a person
   // sees.
+  // A value shown with its unit in the one label ("0.344 in."), beside its
+  // prompt: heard with the prompt, as a value is.
+  if (!shown.isEmpty() && (shown.front().isDigit() || shown.front() == QLatin1Char('.')))
+    if (const QLabel* p = shownPrompt(l)) return joined({captionWords(p), shown});
   if (whatItShows(l) == Shows::Words || whatItShows(l) == Shows::Unit) return shown;
   // The window's words, where it gave any, after a verdict the label shows.
   QString words = l->accessibleDescription().simplified();
@@ -1349,7 +1450,10 @@ void setAccessibleWords(QWidget* w, const QString& words) {
   // would be heard twice over.
   auto* b = qobject_cast<QAbstractButton*>(w);
   const QString caption = b ? withoutMnemonic(b->text()).simplified() : QString();
-  if (!caption.isEmpty() && saysWord(words.toLower(), caption.toLower())) w->setAccessibleName(words);
+  // A caption that is a mark ("?", not a unit's "%") says nothing: the
+  // words name the button.
+  const bool mark = b && std::none_of(caption.begin(), caption.end(), wordChar) && !looksLikeUnit(caption);
+  if (mark || (!caption.isEmpty() && saysWord(words.toLower(), caption.toLower()))) w->setAccessibleName(words);
   else if (showsItsCaption(w)) w->setAccessibleDescription(words);
   else w->setAccessibleName(words);
 }
@@ -1537,6 +1641,7 @@ void setShownUnit(QLabel* value, const QString& unit) { value->setProperty(kShow
 
 QString unitOfBox(const QWidget* box) {
   if (!box || !box->parentWidget() || markOf(box, kNoUnit).toBool()) return {};
+  if (markOf(box, kHeardUnit).isValid()) return declaredMeaning(box).said.unit;
   QString unit = unitShownBy(box);
   if (unit.isEmpty()) unit = unitBesideField(box);
   if (unit.isEmpty()) unit = unitLeftOfRow(box);
@@ -1548,6 +1653,12 @@ QString namedWithUnit(const QWidget* box, const QString& name) {
   const QString unit = unitOfBox(box);
   if (name.trimmed().isEmpty() || unit.isEmpty() || saysWord(name, unit)) return name;
   return joined({name, unit});
+}
+
+void declareHeard(QWidget* value, const Heard& heard) {
+  const auto name = [](const char* n) { return n ? QString::fromLatin1(n) : QString(); };
+  value->setProperty(kHeardAs, QStringList{name(heard.row), name(heard.group), name(heard.column)});
+  value->setProperty(kHeardUnit, name(heard.unit));
 }
 
 void setNoUnit(QWidget* value) { value->setProperty(kNoUnit, true); }

@@ -15,7 +15,8 @@
 //   or a box drawn round other controls; none of them is under the pointer;
 // - a button, option button, check box or frame with a caption is heard as its
 //   caption; the window's words describe it ("%": "Tolerance in percent");
-//   one without a caption (an icon button) is named by them;
+//   one without a caption (an icon button) or captioned by a mark ("?",
+//   "↗") is named by them ("Help");
 // - a field, list or picture is named by the window's words or, else, by its
 //   prompt; where two fields of a window would be heard alike, the later one
 //   carries its frame's caption first ("Trunnion Data Mill Tolerance:").
@@ -25,6 +26,27 @@ class QLabel;
 class QWidget;
 
 namespace kit {
+
+// What a value (a label a run writes) or a field is heard as, declared where
+// the window builds it, beside it in its rows (kit::Look::heard): the labels
+// whose words say its row, its column's group and its column, and the label
+// showing its unit, each by its defined name (a label of the value's
+// container, else of its window). "Label61#1" takes the second of the
+// headings one label draws apart by wide spaces ("Bolt-up:   Allw.   %Allw."
+// reads "Allw."). A value so declared is heard by those labels as they read
+// now, and only by them: "Flange ring Bolt-up %Allw. 94.6", its unit the
+// one its unit label shows ("(psi)" ending a caption, "*** Units are GPa"),
+// none where it names none. A label hidden says nothing. What a window draws
+// without declaring is read from where its labels stand (readBeside).
+struct Heard {
+  const char* row = nullptr;
+  const char* group = nullptr;
+  const char* column = nullptr;
+  const char* unit = nullptr;
+  bool declared() const { return row || group || column || unit; }
+};
+// Declares it for a control made at run time; the builder does it for a row.
+void declareHeard(QWidget* value, const Heard& heard);
 
 // Gives a control the window's words for it, by the rule above.
 void setAccessibleWords(QWidget* w, const QString& words);

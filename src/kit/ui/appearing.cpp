@@ -120,9 +120,10 @@ bool isRed(const QColor& c) { return c.red() >= 0x80 && c.green() < 0x40 && c.bl
 bool isRed(int bgr) { return bgr >= 0 && isRed(colourOf(bgr)); }
 
 // Said first: a verdict that fails, in red letters or on a red ground; then
-// the other verdicts; then the notes.
+// the other verdicts; then the results told (a value); then the notes.
 int groupOf(const QLabel* l) {
-  if (l->property(kTold).toInt() != int(Told::Verdict)) return 2;
+  // A result (a value the run writes) before the notes that stand beside it.
+  if (l->property(kTold).toInt() != int(Told::Verdict)) return showsValue(l) ? 2 : 3;
   const QPalette& p = l->palette();
   const bool red = isRed(lettersColour(l)) || isRed(groundColour(l)) || isRed(p.color(QPalette::WindowText)) ||
                    (l->autoFillBackground() && isRed(p.color(QPalette::Window)));
@@ -284,7 +285,7 @@ void tellWithAlert(QWidget* alert, bool waited = false) {
   addNew(lines, std::move(held));
   // Told and held apart: the failing verdicts first again.
   std::stable_sort(lines.begin(), lines.end(), [](const SaidLine& a, const SaidLine& b) {
-    return (a.label ? groupOf(a.label) : 2) < (b.label ? groupOf(b.label) : 2);
+    return (a.label ? groupOf(a.label) : 3) < (b.label ? groupOf(b.label) : 3);
   });
   const bool lead = wordsToldOnceFocused(alert) && !std::exchange(o.wordsTold, true);
   tellLines(alert, std::move(lines), o.serial, lead ? wordsOf(alert) : QString());

@@ -118,6 +118,7 @@ void apply(QWidget* w, const Row& r) {
   }
   if (k.range.declared())
     if (auto* e = qobject_cast<QLineEdit*>(w)) setFieldRange(e, k.range);
+  if (k.heard.declared()) declareHeard(w, k.heard);
   if (k.wrap && label) label->setWordWrap(true);
   if (auto* box = qobject_cast<CheckBox*>(w); box && k.wrap) box->setWordWrap(true);
   if (k.back != kNoColour) {

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "kit/inputranges.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/twipsgeometry.h"
 
 namespace kit {
@@ -91,7 +92,16 @@ struct Look {
   // A numeric field's kind and units in the one range table
   // (kit/inputranges.h): Execute refuses a value outside its band.
   FieldRange range = {};
+  // What the value or field is heard as: the labels of its row, group,
+  // column and unit (kit/ui/accessible.h).
+  Heard heard = {};
 };
+
+// A look with what its value is heard as ("kPlain, heard as ...").
+constexpr Look heardAs(Look look, const Heard& heard) {
+  look.heard = heard;
+  return look;
+}
 
 // Where the builder hands a control back: a window's typed member.
 class Slot {

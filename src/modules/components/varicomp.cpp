@@ -433,7 +433,8 @@ void Varicomp::buildControls() {
   Picture3->setDrawing(fitted(&components::drawBlindFormula, components::kBlindBoxW, components::kBlindBoxH));
   kit::build(Picture3, {
       {"Label36", Kind::Label, "", 120, 780, 1700, 255, {.accessible = "Minimum thickness caption", .back = kWhite}},
-      {"Label40", Kind::Label, "", 1860, 780, 735, 255, {.accessible = "Minimum thickness", .back = kWhite}},
+      {"Label40", Kind::Label, "", 1860, 780, 735, 255,
+       {.back = kWhite, .heard = {.row = "Label36", .unit = "Label42"}}},
       {"Label42", Kind::Label, "", 2640, 780, 435, 255, {.accessible = "Minimum thickness unit", .back = kWhite}},
   });
   kit::build(Frame2, {
@@ -494,6 +495,8 @@ void Varicomp::buildControls() {
   for (const char* v : {"Label69", "Label70"})
     kit::tellAsItAppears(kit::control<QLabel>(Frame8, v), kit::Told::Verdict);
   for (const char* n : {"Label39", "Label41", "capnote"}) kit::tellAsItAppears(kit::control<QLabel>(this, n));
+  // The blind's answer, its minimum thickness, told with its caption and unit.
+  kit::tellAsItAppears(kit::control<QLabel>(Picture3, "Label40"));
 }
 
 void Varicomp::connectHandlers() {

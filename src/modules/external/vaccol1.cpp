@@ -318,9 +318,10 @@ void vaccol1::buildControls() {
       // Wide enough for "999999.999", the widest allowable pressure accepted.
       {"Label106", Kind::Label, "", 120, 2520, 1375, 255, result, &Label106},
       {"Label66", Kind::Label, "psi", 1520, 2520, 495, 255, {.hidden = true}, &Label66},
-      {"Label68", Kind::Label, "", 120, 2820, 1375, 255, {.accessible = "Maximum Allowable External Pressure bar",
-                                                         .align = Qt::AlignCenter, .back = kResult,
-                                                         .shape = QFrame::Panel, .shadow = QFrame::Sunken},
+      // The same pressure in bar, under the prompt of the one above.
+      {"Label68", Kind::Label, "", 120, 2820, 1375, 255,
+       {.align = Qt::AlignCenter, .back = kResult, .shape = QFrame::Panel, .shadow = QFrame::Sunken,
+        .heard = {.row = "Label105", .unit = "Label67"}},
        &Label68},
       {"Label67", Kind::Label, "bar", 1520, 2800, 495, 255, {.hidden = true}, &Label67},
       {"Label26", Kind::Label, "Moment of Inertia:", 120, 1440, 1815, 255, {.hidden = true}, &Label26},

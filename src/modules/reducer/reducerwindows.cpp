@@ -543,10 +543,12 @@ Redout::Redout() : kit::Form(QString::fromLatin1(kName)) {
   for (int i = 0; i < 4; ++i) {
     const double top = 1440 + 360 * i;
     s.add(stressRows[i].first, Kind::Label, "", 120, top, 2900, 255, plain);
-    s.add(stressRows[i].second, Kind::Label, "", 3060, top, 960, 255, value,
+    s.add(stressRows[i].second, Kind::Label, "", 3060, top, 960, 255,
+          kit::heardAs(value, {.row = stressRows[i].first, .column = "Label50", .unit = stressRows[i].first}),
           QString::fromLatin1(stressNames[i]) + QStringLiteral(" Actual"));
   }
-  s.add("Label52", Kind::Label, "", 4080, 2520, 960, 255, value, "Combined stress sigma Allowed");
+  s.add("Label52", Kind::Label, "", 4080, 2520, 960, 255,
+        kit::heardAs(value, {.row = "Label10", .column = "Label51", .unit = "Label10"}), "Combined stress sigma Allowed");
   s.add("cstress", Kind::Label, "", 5100, 2520, 720, 255, markLook, "Combined stress sigma mark");
   s.add("Line3", Kind::Box, "", 120, 2940, 5775, 15, {.shape = QFrame::HLine, .shadow = QFrame::Sunken});
   s.add("Label56", Kind::Label, "Stress Results Summary", 120, 3030, 2900, 255, kBold);
@@ -576,9 +578,12 @@ Redout::Redout() : kit::Form(QString::fromLatin1(kName)) {
 
   Rows c;
   c.add("Label53", Kind::Label, "", 120, 360, 3780, 255, plain);
-  c.add("Fxasigsm", Kind::Label, "", 3930, 360, 795, 255, value, "Meridional Stress sigma sm");
+  // Each heard by the caption left of it, in the unit ending it ("(psi)").
+  c.add("Fxasigsm", Kind::Label, "", 3930, 360, 795, 255, kit::heardAs(value, {.row = "Label53", .unit = "Label53"}),
+        "Meridional Stress sigma sm");
   c.add("Label42", Kind::Label, "", 120, 720, 3780, 255, plain);
-  c.add("Fxalim", Kind::Label, "", 3930, 720, 795, 255, value, "Allowable Compressive Stress Fxa");
+  c.add("Fxalim", Kind::Label, "", 3930, 720, 795, 255, kit::heardAs(value, {.row = "Label42", .unit = "Label42"}),
+        "Allowable Compressive Stress Fxa");
   c.add("Label54", Kind::Label, "", 3930, 1140, 795, 255, markLook, "Compressive stress check mark");
   c.build(f4);
 

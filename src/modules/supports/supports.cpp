@@ -468,8 +468,10 @@ void Supports::buildResults() {
     res.add(QString(), Kind::Label, QString::fromLatin1(s.caption), L, s.top, 1500, 240, kPlain);
     for (int i = 0; i < 4; ++i) {
       const int n = s.labels[i];
+      // In the unit shown under "Component stresses", left of the rows.
       res.add(QStringLiteral("Label%1").arg(n), Kind::Label, n == 114 ? initial[3] : QString(), cols[i], s.top, 960,
-              240, kValue, QString::fromLatin1(s.caption) + QLatin1Char(' ') + QString::fromUtf8(stressNames[i]));
+              240, kit::heardAs(kValue, {.unit = "Label108"}),
+              QString::fromLatin1(s.caption) + QLatin1Char(' ') + QString::fromUtf8(stressNames[i]));
     }
   }
   // Each part by its size (the note under the verdict says why).

@@ -639,12 +639,15 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
   f1.add("Label25", Kind::Label, "Allowable ", colX[4], 720, colW[4], 255, {.align = Qt::AlignCenter});
   const char* cells[5] = {"Lblf%1r", "Lblm%1r", "frmr3%1", "de%1", "lblnozzallw%1"};
   const char* cellNames[5] = {"Resultant Force", "Resultant Moment", "FR + (MR/3)", "De", "Allowable"};
+  // The load and its allowable are in English units in both systems, as
+  // their headings say: heard so, never in the N beside them.
+  const kit::Heard cellUnits[5] = {{}, {}, {.unit = "Label16"}, {}, {.unit = "Label28"}};
   for (int k = 1; k <= 4; ++k) {
     const double y = 1000 + (k - 1) * 270;
     f1.add(rowL[k - 1], Kind::Label, QStringLiteral("Nozzle %1").arg(k), 120, y, 900, 255);
     for (int c = 0; c < 5; ++c)
       f1.add(QString::fromLatin1(cells[c]).arg(k), Kind::Label, "", colX[c], y, colW[c], 255,
-             {.align = Qt::AlignRight, .fore = c == 2 ? kit::kBlue : kit::kBlack},
+             {.align = Qt::AlignRight, .fore = c == 2 ? kit::kBlue : kit::kBlack, .heard = cellUnits[c]},
              QStringLiteral("Nozzle %1 ").arg(k) + QString::fromLatin1(cellNames[c]));
   }
   f1.add("Label15", Kind::Label, "Individual nozzles: (SM-23 para 8.4.6.1)", 120, 2100, 3000, 255);
@@ -693,25 +696,28 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
   kit::build(Frame4, {
       {"Label23", Kind::Label, "Resultant     Force", 120, 240, 1500, 480, {.align = Qt::AlignCenter, .wrap = true}},
       {"Label53", Kind::Label, "Resultant   Moment", 2100, 240, 1500, 480, {.align = Qt::AlignCenter, .wrap = true}},
-      {"resfr", Kind::Label, "", 120, 1080, 1100, 255, {.accessible = "Resultant Force N", .align = Qt::AlignRight}},
+      // Each resultant in both systems, heard under its heading with the
+      // unit beside it, after the value.
+      {"resfr", Kind::Label, "", 120, 1080, 1100, 255,
+       {.align = Qt::AlignRight, .heard = {.column = "Label23", .unit = "Label54"}}},
       {"Label54", Kind::Label, "N.", 1260, 1080, 600, 255},
       {"resforimp", Kind::Label, "", 120, 1320, 1100, 255,
-       {.accessible = "Resultant Force lbf", .align = Qt::AlignRight}},
+       {.align = Qt::AlignRight, .heard = {.column = "Label23", .unit = "Label55"}}},
       {"Label55", Kind::Label, "lbf.", 1260, 1320, 600, 255},
       {"resmr", Kind::Label, "", 2100, 1080, 1100, 255,
-       {.accessible = "Resultant Moment Nm", .align = Qt::AlignRight}},
+       {.align = Qt::AlignRight, .heard = {.column = "Label53", .unit = "Label56"}}},
       {"Label56", Kind::Label, "Nm.", 3240, 1080, 600, 255},
       {"resmomimp", Kind::Label, "", 2100, 1320, 1100, 255,
-       {.accessible = "Resultant Moment lb.ft", .align = Qt::AlignRight}},
+       {.align = Qt::AlignRight, .heard = {.column = "Label53", .unit = "Label57"}}},
       {"Label57", Kind::Label, "lb.ft.", 3240, 1320, 600, 255},
       {"Label58", Kind::Label, "  Fc + (Mc/2) (English Units)", 120, 1680, 2000, 480,
        {.align = Qt::AlignCenter, .wrap = true}},
       {"allres", Kind::Label, "    Allowable (English Units) ", 2220, 1680, 2000, 480,
        {.align = Qt::AlignCenter, .wrap = true}},
       {"combres", Kind::Label, "", 120, 2180, turbines::kCombinedTwips, 255,
-       {.accessible = "Fc + (Mc/2)", .align = Qt::AlignRight, .fore = kit::kBlue}},
+       {.accessible = "Fc + (Mc/2)", .align = Qt::AlignRight, .fore = kit::kBlue, .heard = {.unit = "Label58"}}},
       {"comballw", Kind::Label, "", 2220, 2180, turbines::kCombinedTwips, 255,
-       {.accessible = "Combined allowable", .align = Qt::AlignRight, .fore = kit::kBlue}},
+       {.accessible = "Combined allowable", .align = Qt::AlignRight, .fore = kit::kBlue, .heard = {.unit = "allres"}}},
       {"Label42", Kind::Label, "Combined Resultants: (SM-23 para 8.4.6.2)", 120, 2480, 4200, 240},
       {"Label47", Kind::Label, "Fc +(Mc /2) <= 125 . Dc . fn", 120, 2720, 4200, 240},
   });

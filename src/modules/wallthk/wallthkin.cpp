@@ -268,6 +268,10 @@ void wallthkin::buildControls() {
   };
   kit::build(Frame7, pipe);
 
+  // Each result heard by its row and column, in the unit of the table's corner.
+  const auto elbowCell = [](const char* row, const char* column) {
+    return Look{.align = Qt::AlignCenter, .shape = QFrame::Box, .heard = {.row = row, .column = column, .unit = "Label153"}};
+  };
   const kit::Row elbow[] = {
       {"Label153", Kind::Label, "", 120, 240, 855, 285, {.accessible = "Elbow result unit"}, &Label153},
       {"Label145", Kind::Label, "Bare minimum calc'd thk.", 1080, 240, 1215, 495, {.align = Qt::AlignCenter, .wrap = true},
@@ -275,14 +279,14 @@ void wallthkin::buildControls() {
       {"Label146", Kind::Label, "Min wall incl. corr. and tol.", 2400, 240, 1215, 495,
        {.align = Qt::AlignCenter, .wrap = true}, &Label146},
       {"Label142", Kind::Label, "Intrados", 120, 780, 960, 285, {}, &Label142},
-      {"Label147", Kind::Label, "0", 1200, 780, 975, 285, {.accessible = "Intrados Bare minimum calc'd thk.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
-      {"Label150", Kind::Label, "0", 2520, 780, 975, 285, {.accessible = "Intrados Min wall incl. corr. and tol.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
+      {"Label147", Kind::Label, "0", 1200, 780, 975, 285, elbowCell("Label142", "Label145")},
+      {"Label150", Kind::Label, "0", 2520, 780, 975, 285, elbowCell("Label142", "Label146")},
       {"Label143", Kind::Label, "Centre Line", 120, 1110, 960, 285, {}, &Label143},
-      {"Label148", Kind::Label, "0", 1200, 1110, 975, 285, {.accessible = "Centre Line Bare minimum calc'd thk.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
-      {"Label151", Kind::Label, "0", 2520, 1110, 975, 285, {.accessible = "Centre Line Min wall incl. corr. and tol.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
+      {"Label148", Kind::Label, "0", 1200, 1110, 975, 285, elbowCell("Label143", "Label145")},
+      {"Label151", Kind::Label, "0", 2520, 1110, 975, 285, elbowCell("Label143", "Label146")},
       {"Label144", Kind::Label, "Extrados", 120, 1440, 960, 285, {}, &Label144},
-      {"Label149", Kind::Label, "0", 1200, 1440, 975, 285, {.accessible = "Extrados Bare minimum calc'd thk.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
-      {"Label152", Kind::Label, "0", 2520, 1440, 975, 285, {.accessible = "Extrados Min wall incl. corr. and tol.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
+      {"Label149", Kind::Label, "0", 1200, 1440, 975, 285, elbowCell("Label144", "Label145")},
+      {"Label152", Kind::Label, "0", 2520, 1440, 975, 285, elbowCell("Label144", "Label146")},
   };
   kit::build(Frame8, elbow);
 
@@ -314,6 +318,8 @@ void wallthkin::buildControls() {
   // The run's answer, shown in place and told at each Execute: the wall to
   // order and its schedule.
   for (QLabel* r : {Label138, Label140}) kit::tellAsItAppears(r);
+  // An elbow's: the wall to order at the intrados, centre line and extrados.
+  for (const char* r : {"Label150", "Label151", "Label152"}) kit::tellAsItAppears(kit::control<QLabel>(Frame8, r));
   static const char* const kHeads[] = {"Pipe n.b.", "Bare min calc'd. wall", "Min wall (incl. tol and ca)",
                                        "Nearest standard wall", "Schedule or thk."};
   const double lefts[] = {240, 1320, 2400, 3435, 4515};

@@ -273,7 +273,7 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
       {"Label142", Kind::Label, " TRUNNION IS LARGER THAN PIPE ! ", 1200, 2400, 2600, 210,
        {.in = "Picture6", .sheet = "color: red;"}},
       {"Command1", Kind::Button, "Trunnion", 7800, 7440, 975, 495, {}, &trun},
-      {"Comhelp", Kind::Button, "?", 8880, 7440, 735, 495, {}, &help},
+      {"Comhelp", Kind::Button, "?", 8880, 7440, 735, 495, {.accessible = "Help"}, &help},
       {"Comcalc", Kind::Button, "Calc", 9720, 7440, 735, 495, {}, &calc},
       {"Comclear", Kind::Button, "Clear", 10560, 7440, 735, 495, {}, &clear},
   }));

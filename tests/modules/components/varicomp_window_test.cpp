@@ -236,8 +236,8 @@ TEST_F(VaricompWindow, ASignedZeroToleranceIsNoTolerance) {
 
 // A screen reader running before Execute is told, at each Execute, the
 // verdict of the mitre as its results window opens and as the open window is
-// written again, the stop before its reason, and the note of a blind or a cap
-// in this window; the mitre's summary as Continue shows it here.
+// written again, the stop before its reason, a blind's minimum thickness
+// before its note and the note of a cap in this window; the mitre's summary as Continue shows it here.
 TEST_F(VaricompWindow, VerdictsAndNotesAreSaidAtEachExecute) {
   const QString acceptable = QString::fromLatin1(kAcceptable);
   const struct {
@@ -249,7 +249,9 @@ TEST_F(VaricompWindow, VerdictsAndNotesAreSaidAtEachExecute) {
       {"mitre", [this] { goldenMitre(); }, nullptr, {acceptable}},
       {"mitre below R1min", [this] { goldenMitre(); }, "320",
        {QString::fromLatin1(kStopped), QString::fromLatin1(kRadiusLow)}},
-      {"blind", [this] { goldenBlind(); }, nullptr, {QString::fromLatin1(kBlindNote)}},
+      // The blind's answer before its note.
+      {"blind", [this] { goldenBlind(); }, nullptr,
+       {QStringLiteral("Minimum thk. t(min) 21.430 mm. ") + QString::fromLatin1(kBlindNote)}},
       {"cap", [this] { goldenCap(); }, nullptr, {QString::fromLatin1(kAsmeCapNote)}},
   };
   open("si");

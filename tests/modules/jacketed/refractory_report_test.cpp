@@ -143,8 +143,9 @@ TEST_F(RefractoryReport, ModulusOutsideAciDensitiesSaysSoOnScreenAndPaperPicture
   auto* acinote = kit::control<QLabel>(w, "acinote");
   ASSERT_TRUE(acinote->isVisible());
   EXPECT_EQ(acinote->text(), note);
-  // Told with the results it stands beside, at each Execute.
-  const QString told = note + QStringLiteral(" Equivalent Modulus Eq 2.08688E+05 MPa Ratio of Moduli: Equivalent / Pipe Only 1.03");
+  // Told after the results it stands beside, at each Execute.
+  const QString told =
+      QStringLiteral("Equivalent Modulus Eq 2.08688E+05 MPa Ratio of Moduli: Equivalent / Pipe Only 1.03 ") + note;
   EXPECT_TRUE(reader.told().contains(told)) << reader.told().join(QLatin1Char('|')).toStdString();
   testkit::expectToldAtEachRun(reader, [this] { click(w->Commexec); }, {told});
   EXPECT_EQ(testkit::cutOffLabels(w), QStringList{});
