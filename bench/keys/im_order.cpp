@@ -20,19 +20,9 @@
 
 #include "kit/ui/freshkeys.h"
 #include "kit/ui/keyboardrules.h"
+#include "keys/waitfor.h"
 
 namespace {
-
-template <typename Premise>
-bool waitFor(Premise premise, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!premise()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
 
 struct Trace : QObject {
   QElapsedTimer since;

@@ -29,21 +29,11 @@
 
 #include "kit/ui/freshkeys.h"
 #include "kit/ui/keyboardrules.h"
+#include "keys/waitfor.h"
 
 namespace {
 
 constexpr int kDeadlineMs = 20000;
-
-template <typename Premise>
-bool waitFor(Premise premise) {
-  QElapsedTimer t;
-  t.start();
-  while (!premise()) {
-    if (t.elapsed() > kDeadlineMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-  }
-  return true;
-}
 
 double nowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -134,15 +124,15 @@ int main(int argc, char** argv) {
   (new QVBoxLayout(&window))->addWidget(field);
   window.resize(300, 60);
   window.show();
-  if (!waitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); })) return 1;
+  if (!waitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, kDeadlineMs)) return 1;
   window.activateWindow();
   QApplication::setActiveWindow(&window);
-  if (!waitFor([&] { return window.isActiveWindow(); })) return 1;
+  if (!waitFor([&] { return window.isActiveWindow(); }, kDeadlineMs)) return 1;
   field->setFocus();
 
   const QString dir = qEnvironmentVariable("KARVELL_KEY_LISTENER_DIR");
   const bool listened = !dir.isEmpty();
-  if (listened && !waitFor([] { return kit::screenReaderListensForKeys(); })) {
+  if (listened && !waitFor([] { return kit::screenReaderListensForKeys(); }, kDeadlineMs)) {
     std::fprintf(stderr, "the listener never registered\n");
     return 1;
   }
@@ -160,6 +150,7 @@ int main(int argc, char** argv) {
                         : *pace == 's' ? "a stopped listener (answers once the keys have shown)"
                                        : "a listener answering in 60 ms");
     Stats fromKey, fromAnswer, answered, read, span;
+    int onTheBound = 0;
     const int boundsBefore = kit::listenerBoundsWaited();
     for (int r = 0; r < rounds; ++r) {
       field->clear();
@@ -173,17 +164,17 @@ int main(int argc, char** argv) {
       // Started, not waited for: the keys are read as they come.
       QProcess xdotool;
       xdotool.start(QStringLiteral("xdotool"), keys);
-      if (!waitFor([&] { return field->shown.size() >= size_t(digits.size()); })) {
+      if (!waitFor([&] { return field->shown.size() >= size_t(digits.size()); }, kDeadlineMs)) {
         std::fprintf(stderr, "the digits never all showed: %s\n", qPrintable(field->text()));
         return 1;
       }
-      waitFor([&] { return xdotool.state() == QProcess::NotRunning; });
+      waitFor([&] { return xdotool.state() == QProcess::NotRunning; }, kDeadlineMs);
       if (field->text().toLatin1() != digits) std::printf("  out of order: %s\n", qPrintable(field->text()));
       std::vector<double> answers;
       if (listened) {
         setPace(dir, "");
         qsizetype lines = 0;
-        if (!waitFor([&] { return answersSince(dir, before, &lines).size() >= size_t(digits.size()); }))
+        if (!waitFor([&] { return answersSince(dir, before, &lines).size() >= size_t(digits.size()); }, kDeadlineMs))
           return 1;
         answers = answersSince(dir, before, &lines);
       }
@@ -191,16 +182,22 @@ int main(int argc, char** argv) {
         fromKey.add(field->shown[i] - presses.stamped[i]);
         read.add(presses.read[i] - presses.stamped[i]);
         if (listened) answered.add(answers[i] - presses.stamped[i]);
-        if (listened && *pace != 's') fromAnswer.add(field->shown[i] - answers[i]);
+        // A digit shown before its answer went on at the bound.
+        if (listened && field->shown[i] >= answers[i])
+          fromAnswer.add(field->shown[i] - answers[i]);
+        else if (listened)
+          ++onTheBound;
       }
       span.add(field->shown.back() - presses.stamped.front());
     }
     read.print("key stamped to key read");
     answered.print("key stamped to listener's answer");
     fromKey.print("key stamped to digit shown");
-    fromAnswer.print("listener's answer to digit shown");
+    fromAnswer.print("answer to digit shown (answered first)");
     span.print("first key to last digit shown");
-    if (listened) std::printf("  bounds waited: %d\n", kit::listenerBoundsWaited() - boundsBefore);
+    if (listened)
+      std::printf("  digits shown before their answer: %d; bounds waited: %d\n", onTheBound,
+                  kit::listenerBoundsWaited() - boundsBefore);
     std::fflush(stdout);
   }
   return 0;
