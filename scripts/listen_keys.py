@@ -13,6 +13,8 @@ READY is a file made once the listener has registered. Ends on SIGTERM.
 A file "pace" beside READY sets how the listener answers each key from then
 on: a number of milliseconds it takes, or "stopped" (it answers nothing
 until the word is gone, at most a minute); without it, it answers at once.
+Each answer is written to the file "answers" beside READY as it is given
+("press\t4\t<CLOCK_MONOTONIC, ms>"), for bench/keys/key_latency.
 """
 import os
 import signal
@@ -43,7 +45,9 @@ def answer_at_pace(path):
 def main():
     log = open(sys.argv[1], "a", buffering=1)
     taken = set(sys.argv[3:])
-    pace = os.path.join(os.path.dirname(os.path.abspath(sys.argv[2])), "pace")
+    here = os.path.dirname(os.path.abspath(sys.argv[2]))
+    pace = os.path.join(here, "pace")
+    answers = open(os.path.join(here, "answers"), "a", buffering=1)
 
     def heard(event):
         pass
@@ -52,6 +56,7 @@ def main():
         kind = "press" if event.type == pyatspi.KEY_PRESSED_EVENT else "release"
         log.write("%s\t%s\n" % (kind, event.event_string))
         answer_at_pace(pace)
+        answers.write("%s\t%s\t%.3f\n" % (kind, event.event_string, time.clock_gettime(time.CLOCK_MONOTONIC) * 1000))
         return event.event_string in taken
 
     pyatspi.Registry.registerEventListener(heard, "object:", "window:", "focus:")
