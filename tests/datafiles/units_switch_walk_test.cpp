@@ -227,6 +227,11 @@ std::vector<kit::Form*> pushedWindows(kit::Form* f) {
   return out;
 }
 
+// Windows whose units option goes through kit::switchUnits: none of them
+// empties a box without the word naming it.
+const std::set<std::string> kOnTheKitSwitch = {"Flangeinput1", "Pipeloop", "PSV", "Reducer", "Refractory", "Shoeheat",
+                                               "Supports", "compressor", "pipedata", "qcalcexp", "teedesign"};
+
 // One round: the window (and each mode of it an option opens, with boxes
 // the first mode did not show) filled in one system, run, switched.
 void round(kit::Form* f, QAbstractButton* start, QAbstractButton* other, bool fromSi, const Openings& opened,
@@ -250,6 +255,7 @@ void round(kit::Form* f, QAbstractButton* start, QAbstractButton* other, bool fr
   size_t boxes = 0, silent = 0;
   for (const Filled& one : filled)
     for (const Box& b : one.boxes) silent += b.typed && b.box && b.box->text().trimmed().isEmpty() && !said;
+  if (kOnTheKitSwitch.count(name)) EXPECT_EQ(silent, 0u) << name << " " << mode << ": boxes emptied unsaid";
   for (const Filled& one : filled) {
     const QStringList amiss = amissAfterSwitch(one, !fromSi);
     EXPECT_TRUE(amiss.isEmpty()) << mode << amiss.join(QLatin1Char('\n')).toStdString();

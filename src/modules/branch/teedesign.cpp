@@ -25,6 +25,7 @@
 #include "kit/ui/placement.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/refusalreasons.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/val.h"
 #include "modules/branch/branchcaptionscalc.h"
 #include "modules/branch/branchwindows.h"
@@ -357,6 +358,8 @@ void teedesign::formLoad() {
   const QString units = kit::menuMailbox("units");
   if (units == QLatin1String("si")) Optsi->setValue(true);
   if (units == QLatin1String("eng")) Opteng->setValue(true);
+  Cmdclear_Click();
+  kit::setBoxesUnitSystem(this, !Opteng->value());
   kit::moveTwips(framering, 120, 6200);
   Optnoring_Click();
   Optb313_Click();
@@ -439,8 +442,10 @@ void teedesign::Optcen_Click() {
   Cmdprint->setEnabled(false);
 }
 
+// A switch converts every field (a tolerance in the mode it was typed in)
+// and closes the results of the other units; titles and ring choice stand.
 void teedesign::unitHandler(bool si) {
-  Cmdclear_Click();
+  kit::switchUnits(this, si, {.closeResults = [this] { killresults(); }});
   kit::applyCaptions(this, unitCaptions(si), QString::fromLatin1(kTeedesign));
   gettols();
 }

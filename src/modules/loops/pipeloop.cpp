@@ -25,6 +25,7 @@
 #include "kit/format.h"
 #include "kit/twips.h"
 #include "kit/units.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/val.h"
 #include "modules/loops/loopdrawings.h"
 #include "modules/loops/loopin2.h"
@@ -294,7 +295,7 @@ void Pipeloop::connectHandlers() {
     connect(b, &QLineEdit::textChanged, this, [this, b] {
       app::checknumber(b);
       if (b == inwall) showWall();
-      if (b == basetemp || b == Optemp) expansion->setText(QStringLiteral(" "));
+      if ((b == basetemp || b == Optemp) && !switchingUnits_) expansion->setText(QStringLiteral(" "));
     });
   kit::watchTyping(this, numbers);
   connect(Material, &QLineEdit::textChanged, this, [this] { expansion->setText(QStringLiteral(" ")); });
@@ -326,6 +327,7 @@ void Pipeloop::formLoad() {
   if (units == QLatin1String("eng")) Opteng->setValue(true);
   if (!Optsi->isChecked() && !Opteng->isChecked()) Opteng->setValue(true);
   clearinput();
+  kit::setBoxesUnitSystem(this, si());
   Opt90loop->setValue(true);
   Opt90loop_Click();
   if (kit::menuMailbox("devcode") == QLatin1String(kDeveloperCode)) Command1->show();
@@ -425,10 +427,15 @@ void Pipeloop::cleardispls() {
   for (QLineEdit* b : {dxa, dya, dza, dxb, dyb, dzb}) b->setText(QStringLiteral("0"));
 }
 
-// Switching units clears every input: values are never converted.
+// A switch converts every box (a number is never relabelled) and closes the
+// results worked in the other units.
 void Pipeloop::unitCaptions(bool toSi) {
   for (QLineEdit* b : {dxa, dya, dza, dxb, dyb, dzb}) kit::setFieldRange(b, displacementRange(toSi));
-  clearinput();
+  switchingUnits_ = true;
+  kit::switchUnits(this, toSi, {.closeResults = [] {
+                     if (auto* results = kit::Forms::find<Loopin3>()) results->hide();
+                   }});
+  switchingUnits_ = false;
   kit::CaptionSheet s;
   for (const UnitCaption& u : kUnits) s.set(u.window, u.label, toSi ? u.si : u.eng);
   kit::applyCaptions(this, s, QString::fromLatin1(kName));

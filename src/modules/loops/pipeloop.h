@@ -77,6 +77,8 @@ class Pipeloop : public kit::Form {
 
   QString errorFlag_;
   bool changed_ = false;
+  // A units switch moves the temperatures: the expansion typed for them stands.
+  bool switchingUnits_ = false;
   // The shape and units of the last successful Execute (ran_).
   bool ran_ = false, runSi_ = false;
   loops::Shape runShape_ = loops::Shape::SixEll;

@@ -18,6 +18,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -442,6 +443,7 @@ void PSV::formLoad() {
   const QString units = kit::menuMailbox("units");
   if (units == QLatin1String("si")) Optsi->setValue(true);
   if (units == QLatin1String("eng")) Opteng->setValue(true);
+  kit::setBoxesUnitSystem(this, si());
   Option1_Click();
   // orificelist
   orificebox->addItems(psv::orificeRows());
@@ -544,12 +546,21 @@ void PSV::Option4_Click() {
 void PSV::Optsi_Click() { unitsChanged(true); }
 void PSV::Opteng_Click() { unitsChanged(false); }
 
-// A change of units empties the inputs instead of converting them.
+// A change of units converts the typed inputs; a picked pipe and a standard
+// orifice are stated again from their tables in the new units (the rounded
+// text shown would convert to a size no table holds).
 void PSV::unitsChanged(bool toSi) {
   kit::applyCaptions(this, psv::unitCaptions(toSi), QString::fromLatin1(kName));
-  killinput();
-  cancelin_Click();
-  Cancelout_Click();
+  const bool inPicked = !Txtinpipe->isEnabled(), outPicked = !Txtoutpipe->isEnabled();
+  const bool orifice = Optstdorif->isChecked() && !Lblsize->text().isEmpty();
+  kit::UnitSwitch how{.closeResults = [this] { killresults(); }};
+  if (inPicked) how.keep << Txtinpipe << Txtinwall;
+  if (outPicked) how.keep << Txtoutpipe << Txtoutwall;
+  if (orifice) how.keep << Text8;
+  kit::switchUnits(this, toSi, how);
+  if (inPicked) getinpipe_Click(), getinwall_Click();
+  if (outPicked) getoutpipe_Click(), getoutwall_Click();
+  if (orifice) Text8->setText(toSi ? mmorif->text() : inorif->text());
   if (Option1->isChecked()) Option1_Click();
   else if (Option2->isChecked()) Option2_Click();
   else if (Option3->isChecked()) Option3_Click();

@@ -22,6 +22,7 @@
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/val.h"
 #include "modules/shoeheat_wind/shoeheatcaptionscalc.h"
 #include "modules/shoeheat_wind/windowparts.h"
@@ -264,6 +265,7 @@ void Shoeheat::formLoad() {
   if (mode == QLatin1String("si")) Optsi->setValue(true);
   else if (mode == QLatin1String("eng")) Opteng->setValue(true);
   else Opteng->setValue(true);  // no units recorded: English, so the factors are never unset
+  kit::setBoxesUnitSystem(this, Optsi->value());
   Option2_Click();
 }
 
@@ -276,9 +278,20 @@ shoeheat_wind::ShoeType Shoeheat::shoeType() const {
   return ShoeType::SinglePlateOrTee;
 }
 
+// A switch converts the lengths and temperatures; the pipe stays in inches;
+// the conductivity and coefficients, for which the unit table holds no
+// factor, are emptied with the word. The bands are then the new system's.
 void Shoeheat::units(bool si) {
   killvals();
-  killinput();
+  using U = kit::Unit;
+  const auto both = [](QLineEdit* f, U siUnit, U engUnit) {
+    kit::setFieldRange(f, {kit::fieldRange(f).quantity, siUnit, engUnit});
+  };
+  for (QLineEdit* f : {Insulthk, Shoelen, Platebw, Shoeht, Pltthk, pltpw, Pltwdth}) both(f, U::Mm, U::In);
+  for (QLineEdit* f : {Pipetemp, Ambtemp}) both(f, U::DegC, U::DegF);
+  both(Pltk, U::WPerMK, U::BtuPerHrFtF);
+  for (QLineEdit* f : {plth1, pltho}) both(f, U::WPerM2K, U::BtuPerHrFt2F);
+  kit::switchUnits(this, si, {.closeResults = [this] { killvals(); }});
   declareRanges(si);
   kit::applyCaptions(this, shoeheat_wind::shoeheatUnitCaptions(si));
   for (QLabel* t : h) kit::setShownUnit(t, si ? QStringLiteral("mm.") : QStringLiteral("in."));

@@ -21,6 +21,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/ui/lasttyped.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/focusorder.h"
@@ -534,6 +535,8 @@ void Supports::formLoad() {
   const QString units = kit::menuMailbox("units");
   if (units == QLatin1String("si")) Optsi->setValue(true);
   if (units == QLatin1String("eng")) Opteng->setValue(true);
+  Cmdclear_Click();
+  kit::setBoxesUnitSystem(this, Optsi->value());
   opttrun_Click();
   killtrunout();
   kit::moveTwips(Framelocal, 5880, 3960);
@@ -604,16 +607,20 @@ void Supports::padNote() {
   padweld->setVisible(pad);
 }
 
-void Supports::Optsi_Click() {
-  kit::applyCaptions(this, supports::unitCaptions(true), QString::fromLatin1(kName));
-  loadRanges();
-  Cmdclear_Click();
-}
+void Supports::Optsi_Click() { unitsChanged(true); }
+void Supports::Opteng_Click() { unitsChanged(false); }
 
-void Supports::Opteng_Click() {
-  kit::applyCaptions(this, supports::unitCaptions(false), QString::fromLatin1(kName));
+// A switch converts every box (the weld leg by its two systems' units, not
+// the one unit its band is stated in) and closes the results of the other
+// units; the titles, the kind and the support count stand.
+void Supports::unitsChanged(bool si) {
+  kit::applyCaptions(this, supports::unitCaptions(si), QString::fromLatin1(kName));
+  kit::setFieldRange(lw, kWeldLeg);
+  kit::switchUnits(this, si, {.closeResults = [this] {
+                     killtrunout();
+                     killstackout();
+                   }});
   loadRanges();
-  Cmdclear_Click();
 }
 
 void Supports::opttrun_Click() {

@@ -36,6 +36,7 @@ class Supports : public kit::Form {
   // Handlers, run by their controls, by each other and by the spt record.
   Q_INVOKABLE void Optsi_Click();
   Q_INVOKABLE void Opteng_Click();
+  void unitsChanged(bool si);
   Q_INVOKABLE void opttrun_Click();
   Q_INVOKABLE void Optstack_Click();
   Q_INVOKABLE void Option2_Click();

@@ -28,6 +28,7 @@
 #include "kit/ui/picturebox.h"
 #include "kit/ui/placement.h"
 #include "kit/ui/twipsgeometry.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/val.h"
 #include "modules/turbines/turbinescaptionscalc.h"
 
@@ -275,6 +276,7 @@ void compressor::formLoad() {
   const QString u = kit::menuMailbox("units");
   if (u == QLatin1String("si")) Optsi->setValue(true);
   else if (u == QLatin1String("eng")) Opteng->setValue(true);
+  kit::setBoxesUnitSystem(this, Optsi->value());
   // Opening leaves the factor to be typed (NEMA) or written by the basis.
   nemafac->clear();
   Optshaftx_Click();
@@ -335,7 +337,13 @@ void compressor::units(bool si) {
   for (int i = 0; i < 9; ++i)
     kit::control<QLabel>(Frame9, kUnitNames[i])
         ->setText(QString::fromLatin1(i < 3 ? (si ? "mm." : "in.") : i < 6 ? (si ? "N." : "lbf.") : (si ? "Nm." : "lb.ft.")));
-  Cmdclear_Click();
+  // The bores, vectors and loads convert; the results close. A user Dc kept
+  // for its bores is a length of the old units too.
+  const std::optional<bool> was = kit::boxesUnitSystem(this);
+  kit::switchUnits(this, si, {.closeResults = [this] { closeResults(); }});
+  if (was && *was != si && kit::Val(dcequivtr->text()) > 0)
+    dcequivtr->setText(kit::convertedText(dcequivtr->text(), si ? kit::Unit::In : kit::Unit::Mm,
+                                          si ? kit::Unit::Mm : kit::Unit::In));
 }
 
 void compressor::numericChange(QLineEdit* f) {

@@ -687,11 +687,14 @@ TEST_F(TeeWindow, PanelsRingAndClear) {
   EXPECT_EQ(lbl("filename"), " ");
   EXPECT_EQ(lbl("title1"), "Project / Description:");
   EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
-  // A unit switch clears every field, the weld factor too.
+  // A unit switch converts every field (219.1 mm = 8.62598 in); the weld
+  // factor has no unit and stands.
   golden();
   choose("Opteng");
-  EXPECT_EQ(text("win"), "");
-  EXPECT_EQ(text("dhin"), "");
+  EXPECT_EQ(text("win"), "1");
+  EXPECT_EQ(text("dhin"), "8.6259842519685");
+  choose("Optsi");
+  EXPECT_EQ(text("dhin"), "219.1");
 }
 
 // Cancel keeps everything; OK closes the window with its results window.

@@ -382,7 +382,7 @@ TEST_F(LoopWindow, InputWindowPerShapeAndUnitsPictures) {
   EXPECT_TRUE(testkit::cutOffLabels(help).isEmpty());
 }
 
-// Shape and unit switches: defaults back, nothing converted.
+// Shape switches put defaults back; a units switch converts the boxes.
 TEST_F(LoopWindow, ShapeAndUnitSwitches) {
   open("si");
   EXPECT_FALSE(w->Command1->isVisible());  // no developer code
@@ -406,9 +406,18 @@ TEST_F(LoopWindow, ShapeAndUnitSwitches) {
   type(w->expansion, "0.0012");
   type(w->basetemp, "20");
   EXPECT_EQ(w->expansion->text(), " ");
+  type(w->expansion, "0.0012");
   choose(w->Opteng);
-  EXPECT_EQ(w->india->text(), "0");
+  // Converted, never relabelled: 219.1 mm = 8.62598... in, 20 C = 68 F; the
+  // expansion (mm/mm) stands for the same temperatures.
+  EXPECT_EQ(w->india->text(), "8.6259842519685");
+  EXPECT_EQ(w->inwall->text(), "0.322047244094488");
+  EXPECT_EQ(w->basetemp->text(), "68");
+  EXPECT_EQ(w->expansion->text(), "0.0012");
   EXPECT_EQ(kit::control<QLabel>(w, "Label18")->text(), "in");
+  choose(w->Optsi);
+  EXPECT_EQ(w->india->text(), "219.1");
+  EXPECT_EQ(w->basetemp->text(), "20");
 }
 
 // Every input a user can type ends in a message or a result.

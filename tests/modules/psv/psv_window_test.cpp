@@ -841,15 +841,21 @@ TEST_F(PsvWindow, NothingRunsBehindInvalidDataEntry) {
   }
 }
 
-TEST_F(PsvWindow, UnitChangeEmptiesInputsKeepsTitlesAndFreesPipes) {
+// Converted by exact factors: 168.3 mm = 6.62598 in, 100 C = 212 F,
+// 10,000 kg/h = 22,046.2 lb/h (0.45359237 kg/lb), 10 bar = 145.038 psi; the
+// K orifice is its table's 1.838 in2.
+TEST_F(PsvWindow, UnitChangeConvertsInputsKeepsTitlesAndOrifice) {
   open(true);
   typeGasSi();
   type(w->Txttagno, "PSV-101");
   choose(w->Opteng);
-  EXPECT_EQ(w->Text3->text(), "");
-  EXPECT_EQ(w->Txtoutpipe->text(), "");
-  EXPECT_EQ(w->Lblsize->text(), "");
-  EXPECT_TRUE(w->Cmdoutpipe->isEnabled());
+  EXPECT_EQ(w->Txtoutpipe->text(), "6.6259842519685");
+  EXPECT_EQ(w->Text5->text(), "212");
+  EXPECT_NEAR(kit::Val(w->Text4->text()), 10000 / 0.45359237, 1e-9);
+  EXPECT_NEAR(kit::Val(w->Text3->text()), 145.038, 1e-3);
+  EXPECT_EQ(w->Text6->text(), "28");
+  EXPECT_NEAR(kit::Val(w->Text8->text()), 1.838, 1e-9);
+  EXPECT_EQ(w->Lblsize->text(), "K");
   EXPECT_EQ(w->Txttagno->text(), "PSV-101");
   EXPECT_EQ(lbl("Label13"), "psig");
   EXPECT_EQ(lbl("Label19"), "in.");
@@ -897,9 +903,9 @@ TEST_F(PsvWindow, PickedPipeConvertsWithTheUnitsInForce) {
   pickRow(20, 0.375);
   EXPECT_EQ(w->Txtoutpipe->text(), "  20.");
   EXPECT_EQ(w->Txtoutwall->text(), "  .375");
+  // The pick stated again in mm from the table's inches, still locked.
   choose(w->Optsi);
-  press(w->Cmdoutpipe);
-  pickRow(20, 0.375);
+  EXPECT_FALSE(w->Txtoutpipe->isEnabled());
   EXPECT_EQ(w->Txtoutpipe->text(), "  508.");
   EXPECT_EQ(w->Txtoutwall->text(), "  9.53");
 }

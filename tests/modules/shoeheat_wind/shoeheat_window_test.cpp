@@ -310,12 +310,22 @@ TEST_F(ShoeWindow, ShoeTypesForceAndFreeTheWAndPwRows) {
   EXPECT_FALSE(field("Pltwdth")->isEnabled());
 }
 
-TEST_F(ShoeWindow, UnitSwitchEmptiesInputsAndTitlesAndChangesUnitCaptions) {
+// 5 in = 127 mm, 9 in = 228.6 mm, 750 F = 398.889 C; the pipe stays in
+// inches; no factor converts the conductivity and coefficients: emptied and
+// said; the titles stand.
+TEST_F(ShoeWindow, UnitSwitchConvertsInputsKeepsTitlesAndChangesUnitCaptions) {
   enter(false, 1, kS2);
   type(w->titl1, "Line 40 shoes");
+  testkit::resetMessages();
   click(w->Optsi);
-  for (const char* f : {"pipeod", "Insulthk", "Pipetemp", "Platebw"}) EXPECT_EQ(field(f)->text(), "") << f;
-  EXPECT_EQ(w->titl1->text(), "Project Description:");
+  EXPECT_EQ(field("pipeod")->text(), "12.75");
+  EXPECT_EQ(field("Insulthk")->text(), "127");
+  EXPECT_EQ(field("Platebw")->text(), "228.6");
+  EXPECT_NEAR(kit::Val(field("Pipetemp")->text()), (750 - 32) / 1.8, 1e-9);
+  for (const char* f : {"Pltk", "plth1", "pltho"}) EXPECT_EQ(field(f)->text(), "") << f;
+  ASSERT_EQ(msgs().size(), 1u);
+  EXPECT_TRUE(msgs()[0].text.contains("have been emptied")) << msgs()[0].text.toStdString();
+  EXPECT_EQ(w->titl1->text(), "Line 40 shoes");
   EXPECT_EQ(shown("Label34"), "in.");
   EXPECT_EQ(shown("Label36"), "mm.");
   EXPECT_EQ(shown("Label42"), "W/m.K");

@@ -58,7 +58,14 @@ TEST_F(SupportTitles, TrunnionEveryChangeClosesTheTitlesAndTheNextReportIsItsOwn
        [this] { run("eng", true, riserEng()); },
        {"RISER OR STACK TYPE SUPPORT STRESS CALCULATION", "20000 lbf.", "EXCESSIVE STRESS AT HANGER LOCATION."},
        {"TRUNNION", "Calculated Stresses are ACCEPTABLE."}},
-      {"SI units chosen", first, [this] { choose("Optsi"); }, [this] { run("si", false, trunnionSi()); },
+      // The switch keeps the English run's mill tolerances (percentages): the
+      // SI case has none.
+      {"SI units chosen", first, [this] { choose("Optsi"); },
+       [this] {
+         Entries e = trunnionSi();
+         e.insert(e.end(), {{"pipemt", ""}, {"trunmt", ""}});
+         run("si", false, e);
+       },
        {"Applied force Fs = 10000. N.", "Sbt = 47.46 MPa.", "Local stress excessive.", "Global stress acceptable."},
        {"lbf.", "psi."}},
       {"Clear", first, [this] { press("Cmdclear"); }, [this] { run("eng", false, trunnion("100000")); }, excessive,

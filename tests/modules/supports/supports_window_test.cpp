@@ -303,17 +303,23 @@ TEST_F(SupportWindow, RiserWithoutPointsIsRefusedWithoutFocus) {
   EXPECT_EQ(texts()[0], "Number of support points is not defined.");
 }
 
-TEST_F(SupportWindow, UnitsChangeEmptiesInputsAndTitlesButKeepsKindTickAndCount) {
+// Converted by exact factors (323.85 mm = 12.75 in, 150 mm = 5.90551 in,
+// 200 MPa = 29,007.6 psi at the stress table's 145.038 psi/MPa), never
+// relabelled; the titles, kind and count stand.
+TEST_F(SupportWindow, UnitsChangeConvertsInputsAndKeepsTitlesKindTickAndCount) {
   open("si");
   choose("Optstack");
   enter(riserSi());
   choose("Option8");
   kit::control<QLabel>(w, "title1")->setText(QStringLiteral("Unit 4"));
   choose("Opteng");
-  for (const char* b : {"pipedo", "allstr", "dima", "vertfor", "trundo"}) EXPECT_EQ(text(b), "") << b;
-  EXPECT_EQ(lbl("title1"), "Project / Description:");
+  EXPECT_EQ(text("pipedo"), "12.75");
+  EXPECT_EQ(text("dima"), "5.90551181102362");
+  EXPECT_EQ(text("allstr"), "29007.6");
+  EXPECT_EQ(text("trundo"), "0");
+  EXPECT_EQ(lbl("title1"), "Unit 4");
   EXPECT_TRUE(chosen("Optstack"));
-  EXPECT_FALSE(chosen("Option8"));
+  EXPECT_TRUE(chosen("Option8"));
   EXPECT_EQ(lbl("bracknum"), "8");
   EXPECT_EQ(lbl("Label100"), "lbf.");
   EXPECT_EQ(lbl("Label108"), "(psi)");

@@ -73,16 +73,18 @@ TEST_F(TurbineWindow, UnitsCountAndAccessibleNames) {
   EXPECT_EQ(field("calcnamenoz4")->text(), "");
   EXPECT_EQ(field("nbnoz4")->text(), "");
   EXPECT_EQ(field("noz4fx")->text(), "0");
-  // A unit switch clears everything.
+  // A unit switch converts the loads (12 Nm = 8.84956 lb.ft at the moment
+  // table's 1.356 Nm per lb.ft); the data point and nozzle count stand.
   type("noz1mx", "12");
   type("balpt", "BP-1");
   choose("Opteng");
   EXPECT_EQ(lbl("Label15"), "in.");
   EXPECT_EQ(lbl("Label21"), "lb.ft.");
-  EXPECT_EQ(kit::heardText(field("noz1mx")).toStdString(), "Nozzle 1 Moment X lb.ft.");
-  EXPECT_EQ(field("noz1mx")->text(), "0");
-  EXPECT_EQ(w->balpt->text(), "");
-  EXPECT_FALSE(w->Opt4noz->isChecked());
+  EXPECT_TRUE(kit::heardText(field("noz1mx")).startsWith("Nozzle 1 Moment X")) << kit::heardText(field("noz1mx")).toStdString();
+  EXPECT_TRUE(kit::heardText(field("noz1mx")).endsWith("lb.ft."));
+  EXPECT_NEAR(kit::Val(field("noz1mx")->text()), 12 / 1.356, 1e-9);
+  EXPECT_EQ(w->balpt->text(), "BP-1");
+  EXPECT_TRUE(w->Opt4noz->isChecked());
   choose("Optshaftz");
   EXPECT_TRUE(w->Picture3->isVisibleTo(w));
   EXPECT_FALSE(w->Picture2->isVisibleTo(w));
