@@ -8,6 +8,8 @@
 # Needs: apt-get install ibus xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
 # Usage: scripts/im-order-check.sh [pace: none|0|60|150|stopped] [keys...]
 #   SYNC=1 runs Qt's input context synchronously (IBUS_ENABLE_SYNC_MODE).
+#   BIN names a built im_order (else ./build's is built); EXPECT, the text
+#   the field is to hold (the exit status says whether it did).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pace=${1:-60}
@@ -16,7 +18,7 @@ shift || true
 for tool in Xvfb xdotool ibus-daemon dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "missing $tool: apt-get install ibus xvfb xdotool dbus-daemon" >&2; exit 77; }
 done
-JOBS=${JOBS:-3} scripts/build.sh im_order >/dev/null
+[ -n "${BIN:-}" ] || { JOBS=${JOBS:-3} scripts/build.sh im_order >/dev/null; BIN=$PWD/build/bench/im_order; }
 work=$(mktemp -d)
 xvfb=
 cleanup() { [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
@@ -32,7 +34,7 @@ for n in $(seq 150 199); do
 done
 [ -n "$xvfb" ] || { echo "no Xvfb started" >&2; exit 1; }
 [ -n "${SYNC:-}" ] && export IBUS_ENABLE_SYNC_MODE=1
-export PACE=$pace WORK=$work BIN=$PWD/build/bench/im_order LISTENER=$PWD/scripts/listen_keys.py
+export PACE=$pace WORK=$work BIN LISTENER=$PWD/scripts/listen_keys.py
 dbus-run-session -- bash -c '
   pids=()
   trap "kill \${pids[*]} 2>/dev/null" EXIT
@@ -54,4 +56,5 @@ dbus-run-session -- bash -c '
     export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   fi
   QT_QPA_PLATFORM=xcb QT_IM_MODULE=ibus "$BIN" "$@"
-' im-order "$@" 2> >(grep -v "^dbus-daemon\|XDG_RUNTIME\|GLib-GIO" >&2)
+' im-order "$@" 2> >(grep -v "^dbus-daemon\|XDG_RUNTIME\|GLib-GIO" >&2) | tee "$work/out"
+[ -z "${EXPECT:-}" ] || grep -qxF "field: $EXPECT" "$work/out"

@@ -20,12 +20,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <qpa/qplatforminputcontext.h>
 #include <qpa/qplatformintegration.h>
@@ -602,6 +604,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     readingXKey(false);
     if (isWindowSystemKey(e)) bridgeBehindRule();
     if (behindOffers(e)) return true;
+    const QScopedValueRollback fromQueue(fromQueue_, fromQueue_ + 1);
     if (!holdPointer(e)) QGuiApplicationPrivate::processWindowSystemEvent(e);
     return true;
   }
@@ -648,6 +651,21 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       }
       const HeldKey* replayed =
           back ? (passingReplayed_ ? &*passingReplayed_ : nullptr) : isReplayed(k) ? replaying_ : nullptr;
+      if (!back && !fromQueue_ && e->spontaneous() && bridgeListensForKeys()) {
+        // A key an input method let through (Qt's IBus context hands it to
+        // the window itself, around the window system's queue): offered and
+        // queued as if it came by the queue, so the text the method composes
+        // meanwhile stays behind it. Its shortcut is looked for as it leaves
+        // the queue, not now.
+        e->accept();
+        if (t == QEvent::ShortcutOverride) return true;
+        QWindowSystemInterfacePrivate::KeyEvent queued(window, ulong(k->timestamp()), t, k->key(), k->modifiers(),
+                                                      k->nativeScanCode(), k->nativeVirtualKey(),
+                                                      k->nativeModifiers(), k->text(), k->isAutoRepeat(),
+                                                      ushort(k->count()));
+        behindOffers(&queued);
+        return true;
+      }
       if (!back) {
         // What comes after the replayed key's own event is the window system's.
         if (replayed && t != QEvent::ShortcutOverride) replaying_ = nullptr;
@@ -683,6 +701,15 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       return true;
     }
     if (t == QEvent::Shortcut) return shortcut(o, e);
+    if (t == QEvent::InputMethod && !sendingText_ && !fromQueue_ && !offered_.empty()) {
+      // An input method's text (composed, or shown as it composes) comes
+      // after the keys typed before it, which may still wait for the
+      // listeners' answer; text a key leaving the queue brings about goes
+      // at once.
+      offered_.push_back(Offered{nullptr, 0, std::shared_ptr<QInputMethodEvent>(static_cast<QInputMethodEvent*>(e)->clone()), o});
+      e->accept();
+      return true;
+    }
     if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
     switch (t) {
@@ -944,7 +971,14 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     // reader listens.
     using Queue = QWindowSystemInterfacePrivate;
     for (Offered& o : std::exchange(offered_, {})) {
-      if (isWindowSystemKey(o.event.get())) {
+      if (o.text) {
+        // An input method's text goes to the control it was composed in;
+        // the held keys have yet to find their window.
+        if (o.textTo) {
+          const QScopedValueRollback sending(sendingText_, true);
+          QCoreApplication::sendEvent(o.textTo, o.text.get());
+        }
+      } else if (isWindowSystemKey(o.event.get())) {
         held_.push_back(passingOn(static_cast<Queue::KeyEvent&>(*o.event), o.offer));
       } else if (o.event->type == Queue::ActivatedWindow) {
         // The keyboard's moves go on: the keys held wait for them.
@@ -1417,8 +1451,17 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       if (a == Answer::Waiting) return;
       answers_.remove(id);
       const std::shared_ptr<Queue::WindowSystemEvent> e = std::move(offered_.front().event);
+      const std::shared_ptr<QInputMethodEvent> text = std::move(offered_.front().text);
+      const QPointer<QObject> textTo = offered_.front().textTo;
       offered_.pop_front();
       if (a == Answer::Taken) continue;
+      if (text) {
+        if (textTo) {
+          const QScopedValueRollback sending(sendingText_, true);
+          QCoreApplication::sendEvent(textTo, text.get());
+        }
+        continue;
+      }
       if (isWindowSystemKey(e.get())) {
         auto& k = static_cast<Queue::KeyEvent&>(*e);
         // Keys to a window a modal dialog has come to block since they were
@@ -1428,6 +1471,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
           continue;
         }
         bridgeBehindRule();
+        const QScopedValueRollback fromQueue(fromQueue_, fromQueue_ + 1);
         QGuiApplicationPrivate::processWindowSystemEvent(e.get());
       } else if (!holdPointer(e.get())) {
         QGuiApplicationPrivate::processWindowSystemEvent(e.get());
@@ -1551,6 +1595,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       QWindowSystemInterfacePrivate::KeyEvent event(to, ulong(key.stamp), key.type, key.key, key.modifiers,
                                                     key.scanCode, key.virtualKey, key.nativeModifiers, key.text,
                                                     key.autoRepeat, key.count);
+      const QScopedValueRollback fromQueue(fromQueue_, fromQueue_ + 1);
       QGuiApplicationPrivate::processWindowSystemEvent(&event);
       replaying_ = nullptr;
     }
@@ -1594,6 +1639,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     // Qt reads this event next: a key pressed is what its composing looks at.
     readingXKey(kind == XCB_KEY_PRESS);
     if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    // An input method may hand the key to the window outside the window
+    // system's queue: the rule sees it before Qt's bridge there too.
+    bridgeBehindRule();
     if (!(ev->response_type & 0x80) && kind == XCB_KEY_PRESS) stamped(static_cast<const xcb_key_press_event_t*>(message));
     if (ev->response_type & 0x80) {
       // One of ours back, or another client's: as it comes.
@@ -1694,7 +1742,12 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   struct Offered {
     std::shared_ptr<QWindowSystemInterfacePrivate::WindowSystemEvent> event;
     quint64 offer = 0;
+    // Or an input method's text, to the control it was sent to.
+    std::shared_ptr<QInputMethodEvent> text;
+    QPointer<QObject> textTo;
   };
+  int fromQueue_ = 0;         // within Qt's handling of an event of the window system's queue
+  bool sendingText_ = false;  // an input method's text held behind keys goes on
   std::deque<Offered> offered_;
   QHash<quint64, Answer> answers_;      // each key offered and not yet gone: the listeners' answer
   QHash<quint64, qint64> offeredAt_;    // each offer not yet answered: when it was made
