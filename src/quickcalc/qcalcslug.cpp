@@ -126,6 +126,8 @@ qcalcslug::qcalcslug() : kit::Form(QString::fromLatin1(kName)) {
 
 void qcalcslug::formLoad() {
   quickcalc::placeFromMenu(this, 2700, 1200);
+  // The defaults (90 deg, DAF 2.0) before any units push converts them.
+  cleardata();
   Picture2W->show();
   Picture2W->raise();
 }
