@@ -7,6 +7,7 @@
 
 #include "app/entrycheck.h"
 #include "kit/ui/appearing.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -103,10 +104,15 @@ void qcalcelong::killresults() {
   Label18->setText(QStringLiteral("0.0"));
 }
 
+// A push converts every box typed and clears the elongation worked in the
+// old units.
+void qcalcelong::units(bool si) {
+  si_ = si;
+  kit::switchUnits(this, si, {.closeResults = [this] { killresults(); }});
+}
+
 void qcalcelong::engunits() {
-  si_ = false;
-  killdata();
-  killresults();
+  units(false);
   for (QLabel* l : {Label8, Label9, Label19}) l->setText(QStringLiteral("in."));
   Label10->setText(QStringLiteral("10^6 psi"));
   Label11->setText(QStringLiteral("psi"));
@@ -115,9 +121,7 @@ void qcalcelong::engunits() {
 }
 
 void qcalcelong::siunits() {
-  si_ = true;
-  killdata();
-  killresults();
+  units(true);
   for (QLabel* l : {Label8, Label9, Label19}) l->setText(QStringLiteral("mm"));
   Label10->setText(QStringLiteral("MPa"));
   Label11->setText(QStringLiteral("bar G"));

@@ -21,6 +21,7 @@ class qcalcelong : public kit::Form {
 
   Q_INVOKABLE void engunits();
   Q_INVOKABLE void siunits();
+  void units(bool si);
   Q_INVOKABLE void killdata();
   Q_INVOKABLE void killresults();
   Q_INVOKABLE void Command1_Click();

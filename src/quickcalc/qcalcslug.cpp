@@ -10,6 +10,7 @@
 #include "app/printcontrol.h"
 #include "app/reportpage.h"
 #include "kit/ui/appearing.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/builder.h"
@@ -125,6 +126,8 @@ qcalcslug::qcalcslug() : kit::Form(QString::fromLatin1(kName)) {
 
 void qcalcslug::formLoad() {
   quickcalc::placeFromMenu(this, 2700, 1200);
+  // The defaults (90 deg, DAF 2.0) before any units push converts them.
+  cleardata();
   Picture2W->show();
   Picture2W->raise();
 }
@@ -142,9 +145,17 @@ void qcalcslug::cleardata() {
   killresults();
 }
 
+// A push converts every box typed (the velocity between m/s and ft/s) and
+// clears the forces worked in the old units.
+void qcalcslug::units(bool si) {
+  english_ = !si;
+  kit::setFieldRange(Text4, velocityRange(si));
+  kit::rememberKindUnits(Text4, {.si = Unit::MPerS, .eng = Unit::FtPerS});
+  kit::switchUnits(this, si, {.closeResults = [this] { killresults(); }});
+}
+
 void qcalcslug::engunits() {
-  english_ = true;
-  kit::setFieldRange(Text4, velocityRange(false));
+  units(false);
   Label8->setText(QStringLiteral("in."));
   Label9->setText(QStringLiteral("in."));
   Label10->setText(QStringLiteral("ft/sec."));
@@ -153,8 +164,7 @@ void qcalcslug::engunits() {
 }
 
 void qcalcslug::siunits() {
-  english_ = false;
-  kit::setFieldRange(Text4, velocityRange(true));
+  units(true);
   Label8->setText(QStringLiteral("mm."));
   Label9->setText(QStringLiteral("mm."));
   Label10->setText(QStringLiteral("m/sec."));

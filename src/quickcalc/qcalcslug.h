@@ -22,6 +22,7 @@ class qcalcslug : public kit::Form {
   Q_INVOKABLE void cleardata();
   Q_INVOKABLE void engunits();
   Q_INVOKABLE void siunits();
+  void units(bool si);
   Q_INVOKABLE void killresults();
   Q_INVOKABLE void Command1_Click();  // Execute
   Q_INVOKABLE void Command2_Click();  // Standard

@@ -107,14 +107,13 @@ void Varicalcs::formLoad() {
 void Varicalcs::Opteng_Click() { push(false); }
 void Varicalcs::Optsi_Click() { push(true); }
 
-// The eight calls of the units push, in their order.
+// The units push: the slug, elongation and skirt windows convert what they
+// hold; the flange moments (also handed in by the flange results) clear.
 void Varicalcs::push(bool si) {
   const char* units = si ? "siunits" : "engunits";
   call(kFlg, units);
   call(kFlg, "cleardata");
   call(kSlug, units);
-  call(kSlug, "cleardata");
-  call(kInter, "cleardata");
   call(kElong, units);
   // The lookup converts by its own option: choose it too, so that its captions
   // and its conversion always agree.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "kit/val.h"
 #include "app/formmain.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
@@ -144,7 +145,9 @@ TEST_F(ElongWindow, SiGoldenFromTypedInputThenOptionClearsWithPictures) {
   testkit::expectHeardAndLegible();
 }
 
-TEST_F(ElongWindow, EnglishGoldenAndAPushResetsTheWindowWithPictures) {
+// The push converts the typed pipe (47.992 in. x 25.4 = 1218.9968 mm,
+// 7251.9 psi / 14.5038 = 500 bar) and clears the elongation.
+TEST_F(ElongWindow, EnglishGoldenAndAPushConvertsTheWindowWithPictures) {
   open("eng");
   EXPECT_EQ(w->Label10->text(), "10^6 psi");
   typeAll("47.992", "1.37795", "29.0076", "0.3", "7251.9");
@@ -152,7 +155,9 @@ TEST_F(ElongWindow, EnglishGoldenAndAPushResetsTheWindowWithPictures) {
   EXPECT_EQ(w->Label18->text(), " .985");
   testkit::savePng(w, "qcalcelong_eng");
   testkit::click(menu->Optsi);
-  EXPECT_EQ(w->Text1->text(), "");
+  EXPECT_NEAR(kit::Val(w->Text1->text()), 1218.9968, 1e-9);
+  EXPECT_NEAR(kit::Val(w->Text5->text()), 500, 1e-9);
+  EXPECT_EQ(w->Text4->text(), "0.3");
   EXPECT_EQ(w->Label18->text(), "0.0");
   EXPECT_EQ(w->Label17->text(), "Elongation of a 100m length of pipe         = ");
 }

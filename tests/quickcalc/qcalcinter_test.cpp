@@ -110,10 +110,11 @@ TEST_F(InterWindow, LettersRefusedAndHugeValuesEndInAMessage) {
   EXPECT_EQ(w->Label2->text(), " 1.000");
 }
 
-TEST_F(InterWindow, TheMenusPushBlanksTheFields) {
+// The fields are pure numbers: the menu's push leaves them as typed.
+TEST_F(InterWindow, TheMenusPushLeavesThePureNumbers) {
   testkit::type(w->Text1, "730");
   kit::form<Varicalcs>()->Opteng_Click();
-  EXPECT_EQ(w->Text1->text(), "");
+  EXPECT_EQ(w->Text1->text(), "730");
 }
 
 // The worked example typed at a tenth, ten times and a thousand times: the

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <tuple>
 
+#include "kit/val.h"
 #include "app/formmain.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/controls.h"
@@ -169,9 +170,14 @@ TEST_F(SlugWindow, EnglishStandardAndRefusalsWithPictures) {
   testkit::type(w->Text4, "12a");
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry - Velocity V (0 < value <= 328.083 ft/s).");
   EXPECT_EQ(w->Text4->text(), "12");
-  // A units push restores the defaults.
+  // A units push converts the slug typed (9.285 in. x 25.4 = 235.839 mm,
+  // 12 ft/s x 0.3048 = 3.6576 m/s, 0 lb/ft3 is 0 kg/m3) and clears the
+  // forces.
   testkit::click(menu->Optsi);
-  EXPECT_EQ(w->Text2->text(), "0.0");
+  EXPECT_NEAR(kit::Val(w->Text2->text()), 235.839, 1e-9);
+  EXPECT_NEAR(kit::Val(w->Text4->text()), 3.6576, 1e-12);
+  EXPECT_EQ(w->Text5->text(), "0");
+  EXPECT_EQ(w->Label16->text(), "0.0");
   EXPECT_EQ(w->Label11->text(), "kg/m3.");
 }
 

@@ -24,6 +24,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/lasttyped.h"
 #include "kit/ui/legiblecolours.h"
@@ -414,6 +415,8 @@ void clampconnin::formLoad() {
     Optsi->setValue(true);
   else if (units == QLatin1String("eng"))
     Opteng->setValue(true);
+  Comclear_Click();
+  kit::setBoxesUnitSystem(this, si());
   SSTab1->setCurrentIndex(0);
   Command1->setEnabled(false);
   clpla->setEnabled(false);
@@ -449,9 +452,19 @@ void clampconnin::changeEvent(QEvent* e) {
 
 bool clampconnin::si() const { return Optsi->isChecked(); }
 
+// A switch converts every box, the derived ones by the same factors (worked
+// again from half-converted dimensions they would be neither); g1 and g2 are
+// worked again from the converted dimensions. The results of the other units
+// close; the titles, basis and load option stand.
 void clampconnin::setUnits(bool toSi) {
-  Comclear_Click();
+  switchingUnits_ = true;
+  kit::switchUnits(this, toSi, {.closeResults = [this] { closeResults(); }});
+  switchingUnits_ = false;
   kit::applyCaptions(this, clamp::inUnitCaptions(toSi), QString::fromLatin1(kName));
+  if (basis() == clamp::Basis::None) return;
+  const clamp::Dims r = derivedDims();
+  hubg1->setText(r.hubg1);
+  hubg2->setText(r.hubg2);
 }
 
 void clampconnin::Optsi_Click() { setUnits(true); }
@@ -575,6 +588,7 @@ void clampconnin::fieldChanged(QLineEdit* field) {
   const QString typed = field->text();
   app::checknumber(field);
   if (!isPartial(typed)) Command1->setEnabled(true);
+  if (switchingUnits_) return;
   for (const char* name : kDimsFields)
     if (field->objectName() == QLatin1String(name)) {
       getdims();

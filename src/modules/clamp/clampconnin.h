@@ -82,6 +82,7 @@ class clampconnin : public kit::Form {
   void changeEvent(QEvent* e) override;
 
  private:
+  bool switchingUnits_ = false;  // a units switch is writing the boxes
   void buildControls();
   void closeCompanions();
   void buildSketches();

@@ -12,6 +12,7 @@
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
 #include "kit/ui/celltext.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/canvas.h"
@@ -553,6 +554,8 @@ void Varicomp::formLoad() {
     opteng->setValue(true);
     Opteng_Click();
   }
+  killvals();
+  if (Optsi->value() || opteng->value()) kit::setBoxesUnitSystem(this, Optsi->value());
   Framecommon->hide();
   Framered->hide();
   Frame8->hide();
@@ -881,8 +884,10 @@ void Varicomp::Optcen_Click() {
 void Varicomp::unitHandler(bool si) {
   components::UnitState u{component(), Option5->value(), Option7->value(), Option3->value()};
   kit::applyCaptions(this, components::unitCaptions(si, u), QString::fromLatin1(components::kVaricomp));
-  killvals();
-  killresults();
+  // Every box converts by the kind the component and its options give it;
+  // the titles stand, the results close.
+  declareRanges();
+  kit::switchUnits(this, si, {.closeResults = [this] { killresults(); }});
 }
 
 void Varicomp::Optsi_Click() { unitHandler(true); }

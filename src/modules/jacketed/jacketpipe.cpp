@@ -1,5 +1,6 @@
 #include "modules/jacketed/jacketpipe.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/unitswitch.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -258,8 +259,8 @@ void jacketpipe::connectHandlers() {
     connect(f, &QLineEdit::textChanged, this, [this, f, stale] {
       app::checknumber(f);
       // A new temperature voids the rate of the same pipe.
-      if (f == tempjin) exratejin->setText(QStringLiteral(" "));
-      if (f == tempcin) exratecin->setText(QStringLiteral(" "));
+      if (f == tempjin && !switchingUnits_) exratejin->setText(QStringLiteral(" "));
+      if (f == tempcin && !switchingUnits_) exratecin->setText(QStringLiteral(" "));
       stale();
     });
   // Both rates are mean coefficients from the ambient: a new ambient voids
@@ -299,6 +300,7 @@ void jacketpipe::formLoad() {
   kit::form<jktaxialhelp>();
   kit::form<jktstresshelp>();
   clearinput();
+  if (Optsi->isChecked() || Opteng->isChecked()) kit::setBoxesUnitSystem(this, Optsi->isChecked());
 }
 
 bool jacketpipe::queryUnload(CloseReason) {
@@ -314,13 +316,23 @@ bool jacketpipe::queryUnload(CloseReason) {
   return true;
 }
 
-void jacketpipe::Optsi_Click() {
-  clearinput();
-  getunits();
-}
+void jacketpipe::Optsi_Click() { unitsChanged(true); }
+void jacketpipe::Opteng_Click() { unitsChanged(false); }
 
-void jacketpipe::Opteng_Click() {
-  clearinput();
+// A switch converts every box; an expansion rate, per degree of the old
+// scale and from the old ambient, is emptied with the word (no converted
+// temperature voids it unsaid meanwhile); a rate of 0 is 0 on either scale.
+// The titles stand, the results close.
+void jacketpipe::unitsChanged(bool si) {
+  kit::UnitSwitch how{.closeResults = [this] {
+    setSectionFlags(QStringLiteral("none"));
+    if (auto* out = kit::Forms::find<jktpipeout>()) out->hide();
+  }};
+  for (QLineEdit* rate : {exratejin, exratecin})
+    if (kit::Val(rate->text()) != 0) how.empty << rate;
+  switchingUnits_ = true;
+  kit::switchUnits(this, si, how);
+  switchingUnits_ = false;
   getunits();
 }
 

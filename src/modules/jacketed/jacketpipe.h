@@ -62,6 +62,8 @@ class jacketpipe : public kit::Form {
       *Command19, *Command4, *Command2, *Command6, *Command16;
 
  private:
+  void unitsChanged(bool si);
+  bool switchingUnits_ = false;  // a units switch is writing the boxes
   void buildControls();
   void connectHandlers();
   void runChain(jacketed::Chain chain);

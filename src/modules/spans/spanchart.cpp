@@ -15,6 +15,7 @@
 #include "kit/format.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -404,6 +405,8 @@ void spanchart::formLoad() {
   } else if (o) {
     o->setValue(true);
   }
+  clear_Click();
+  if (o) kit::setBoxesUnitSystem(this, o == Optsi);
   Frame2->hide();
   Frame5->hide();
   Frame7->hide();
@@ -481,8 +484,10 @@ void spanchart::clear_Click() {
   Frame3->setEnabled(false);
 }
 
+// A switch converts every box, closes the spans worked in the old units and
+// keeps the titles, the kind of run and its end condition.
 void spanchart::unitHandler(bool si) {
-  clear_Click();
+  kit::switchUnits(this, si, {.closeResults = [this] { killvals(); }});
   for (const UnitCaption& u : kUnitCaptions)
     kit::control<QLabel>(this, u.label)->setText(QString::fromLatin1(si ? u.si : u.eng));
 }

@@ -53,6 +53,11 @@ void registerSpnRecord() {
        })
     r.statements.push_back(s);
 
+  // A file's values replace the window's: none is converted by the units
+  // switch the file's option makes.
+  r.aboutToLoad = [] {
+    if (spanchart* w = kit::Forms::find<spanchart>()) w->clear_Click();
+  };
   auto& a = r.apply;
   for (int n : {89, 90, 81, 80}) a.push_back(put(n));
   a.push_back(runIfChosen(QStringLiteral("Optsi"), QStringLiteral("Optsi_Click")));

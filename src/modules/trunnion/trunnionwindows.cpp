@@ -20,6 +20,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/ui/iconbuttons.h"
 #include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
@@ -320,6 +321,7 @@ void ArtY5000::formLoad() {
     Optsi->setValue(true);
     Optsi_Click();
   }
+  Commclear_Click();
   Optpipe_Click();
 }
 
@@ -347,13 +349,15 @@ void ArtY5000::nameunits() {
   kit::setAccessibleWords(fwsin, Label42->text());
 }
 
-void ArtY5000::setUnitsAndClear(bool) {
+// A switch converts every box and closes the results of the other units;
+// the titles and options stand.
+void ArtY5000::setUnits(bool si) {
   nameunits();
-  Commclear_Click();
+  kit::switchUnits(this, si, {.closeResults = [this] { staleResults(); }});
 }
 
-void ArtY5000::Optsi_Click() { setUnitsAndClear(true); }
-void ArtY5000::Opteng_Click() { setUnitsAndClear(false); }
+void ArtY5000::Optsi_Click() { setUnits(true); }
+void ArtY5000::Opteng_Click() { setUnits(false); }
 
 void ArtY5000::Commclear_Click() {
   for (QLineEdit* f : numericFields()) f->setText(QStringLiteral("0"));

@@ -71,7 +71,7 @@ class ArtY5000 : public kit::Form {
   void connectHandlers();
   void locationSteps();
   void staleResults();  // Print off, results closed
-  void setUnitsAndClear(bool si);
+  void setUnits(bool si);
 };
 
 class Y5000out : public kit::Form {

@@ -1,5 +1,6 @@
 #include "modules/wallthk/wallthkin.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/ui/appearing.h"
 
 #include <QFont>
@@ -430,6 +431,7 @@ void wallthkin::formLoad() {
   if (units == QLatin1String("si")) choose(Optsi);
   if (units == QLatin1String("eng")) choose(Opteng);
   Command1_Click();
+  if (Optsi->value() || Opteng->value()) kit::setBoxesUnitSystem(this, Optsi->value());
   Label154->hide();
   Frame1->setEnabled(true);
 }
@@ -554,15 +556,7 @@ void wallthkin::Command1_Click() {
   setCaption(Label27, "Bend Radius             R");
   setCaption(Label16, "(in.)");
   setCaption(Label20, "%");
-  if (Optsi->value() || Opteng->value()) {
-    const bool si = Optsi->value();
-    setCaption(Label14, si ? "Deg. C" : "Deg. F");
-    setCaption(Label15, si ? "bar G" : "lb/in2");
-    setCaption(Label17, si ? "MPa" : "lb/in2");
-    for (QLabel* l : {Label21, Label28, Label23, Label24, Label25}) setCaption(l, si ? "mm" : "in");
-    for (QLabel* l : {Label113, Label114, Label153}) setCaption(l, si ? "(mm)" : "(in)");
-    setCaption(Label133, si ? "(mm)" : "in");
-  }
+  unitCaptions(false);
   setCaption(Label157, "");
   setCaption(Label26, "None");
   setCaption(Label12, "Nearest standard wall schedule or thk (in.)");
@@ -580,8 +574,36 @@ void wallthkin::killresults() {
   Command11->setEnabled(false);
 }
 
-void wallthkin::Optsi_Click() { Command1_Click(); }
-void wallthkin::Opteng_Click() { Command1_Click(); }
+void wallthkin::Optsi_Click() { unitsChanged(true); }
+void wallthkin::Opteng_Click() { unitsChanged(false); }
+
+// A switch converts every box (the size stays in inches), closes the results
+// and states the unit captions in the new system; the code and the titles
+// stand. The units are chosen only in the cleared layout (a code's own
+// layout locks them), whose captions are the general ones.
+void wallthkin::unitsChanged(bool si) {
+  declareRanges();
+  kit::switchUnits(this, si, {.closeResults = [this] { killresults(); }});
+  unitCaptions(false);
+  syncPrompts();
+}
+
+void wallthkin::unitCaptions(bool chapterIX) {
+  if (!Optsi->value() && !Opteng->value()) return;
+  const bool si = Optsi->value();
+  if (chapterIX) {
+    for (QLabel* l : {Label14, Label15, Label16, Label17}) setCaption(l, si ? "mm" : "in.");
+    for (QLabel* l : {Label158, Label159}) setCaption(l, si ? "barG" : "lb/in2");
+    for (QLabel* l : {Label20, Label21}) setCaption(l, si ? "MPa" : "lb/in2");
+    return;
+  }
+  setCaption(Label14, si ? "Deg. C" : "Deg. F");
+  setCaption(Label15, si ? "bar G" : "lb/in2");
+  setCaption(Label17, si ? "MPa" : "lb/in2");
+  for (QLabel* l : {Label21, Label28, Label23, Label24, Label25}) setCaption(l, si ? "mm" : "in");
+  for (QLabel* l : {Label113, Label114, Label153}) setCaption(l, si ? "(mm)" : "(in)");
+  setCaption(Label133, si ? "(mm)" : "in");
+}
 
 void wallthkin::Opt311_Click() {
   Command1_Click();
@@ -707,11 +729,8 @@ void wallthkin::Opt313chIX_Click() {
   setCaption(Label7, "Fluctuating Internal Pressure ");
   setCaption(Label8, "Allowable Sustained Stress    ");
   setCaption(Label9, "Allowable Stress Intensity    ");
-  const bool si = Optsi->value();
   setCaption(Label157, "%");
-  for (QLabel* l : {Label14, Label15, Label16, Label17}) setCaption(l, si ? "mm" : "in.");
-  for (QLabel* l : {Label158, Label159}) setCaption(l, si ? "barG" : "lb/in2");
-  for (QLabel* l : {Label20, Label21}) setCaption(l, si ? "MPa" : "lb/in2");
+  unitCaptions(true);
   Frame1->setEnabled(false);
   setFrame7(3120, 2175);
   syncPrompts();

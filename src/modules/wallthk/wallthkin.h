@@ -78,6 +78,8 @@ class wallthkin : public kit::Form {
   QPushButton *Command11, *Command5, *Command6, *Command10, *Command9, *Command7, *Command1, *Command12, *Command8;
 
  private:
+  void unitsChanged(bool si);
+  void unitCaptions(bool chapterIX);
   void buildControls();
   void connectHandlers();
   void showRow(std::initializer_list<QWidget*> ws, bool on);

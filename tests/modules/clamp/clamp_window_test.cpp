@@ -114,6 +114,38 @@ TEST_F(ClampWindow, GoldenJointTypedShowsTheHandCalculationAndItsVerdict) {
   testkit::expectHeardAndLegible();
 }
 
+// The English golden joint executed, then switched to SI: each box holds its
+// value by the unit table's factors (6.625 in. = 168.275 mm, 20000 psi /
+// 145.038 = 137.894897 MPa, 1000 psi / 14.5038 = 68.9474483 bar, 0.419 sq.in.
+// = 270.32204 sq.mm, 2000 lbf.ft x 1.356 = 2.712 kN.m, 1000 lbf x 4.448 =
+// 4.448 kN), the angles and m stand, g1
+// is worked again ((193.675 - 142.875) / 2 = 25.4 mm) and the results close.
+// Switched back, the boxes show what was typed.
+TEST_F(ClampWindow, AUnitsSwitchConvertsTheJointAndClosesItsResults) {
+  golden(false);
+  execute();
+  ASSERT_NE(results(), nullptr) << messageTexts().join('\n').toStdString();
+  testkit::resetMessages();
+  click(w->Optsi);
+  testkit::flushDeletes();
+  EXPECT_EQ(results(), nullptr);
+  EXPECT_TRUE(testkit::messages().empty()) << messageTexts().join('\n').toStdString();
+  const struct {
+    const char* field;
+    double si;
+  } kConverted[] = {{"hubdo", 168.275},      {"hubca", 1.5875},      {"hubsa", 137.89489651},
+                    {"prs", 68.947448255},    {"boltab", 270.32204},  {"mb", 2.712},
+                    {"fa", 4.448},            {"hubmu", 5},           {"hubphi", 20},
+                    {"gaskm", 3},             {"gasky", 68.947448255}};
+  for (const auto& c : kConverted)
+    EXPECT_NEAR(kit::Val(field(c.field)->text()), c.si, 1e-8 * c.si) << c.field;
+  EXPECT_NEAR(kit::Val(w->hubg1->text()), 25.4, 5e-4);
+  EXPECT_TRUE(w->Optderdims->isChecked());
+  EXPECT_TRUE(w->Optcomb->isChecked());
+  click(w->Opteng);
+  for (const auto& [name, typed] : kEnglishTyped) EXPECT_EQ(field(name)->text(), QString::fromLatin1(typed)) << name;
+}
+
 TEST_F(ClampWindow, GoldenJointTypedInSiAgreesAndShowsSiUnits) {
   golden(true);
   execute();

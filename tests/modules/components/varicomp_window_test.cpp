@@ -279,10 +279,12 @@ TEST_F(VaricompWindow, ChoosingAComponentEmptiesTheInputs) {
   click("cmdmitre");
   EXPECT_EQ(text("dhin"), "");
   EXPECT_EQ(text("titl1"), "Project / Description:");
-  // Switching units empties them too.
+  // Switching units converts them (610 mm / 25.4) and keeps the titles.
   type("dhin", "610");
+  type("titl1", "Line 8");
   testkit::click(w->opteng);
-  EXPECT_EQ(text("dhin"), "");
+  EXPECT_EQ(text("dhin"), "24.0157480314961");
+  EXPECT_EQ(text("titl1"), "Line 8");
   EXPECT_EQ(lbl("label10"), "in.");
   EXPECT_EQ(lbl("Label14"), "psi");
 }

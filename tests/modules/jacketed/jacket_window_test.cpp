@@ -414,10 +414,24 @@ TEST_F(JacketWindow, LoadUnitsClearAndUnitSwitch) {
   enter(field("jdoin"), "24");
   testkit::type(w->titl1, "Line 4");
   click(w->Optsi);
-  EXPECT_EQ(field("jdoin")->text(), "0");
-  EXPECT_EQ(w->titl1->text(), "Project / Description:");
+  EXPECT_EQ(field("jdoin")->text(), "609.6");  // 24 in. x 25.4
+  EXPECT_EQ(w->titl1->text(), "Line 4");
   EXPECT_EQ(w->findChild<QLabel*>("Label18")->text(), "bar G");
   EXPECT_EQ(shown("Label101"), "kg/m");
+  // A temperature converts (200 C = 392 F); its rate per deg. C is emptied
+  // with the one word that names it, a rate of 0 stands.
+  enter(field("tempjin"), "200");
+  enter(field("exratejin"), "1.2505e-5");
+  testkit::resetMessages();
+  click(w->Opteng);
+  EXPECT_EQ(field("tempjin")->text(), "392");
+  EXPECT_EQ(field("exratejin")->text(), "");
+  EXPECT_EQ(field("exratecin")->text(), "0");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_TRUE(testkit::messages()[0].text.contains("Expansion Jacket")) << testkit::messages()[0].text.toStdString();
+  EXPECT_FALSE(testkit::messages()[0].text.contains("Expansion Core"));
+  click(w->Optsi);
+  EXPECT_EQ(field("tempjin")->text(), "200");
   enter(field("jdoin"), "219.1");
   click(w->Command10);
   EXPECT_EQ(field("jdoin")->text(), "0");

@@ -41,7 +41,7 @@ TEST_F(SpanRecord, SpanChartRoundTrip) {
   EXPECT_EQ(file.count("\r\n"), 26);
   EXPECT_TRUE(file.contains("\"spanchart\""));
   EXPECT_TRUE(file.endsWith("0,0,0,0,0,0,0,0,0,0\r\n"));
-  choose("Opteng");  // clears, and a different unit system
+  choose("Opteng");  // a different unit system: the file replaces what it converted
   ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
   auto after = snap();
   EXPECT_EQ(after, before);
@@ -69,7 +69,7 @@ TEST_F(SpanRecord, ADiameterOtherThanItsSizesIsToldOnReading) {
                        "B36.10M): the chart takes 63.5 mm."},
         std::pair{current, ""}}) {
     SCOPED_TRACE(path.toStdString());
-    choose("Opteng");  // clears
+    choose("Opteng");  // the file replaces what the switch converted
     testkit::resetMessages();
     ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
     if (*told) {

@@ -72,12 +72,12 @@ TEST_F(SpanWindow, KindsShowTheirPanels) {
   click("Command3");
   EXPECT_TRUE(chosen("Option2"));
   EXPECT_TRUE(shown("slope"));
-  // A unit change clears and re-opens the choice of kind.
+  // A unit change converts the boxes (3 mm / 25.4) and keeps the kind.
   type("corin", "3");
   choose("Opteng");
-  EXPECT_EQ(text("corin"), "");
+  EXPECT_EQ(text("corin"), "0.118110236220472");
   EXPECT_TRUE(enabled("Frame4"));
-  EXPECT_FALSE(enabled("Frame3"));
+  EXPECT_TRUE(enabled("Frame3"));
   EXPECT_EQ(lbl("calctype"), "slopeline");
 }
 

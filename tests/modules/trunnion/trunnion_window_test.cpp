@@ -465,9 +465,16 @@ TEST_F(TrunnionWindow, OptionsShapeTheWindow) {
   EXPECT_EQ(field("mnmin")->text(), "0");  // not restored
   click(w->Optfullpen);
   EXPECT_FALSE(w->fwsin->isVisible());
-  // Changing the unit system empties every input; the options stay.
+  // Changing the unit system converts every input by the unit table's
+  // factors (273.1 mm / 25.4, 20 bar x 14.5038 psi, 1500 N / 4.448 lbf,
+  // 400 N.m / 1.356 lb.ft); the tolerance in % and the options stay.
   click(w->Opteng);
-  EXPECT_EQ(w->pdoin->text(), "0");
+  EXPECT_NEAR(kit::Val(w->pdoin->text()), 10.751968503937, 1e-12);
+  EXPECT_NEAR(kit::Val(w->prin->text()), 290.076, 1e-9);
+  EXPECT_NEAR(kit::Val(field("q1sin")->text()), 337.230215827338, 1e-9);
+  EXPECT_NEAR(kit::Val(field("mnsin")->text()), 294.985250737463, 1e-9);
+  EXPECT_EQ(w->mtpin->text(), "12.5");
+  EXPECT_EQ(field("mnmin")->text(), "0");
   EXPECT_EQ(w->titleline1->text(), "Project:");
   EXPECT_TRUE(w->Optell->isChecked());
   EXPECT_EQ(kit::control<QLabel>(w, "Label37")->text(), "in.");

@@ -3,6 +3,7 @@
 // wallthk_hand_test.cpp, tests/modules/wallthk/hand/), the refused inputs
 // with their message and focus, the entry check, the size lists and the
 // window's life (start-up, Clear, quit).
+#include "kit/val.h"
 #include "wallthk_fixture.h"
 #include "fieldrangecheck.h"
 #include "sliptable.h"
@@ -460,6 +461,34 @@ TEST_F(WallWindow, StartUpTakesTheMenuUnitsAndShowsNoCode) {
     kit::Forms::unload(w);
     testkit::flushDeletes();
   }
+}
+
+// A switch on a filled window converts each cell by the unit table's
+// factors (400 F = 204.444 C, 500 psi / 14.5038 = 34.47372 bar, 20000 psi /
+// 145.038 = 137.8949 MPa, 0.0625 in. = 1.5875 mm) and the size stays in
+// inches; after a run and Clear the code stands through a switch.
+TEST_F(WallWindow, AUnitsSwitchConvertsTheCellsAndKeepsTheCode) {
+  open("eng");
+  for (const auto& [c, v] : {std::pair{"tempin", "400"}, {"presin", "500"}, {"strin", "20000"}, {"odin", "4.5"},
+                             {"corin", "0.0625"}})
+    type(c, QString::fromLatin1(v));
+  choose("Optsi");
+  EXPECT_NEAR(kit::Val(text("tempin")), 204.444444444444, 1e-9);
+  EXPECT_NEAR(kit::Val(text("presin")), 34.4737241274149, 1e-9);
+  EXPECT_NEAR(kit::Val(text("strin")), 137.894896509329, 1e-9);
+  EXPECT_EQ(text("odin"), "4.5");
+  EXPECT_EQ(text("corin"), "1.5875");
+  EXPECT_EQ(lbl("Label15"), "bar G");
+  choose("Opteng");
+  EXPECT_EQ(text("presin"), "500");
+  EXPECT_EQ(lbl("Label15"), "lb/in2");
+  choose("Opt313");
+  press("Command1");
+  type("corin", "3");
+  choose("Optsi");
+  EXPECT_EQ(text("corin"), "76.2");
+  EXPECT_EQ(lbl("Label21"), "mm");
+  EXPECT_TRUE(chosen("Opt313"));
 }
 
 TEST_F(WallWindow, B314StartsFreshWithFactorFAndTwoResultRows) {
