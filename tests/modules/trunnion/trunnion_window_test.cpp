@@ -467,7 +467,9 @@ TEST_F(TrunnionWindow, OptionsShapeTheWindow) {
   EXPECT_FALSE(w->fwsin->isVisible());
   // Changing the unit system converts every input by the unit table's
   // factors (273.1 mm / 25.4, 20 bar x 14.5038 psi, 1500 N / 4.448 lbf,
-  // 400 N.m / 1.356 lb.ft); the tolerance in % and the options stay.
+  // 400 N.m typed again after the calculated option zeroed the moments /
+  // 1.356 lb.ft); the tolerance in % and the options stay.
+  type(field("mnsin"), "400");
   click(w->Opteng);
   EXPECT_NEAR(kit::Val(w->pdoin->text()), 10.751968503937, 1e-12);
   EXPECT_NEAR(kit::Val(w->prin->text()), 290.076, 1e-9);
