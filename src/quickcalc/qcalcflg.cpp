@@ -8,6 +8,7 @@
 #include "kit/ui/appearing.h"
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
@@ -158,10 +159,25 @@ void qcalcflg::siunits() {
   for (QLabel* l : {Label19, Label20, Label21}) l->setText(QStringLiteral("N.m."));
 }
 
+// The boxes cleared stand in the opener's units, which a push then converts
+// from.
 void qcalcflg::cleardata() {
   for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5, Text6}) f->setText(QStringLiteral("0.0"));
   clearresults();
+  kit::setBoxesUnitSystem(this, si());
 }
+
+// The menu's push converts whatever the window holds, typed or handed in by
+// the flange results, and from then on it answers to the menu's units; the
+// moments of the old units clear.
+void qcalcflg::push(bool si) {
+  source->setText(QStringLiteral("varicalcs"));
+  kit::switchUnits(this, si, {.closeResults = [this] { clearresults(); }});
+  si ? siunits() : engunits();
+}
+
+void qcalcflg::pusheng() { push(false); }
+void qcalcflg::pushsi() { push(true); }
 
 void qcalcflg::clearresults() {
   for (QLabel* l : {Label16, Label17, Label18}) l->setText(QStringLiteral("0.0"));

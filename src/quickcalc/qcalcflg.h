@@ -22,6 +22,9 @@ class qcalcflg : public kit::Form {
 
   Q_INVOKABLE void engunits();
   Q_INVOKABLE void siunits();
+  // The quick-calculation menu's units push: the boxes converted, not cleared.
+  Q_INVOKABLE void pusheng();
+  Q_INVOKABLE void pushsi();
   Q_INVOKABLE void cleardata();
   Q_INVOKABLE void clearresults();
   Q_INVOKABLE void Command1_Click();
@@ -33,6 +36,9 @@ class qcalcflg : public kit::Form {
       *Label21, *source;
   QPushButton* Command1;
   kit::PictureBox *Picture1, *Picture2, *Picture3;
+
+ private:
+  void push(bool si);
 
  protected:
   // Placed as it shows, too: a window the system does not activate on showing

@@ -107,12 +107,12 @@ void Varicalcs::formLoad() {
 void Varicalcs::Opteng_Click() { push(false); }
 void Varicalcs::Optsi_Click() { push(true); }
 
-// The units push: the slug, elongation and skirt windows convert what they
-// hold; the flange moments (also handed in by the flange results) clear.
+// The units push: the flange moments, slug, elongation and skirt windows
+// convert what they hold (the flange moments by a push of their own: the
+// flange results call their units procedures for the captions alone).
 void Varicalcs::push(bool si) {
   const char* units = si ? "siunits" : "engunits";
-  call(kFlg, units);
-  call(kFlg, "cleardata");
+  call(kFlg, si ? "pushsi" : "pusheng");
   call(kSlug, units);
   call(kElong, units);
   // The lookup converts by its own option: choose it too, so that its captions

@@ -230,7 +230,7 @@ std::vector<kit::Form*> pushedWindows(kit::Form* f) {
 // Windows whose units option goes through kit::switchUnits: none of them
 // empties a box without the word naming it.
 const std::set<std::string> kOnTheKitSwitch = {"Flangeinput1", "Pipeloop", "PSV", "Reducer", "Refractory", "Shoeheat",
-                                               "ArtY5000", "Supports", "Varicalcs", "clampconnin", "jacketpipe", "spanchart", "Varicomp", "wallthkin", "compressor", "pipedata", "qcalcexp", "teedesign"};
+                                               "ArtY5000", "Supports", "Varicalcs", "clampconnin", "jacketpipe", "spanchart", "Varicomp", "wallthkin", "compressor", "pipedata", "qcalcexp", "teedesign", "vaccol1"};
 
 // One round: the window (and each mode of it an option opens, with boxes
 // the first mode did not show) filled in one system, run, switched.

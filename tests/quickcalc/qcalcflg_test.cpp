@@ -104,10 +104,21 @@ TEST(FlangeMomentsWindow, FromTheMenuTypedGoldenAndRefusalWithPictures) {
   testkit::type(w->Text2, "12a");
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry - Area of one bolt Ab(1) (0.0620002 <= value <= 31 in2).");
   EXPECT_EQ(w->Label16->text(), "0.0");
-  // The menu's units change re-captions and clears it.
+  // The menu's units change converts each box (25.4 mm/in., 14.5038 psi/bar),
+  // the count standing, re-captions and clears the moments of the old units;
+  // switched back, each box shows the value typed.
+  testkit::type(w->Text2, "0.302");
+  testkit::click(w->Command1);
   testkit::click(menu->Optsi);
   EXPECT_EQ(w->Label19->text(), "N.m.");
-  EXPECT_EQ(w->Text1->text(), "0.0");
+  EXPECT_EQ(w->Label11->text(), "MPa.");
+  for (auto [f, v] : {std::pair{w->Text1, "269.875"}, {w->Text2, "194.83832"}, {w->Text3, "12"}, {w->Text4, "215.9"},
+                      {w->Text5, "5.10211117086557"}, {w->Text6, "248.210813717784"}})
+    EXPECT_EQ(f->text(), v) << f->objectName().toStdString();
+  EXPECT_EQ(w->Label16->text(), "0.0");
+  testkit::click(menu->Opteng);
+  EXPECT_EQ(w->Text1->text(), "10.625");
+  EXPECT_EQ(w->Text5->text(), "740");
   testkit::expectHeardAndLegible();
 }
 

@@ -17,17 +17,13 @@ namespace {
 
 constexpr const char* kBoxesSystem = "kit.boxesUnitSystem";
 
-bool convertible(Unit si, Unit eng) {
-  return si != eng && dimensionOf(si) != Dimension::None && dimensionOf(si) == dimensionOf(eng);
-}
-
-QString emptiedWord(const QList<QLineEdit*>& boxes, bool si) {
+QString emptiedWord(const QList<QLineEdit*>& boxes, const QString& system) {
   QStringList names;
   for (const QLineEdit* b : boxes) names << fieldCaption(b);
   const bool one = names.size() == 1;
   return QStringLiteral("The units are now %1. No factor converts %2 typed in the other units: %3 %4 been "
                         "emptied. Type %5 in %1 units.")
-      .arg(si ? QStringLiteral("SI") : QStringLiteral("English"),
+      .arg(system,
            one ? QStringLiteral("this value") : QStringLiteral("these values"), names.join(QStringLiteral(", ")),
            one ? QStringLiteral("has") : QStringLiteral("have"), one ? QStringLiteral("it") : QStringLiteral("them"));
 }
@@ -36,7 +32,7 @@ constexpr const char* kKindUnits = "kit.kindUnits";
 // What the last switch wrote in a box, and the value it was typed as.
 constexpr const char* kWritten = "kit.switchWrote";
 constexpr const char* kTyped = "kit.typedValue";
-constexpr const char* kTypedSi = "kit.typedInSi";
+constexpr const char* kTypedUnit = "kit.typedUnit";
 
 }  // namespace
 
@@ -67,50 +63,63 @@ std::optional<bool> boxesUnitSystem(const QWidget* window) {
 
 void setBoxesUnitSystem(QWidget* window, bool si) { window->setProperty(kBoxesSystem, si); }
 
-UnitSwitchOutcome switchUnits(QWidget* window, bool si, const UnitSwitch& how) {
+UnitSwitchOutcome switchUnitsBetween(QWidget* window, const BoxUnits& units, const QString& system,
+                                     const UnitSwitch& how) {
   UnitSwitchOutcome out;
-  const std::optional<bool> was = boxesUnitSystem(window);
-  setBoxesUnitSystem(window, si);
-  if (was && *was == si) return out;
   out.switched = true;
-  if (was) {
-    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-      if (how.keep.contains(box) || box->text().trimmed().isEmpty()) continue;
-      // Units of each system that differ: the value means another thing in
-      // the other system.
-      const auto [siUnit, engUnit] = systemUnits(box);
-      const bool forced = how.empty.contains(box);
-      if (!forced && siUnit == engUnit) continue;
-      // A box still showing what a switch wrote converts from the value
-      // typed, not from the written digits: switched back it shows the value
-      // typed (3 mm, never 2.99999999999999 mm).
-      const bool written = box->property(kWritten).toString() == box->text();
-      const QString typed = written ? box->property(kTyped).toString() : box->text();
-      const bool typedSi = written ? box->property(kTypedSi).toBool() : !si;
-      const Unit from = typedSi ? siUnit : engUnit, to = si ? siUnit : engUnit;
-      const QString moved = forced || !convertible(siUnit, engUnit) ? QString()
-                            : typedSi == si                         ? typed
-                                                                    : convertedText(typed, from, to);
-      if (!moved.isEmpty()) {
-        box->setText(moved);
-        box->setProperty(kWritten, moved);
-        box->setProperty(kTyped, typed);
-        box->setProperty(kTypedSi, typedSi);
-        out.converted << box;
-        continue;
-      }
-      // A text no number reads from is left for the entry check to refuse.
-      bool number = false;
-      box->text().trimmed().toDouble(&number);
-      if (!number && !forced) continue;
-      box->clear();
-      out.emptied << box;
+  for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+    if (how.keep.contains(box) || box->text().trimmed().isEmpty()) continue;
+    const std::optional<std::pair<Unit, Unit>> fromTo = units(box);
+    const bool forced = how.empty.contains(box);
+    if (!forced && (!fromTo || fromTo->first == fromTo->second)) continue;
+    // A box still showing what a switch wrote converts from the value
+    // typed, not from the written digits: switched back it shows the value
+    // typed (3 mm, never 2.99999999999999 mm).
+    const bool written = box->property(kWritten).toString() == box->text();
+    const QString typed = written ? box->property(kTyped).toString() : box->text();
+    const Unit typedIn = written ? Unit(box->property(kTypedUnit).toInt()) : fromTo ? fromTo->first : Unit{};
+    const QString moved = forced || !fromTo           ? QString()
+                          : typedIn == fromTo->second ? typed
+                                                      : convertedText(typed, typedIn, fromTo->second);
+    if (!moved.isEmpty()) {
+      box->setText(moved);
+      box->setProperty(kWritten, moved);
+      box->setProperty(kTyped, typed);
+      box->setProperty(kTypedUnit, int(typedIn));
+      out.converted << box;
+      continue;
     }
+    // A text no number reads from is left for the entry check to refuse.
+    bool number = false;
+    box->text().trimmed().toDouble(&number);
+    if (!number && !forced) continue;
+    box->clear();
+    out.emptied << box;
   }
   for (const QString& name : how.companions) Forms::unload(name);
   if (how.closeResults) how.closeResults();
-  if (!out.emptied.isEmpty()) msgBox(emptiedWord(out.emptied, si), MsgButtons::Ok, MsgIcon::Information, kMsgTitle, window);
+  if (!out.emptied.isEmpty())
+    msgBox(emptiedWord(out.emptied, system), MsgButtons::Ok, MsgIcon::Information, kMsgTitle, window);
   return out;
+}
+
+UnitSwitchOutcome switchUnits(QWidget* window, bool si, const UnitSwitch& how) {
+  const std::optional<bool> was = boxesUnitSystem(window);
+  setBoxesUnitSystem(window, si);
+  if (was && *was == si) return {};
+  if (!was) {
+    for (const QString& name : how.companions) Forms::unload(name);
+    if (how.closeResults) how.closeResults();
+    return {.switched = true};
+  }
+  // Units of each system that differ: the value means another thing in the
+  // other system.
+  const auto units = [si](const QLineEdit* box) -> std::optional<std::pair<Unit, Unit>> {
+    const auto [siUnit, engUnit] = systemUnits(box);
+    if (siUnit == engUnit) return std::pair{siUnit, engUnit};
+    return si ? std::pair{engUnit, siUnit} : std::pair{siUnit, engUnit};
+  };
+  return switchUnitsBetween(window, units, si ? QStringLiteral("SI") : QStringLiteral("English"), how);
 }
 
 }  // namespace kit

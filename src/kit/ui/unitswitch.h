@@ -47,6 +47,15 @@ struct UnitSwitchOutcome {
 // nothing and runs nothing. Boxes empty or holding no number are left.
 UnitSwitchOutcome switchUnits(QWidget* window, bool si, const UnitSwitch& how = {});
 
+// A window whose option offers more than two systems (a custom mix): each
+// box goes between the two units `units` gives it (from, to), converted by
+// exact factors or emptied with the word naming `system` where none converts
+// (units of two quantities, or none stated); a box given no units, or one
+// unit twice, is left. The caller keeps which system the boxes are in.
+using BoxUnits = std::function<std::optional<std::pair<Unit, Unit>>(const QLineEdit*)>;
+UnitSwitchOutcome switchUnitsBetween(QWidget* window, const BoxUnits& units, const QString& system,
+                                     const UnitSwitch& how = {});
+
 // The system switchUnits last put the window's boxes in, if any call did.
 std::optional<bool> boxesUnitSystem(const QWidget* window);
 // Tells the switch the boxes are in `si` now without converting them: a data

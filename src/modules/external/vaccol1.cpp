@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QHash>
 #include <cmath>
+#include <utility>
 
 #include "app/entrycheck.h"
 #include "app/messagebox.h"
@@ -30,6 +32,7 @@
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/unitswitch.h"
 #include "kit/format.h"
 #include "kit/units.h"
 #include "kit/val.h"
@@ -595,16 +598,32 @@ void vaccol1::clearresults() {
   Label67->hide();
 }
 
-// A switch never relabels a number: every one typed is emptied, as Clear and
-// the stiffener and data-source choices leave them.
+// A switch converts every box between the units its caption shows under the
+// old and the new system, Custom's included (mm, bar and MPa with 10^6 psi
+// and deg F: each unit stated, so each box has its factor); factors A and B
+// are pure or in psi under every system and stand. The results and the
+// factor awaited for the old run close.
 void vaccol1::unitHandler(Units u) {
-  clearresults();
-  endWait();
-  zeroNumbers();
-  for (QLineEdit* f : {Text7, Text8, extpresin, lx2in, lx3in, lx4in, ly2in, ly3in, ly4in, usera, useri, usery,
-                       userx, Text9, Text10})
-    f->clear();
-  declareRanges(u);
+  const auto unitsUnder = [this](Units system) {
+    declareRanges(system);
+    QHash<const QLineEdit*, kit::Unit> units;
+    for (const QLineEdit* box : findChildren<QLineEdit*>()) units.insert(box, kit::fieldRange(box).si);
+    return units;
+  };
+  const QHash<const QLineEdit*, kit::Unit> from = unitsUnder(boxUnits_), to = unitsUnder(u);
+  const Units was = std::exchange(boxUnits_, u);
+  if (was != u)
+    kit::switchUnitsBetween(
+        this,
+        [&](const QLineEdit* box) -> std::optional<std::pair<kit::Unit, kit::Unit>> {
+          if (!from.contains(box)) return std::nullopt;
+          return std::pair{from.value(box), to.value(box)};
+        },
+        u == Units::SI ? QStringLiteral("SI") : u == Units::Custom ? QStringLiteral("Custom") : QStringLiteral("English"),
+        {.closeResults = [this] {
+          clearresults();
+          endWait();
+        }});
   kit::CaptionSheet s;
   unitCaptions(u, s);
   kit::applyCaptions(this, s, QString::fromLatin1(kMain));

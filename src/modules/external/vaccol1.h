@@ -114,6 +114,9 @@ class vaccol1 : public kit::Form {
   bool dotbelow4_ = false;
   int ldolimit_ = 0;
   bool quiet_ = false;  // captions being written: no clearing of results
+  // The system the boxes hold their numbers in (the ranges are declared in
+  // it as the window is built).
+  external::Units boxUnits_ = external::Units::English;
   QLineEdit* awaited_ = nullptr;  // the user factor box Continue reads
   external::Result result_;
   kit::CaptionSheet sheet_;

@@ -2,6 +2,7 @@
 // never relabels a number: each figure against a hand value
 // (hand/user_factor_wait.py) or the program's own direct run.
 #include <functional>
+#include <string>
 
 #include "datafiles/record.h"
 #include "external_window_fixture.h"
@@ -126,10 +127,13 @@ TEST_F(ExternalWait, TheStressesADtUnder10AsksForKeepTheWait) {
   EXPECT_EQ(text("Text10"), "12000");
 }
 
-// A units switch empties every number: 508 mm and -20 deg C never stand as
-// 508 in. and -20 deg F. A file written in SI reads back in SI, whatever the
-// window showed before.
-TEST_F(ExternalWait, AUnitsSwitchEmptiesEveryNumber) {
+// A units switch converts every number between the units its caption shows
+// under each system, Custom's mix included (mm, bar and MPa with 10^6 psi and
+// deg F): 508 mm never stands as 508 in., nor -20 deg C as -20 deg F; back in
+// SI each box shows the value typed. The unit table has no factor for a
+// moment of inertia: the stiffener's is emptied with the word. A file written in SI reads back in SI,
+// whatever the window showed before.
+TEST_F(ExternalWait, AUnitsSwitchConvertsEveryNumberUnderEachSystem) {
   open("si");
   choose("Optstandard");
   typeAll({{"Text1", "508"}, {"Text3", "9.53"}, {"ca", "1.5"}, {"tol", "0.8"}, {"Text2", "3000"}, {"Text6", "195"},
@@ -138,14 +142,28 @@ TEST_F(ExternalWait, AUnitsSwitchEmptiesEveryNumber) {
   const datafiles::Record& rec = *datafiles::findRecord(QStringLiteral("exp"));
   const QString path = testkit::tempDir() + QStringLiteral("/si.exp");
   ASSERT_TRUE(datafiles::saveRecord(rec, path).ok);
-  for (const char* units : {"Opteng", "Optcus", "Optsi"}) {
-    SCOPED_TRACE(units);
-    typeAll({{"Text1", "508"}, {"Text5", "-20"}, {"extpresin", "1.01"}, {"usera", "2500"}});
-    choose(units);
-    for (QLineEdit* f : w->findChildren<QLineEdit*>()) {
-      if (f == w->Text11 || f == w->Text12 || f == w->Text13 || f == w->Text4) continue;
-      EXPECT_TRUE(kit::Val(f->text()) == 0) << f->objectName().toStdString() << " " << f->text().toStdString();
-    }
+  // 25.4 mm/in., 145.038 psi/MPa, 14.5038 psi/bar, F = 1.8 C + 32.
+  struct Shown {
+    const char* units;
+    std::vector<std::pair<const char*, const char*>> boxes;
+  };
+  const Shown shown[] = {
+      {"Opteng", {{"Text1", "20"}, {"Text3", "0.375196850393701"}, {"ca", "0.0590551181102362"},
+                  {"tol", "0.031496062992126"}, {"Text2", "118.110236220472"}, {"Text6", "0.02828241"},
+                  {"Text5", "-4"}, {"extpresin", "14.648838"}, {"useri", ""},
+                  {"usera", "3.8750077500155"}, {"usery", "2.36220472440945"}, {"userx", "0.47244094488189"}}},
+      {"Optcus", {{"Text1", "508"}, {"Text3", "9.53"}, {"Text2", "3000"}, {"Text6", "0.02828241"}, {"Text5", "-4"},
+                  {"extpresin", "1.01"}, {"usera", "2500"}}},
+      {"Optsi", {{"Text1", "508"}, {"Text6", "195"}, {"Text5", "-20"}, {"extpresin", "1.01"}, {"userx", "12"}}},
+  };
+  for (const Shown& at : shown) {
+    SCOPED_TRACE(at.units);
+    testkit::resetMessages();
+    choose(at.units);
+    for (auto [f, v] : at.boxes) EXPECT_EQ(text(f), v) << f;
+    const bool inertiaTyped = at.units == std::string("Opteng");
+    ASSERT_EQ(testkit::messages().size(), inertiaTyped ? 1u : 0u);
+    if (inertiaTyped) EXPECT_TRUE(testkit::messages()[0].text.startsWith("The units are now English."));
   }
   EXPECT_EQ(lbl("Label38"), "mm.");
   choose("Opteng");
