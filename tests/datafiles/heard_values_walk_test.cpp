@@ -279,9 +279,10 @@ const std::multimap<QString, Case>& cases() {
       // The first equal size fitting; the first valve size.
       {QStringLiteral("compdims"), {"si", {{"fitlist", "0"}, {"singlist", "0"}}}},
       {QStringLiteral("valvedims"), {"eng", {{"vlvlist", "0"}}}},
-      // The saved PD 5500 flange case in English units.
+      // The saved PD 5500 flange case in English units; F, a shape factor
+      // like the six beside it, not "F Shape Factors" by the heading above.
       {QStringLiteral("Flangeinput1"),
-       {"eng", {{"Commandexec"}, {"asmeout1/Command2"}}, "english_pd5500_rf_pw.flg"}},
+       {"eng", {{"Commandexec"}, {"asmeout1/Command2"}}, "english_pd5500_rf_pw.flg", {{"asmeout2/lblffi", "F", ""}}}},
       // A flat plate to VIII-1 whose ring fails at design: its two rows under
       // headings drawn as four labels; the moduli in the note's psi x 10^6.
       {QStringLiteral("Flangeinput1"),
