@@ -108,14 +108,19 @@ const std::multimap<QString, Case>& cases() {
          {"SHin", "20000"}, {"fcin", "1.0"}, {"basetemp", "70"}, {"Optemp", "230"}, {"Material", "Carbon steel"},
          {"expansion", "0.00186"}, {"infric", "0.3"}, {"inrad", "12"}, {"indima", "150"}, {"indimb", "10"},
          {"indimc", "6"}, {"indimd", "15"}, {"indime", "8"}, {"pwgt", "490"}, {"fwgt", "62.4"}, {"iwgt", "11"},
-         {"ithk", "2"}, {"cwgt", "169"}, {"cthk", "0.04"}, {"Command4"}}}},
+         {"ithk", "2"}, {"cwgt", "169"}, {"cthk", "0.04"}, {"Command4"}},
+        nullptr,
+        {{"Loopin3/netwgt", "Wgt / unit length (ref.)", "lb/ft"}, {"Loopin3/b3mid", "Node 5 Midpoint", "psi"}}}},
       // The English Z offset: its twelve end loads.
       {QStringLiteral("Pipeloop"),
        {"eng",
         {{"Optzloop"}, {"india", "8.625"}, {"inwall", "0.322"}, {"inemod", "29.5"}, {"scin", "20000"},
          {"SHin", "20000"}, {"fcin", "1.0"}, {"basetemp", "70"}, {"Optemp", "230"}, {"Material", "Carbon steel"},
          {"expansion", "0.00186"}, {"infric", "0.3"}, {"inrad", "12"}, {"indima", "30"}, {"indimb", "15"},
-         {"indimc", "30"}, {"Command4"}}}},
+         {"indimc", "30"}, {"Command4"}},
+        nullptr,
+        // End B, a straight pipe's stress in the End column, heard by its node.
+        {{"Loopin3/b3end", "Node 4", "psi"}, {"Loopin3/myb", "End B My", "lb.ft"}}}},
       // The golden SI sloping line, 168.3 x 7.11 mm.
       {QStringLiteral("spanchart"),
        {"si",
