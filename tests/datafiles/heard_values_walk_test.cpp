@@ -146,7 +146,10 @@ const std::multimap<QString, Case>& cases() {
         {{"dhin", "219.1"}, {"tnhin", "8.18"}, {"yhin", "0.4"}, {"EHin", "1"}, {"SHin", "137.9"}, {"tolhin", "12.5"},
          {"dbin", "168.3"}, {"tnbin", "7.11"}, {"ybin", "0.4"}, {"ebin", "1"}, {"sbin", "137.9"}, {"tolbin", "12.5"},
          {"pin", "60"}, {"cain", "1.5"}, {"betain", "75"}, {"lwbin", "7.1"}, {"win", "1"}, {"Optring"},
-         {"drin", "280"}, {"trin", "8"}, {"lwrin", "6"}, {"srin", "137.9"}, {"Cmdcalc"}}}},
+         {"drin", "280"}, {"trin", "8"}, {"lwrin", "6"}, {"srin", "137.9"}, {"Cmdcalc"}},
+        nullptr,
+        // The ring's summary by the captions beside it, not by its row number.
+        {{"Label41", "Min. ring dia. for thk. Tr", ""}, {"Label45", "Max allowed ring dia. (2.d2)", ""}}}},
       // The worked mitre, SI.
       {QStringLiteral("Varicomp"),
        {"si",
