@@ -139,7 +139,12 @@ const std::multimap<QString, Case>& cases() {
          {"cajin", "1.5"},    {"cacin", "3.0"},    {"toljin", "12.5"},  {"tolcin", "12.5"},
          {"tempjin", "180"},  {"tempcin", "150"},  {"ambtempin", "20"}, {"plthkin", "16"},
          {"Poisin", "0.3"},   {"plcain", "1.5"},   {"exratejin", "1.212e-05"}, {"exratecin", "1.18715e-05"},
-         {"Command15"}}}},
+         {"Command15"}},
+        nullptr,
+        // A buckling length in the unit of its heading, not the stresses'
+        // above it; a corroded plate's stress told from the new one's.
+        {{"jktpipeout/Label94", "Jacket (New)", "m"},
+         {"jktpipeout/Label145", "Corroded Pipe and Plate Jacket / Outer edge Annular Bending", "N/mm2"}}}},
       // The worked B31.3 tee with its ring, SI.
       {QStringLiteral("teedesign"),
        {"si",
