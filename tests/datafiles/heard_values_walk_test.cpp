@@ -108,14 +108,19 @@ const std::multimap<QString, Case>& cases() {
          {"SHin", "20000"}, {"fcin", "1.0"}, {"basetemp", "70"}, {"Optemp", "230"}, {"Material", "Carbon steel"},
          {"expansion", "0.00186"}, {"infric", "0.3"}, {"inrad", "12"}, {"indima", "150"}, {"indimb", "10"},
          {"indimc", "6"}, {"indimd", "15"}, {"indime", "8"}, {"pwgt", "490"}, {"fwgt", "62.4"}, {"iwgt", "11"},
-         {"ithk", "2"}, {"cwgt", "169"}, {"cthk", "0.04"}, {"Command4"}}}},
+         {"ithk", "2"}, {"cwgt", "169"}, {"cthk", "0.04"}, {"Command4"}},
+        nullptr,
+        {{"Loopin3/netwgt", "Wgt / unit length (ref.)", "lb/ft"}, {"Loopin3/b3mid", "Node 5 Midpoint", "psi"}}}},
       // The English Z offset: its twelve end loads.
       {QStringLiteral("Pipeloop"),
        {"eng",
         {{"Optzloop"}, {"india", "8.625"}, {"inwall", "0.322"}, {"inemod", "29.5"}, {"scin", "20000"},
          {"SHin", "20000"}, {"fcin", "1.0"}, {"basetemp", "70"}, {"Optemp", "230"}, {"Material", "Carbon steel"},
          {"expansion", "0.00186"}, {"infric", "0.3"}, {"inrad", "12"}, {"indima", "30"}, {"indimb", "15"},
-         {"indimc", "30"}, {"Command4"}}}},
+         {"indimc", "30"}, {"Command4"}},
+        nullptr,
+        // End B, a straight pipe's stress in the End column, heard by its node.
+        {{"Loopin3/b3end", "Node 4", "psi"}, {"Loopin3/myb", "End B My", "lb.ft"}}}},
       // The golden SI sloping line, 168.3 x 7.11 mm.
       {QStringLiteral("spanchart"),
        {"si",
@@ -134,14 +139,22 @@ const std::multimap<QString, Case>& cases() {
          {"cajin", "1.5"},    {"cacin", "3.0"},    {"toljin", "12.5"},  {"tolcin", "12.5"},
          {"tempjin", "180"},  {"tempcin", "150"},  {"ambtempin", "20"}, {"plthkin", "16"},
          {"Poisin", "0.3"},   {"plcain", "1.5"},   {"exratejin", "1.212e-05"}, {"exratecin", "1.18715e-05"},
-         {"Command15"}}}},
+         {"Command15"}},
+        nullptr,
+        // A buckling length in the unit of its heading, not the stresses'
+        // above it; a corroded plate's stress told from the new one's.
+        {{"jktpipeout/Label94", "Jacket (New)", "m"},
+         {"jktpipeout/Label145", "Corroded Pipe and Plate Jacket / Outer edge Annular Bending", "N/mm2"}}}},
       // The worked B31.3 tee with its ring, SI.
       {QStringLiteral("teedesign"),
        {"si",
         {{"dhin", "219.1"}, {"tnhin", "8.18"}, {"yhin", "0.4"}, {"EHin", "1"}, {"SHin", "137.9"}, {"tolhin", "12.5"},
          {"dbin", "168.3"}, {"tnbin", "7.11"}, {"ybin", "0.4"}, {"ebin", "1"}, {"sbin", "137.9"}, {"tolbin", "12.5"},
          {"pin", "60"}, {"cain", "1.5"}, {"betain", "75"}, {"lwbin", "7.1"}, {"win", "1"}, {"Optring"},
-         {"drin", "280"}, {"trin", "8"}, {"lwrin", "6"}, {"srin", "137.9"}, {"Cmdcalc"}}}},
+         {"drin", "280"}, {"trin", "8"}, {"lwrin", "6"}, {"srin", "137.9"}, {"Cmdcalc"}},
+        nullptr,
+        // The ring's summary by the captions beside it, not by its row number.
+        {{"Label41", "Min. ring dia. for thk. Tr", ""}, {"Label45", "Max allowed ring dia. (2.d2)", ""}}}},
       // The worked mitre, SI.
       {QStringLiteral("Varicomp"),
        {"si",
@@ -279,9 +292,10 @@ const std::multimap<QString, Case>& cases() {
       // The first equal size fitting; the first valve size.
       {QStringLiteral("compdims"), {"si", {{"fitlist", "0"}, {"singlist", "0"}}}},
       {QStringLiteral("valvedims"), {"eng", {{"vlvlist", "0"}}}},
-      // The saved PD 5500 flange case in English units.
+      // The saved PD 5500 flange case in English units; F, a shape factor
+      // like the six beside it, not "F Shape Factors" by the heading above.
       {QStringLiteral("Flangeinput1"),
-       {"eng", {{"Commandexec"}, {"asmeout1/Command2"}}, "english_pd5500_rf_pw.flg"}},
+       {"eng", {{"Commandexec"}, {"asmeout1/Command2"}}, "english_pd5500_rf_pw.flg", {{"asmeout2/lblffi", "F", ""}}}},
       // A flat plate to VIII-1 whose ring fails at design: its two rows under
       // headings drawn as four labels; the moduli in the note's psi x 10^6.
       {QStringLiteral("Flangeinput1"),

@@ -909,12 +909,14 @@ QString unitInWords(const QString& text) {
 
 // The words of a caption a declaration names, without the unit ending it
 // ("Meridional Stress sigma sm (psi)"), a bracket set apart by a space: a
-// subscript's stays ("t(min)").
+// subscript's stays ("t(min)"), and so do words in brackets that are no
+// unit ("Wgt / unit length (ref.)").
 QString declaredWords(const QString& text) {
   const QString t = captionOnly(text);
   if (looksLikeUnit(t)) return {};
   static const QRegularExpression unitEnd(QStringLiteral("^(.*\\S)\\s+\\(([^()]+)\\)$"));
-  if (const auto m = unitEnd.match(t); m.hasMatch() && !unitInWords(t).isEmpty()) return captionOnly(m.captured(1));
+  if (const auto m = unitEnd.match(t); m.hasMatch() && looksLikeUnit(m.captured(2).simplified()))
+    return captionOnly(m.captured(1));
   return t;
 }
 

@@ -24,7 +24,8 @@ const kit::Look kBoldFrame{.bold = kit::Face::Bold};
 const kit::Look kPlain{.bold = kit::Face::Plain};
 const kit::Look kValue{.bold = kit::Face::Plain, .align = Qt::AlignRight | Qt::AlignVCenter};
 
-// One line of a results frame: title, value label and unit label.
+// One line of a results frame: title, value label and unit label; the value
+// heard by the title and the unit label as they read.
 struct Line {
   const char *title, *titleText;
   double titleLeft, titleWidth;
@@ -44,8 +45,7 @@ void buildLines(QWidget* frame, std::initializer_list<Line> lines) {
                                            design == QLatin1String("trmin")
                                        ? QString()
                                        : design,
-             l.valueLeft, l.top, l.valueWidth, 240, kValue,
-             QString::fromLatin1(l.titleText ? l.titleText : l.value).remove(QLatin1Char(':')).simplified());
+             l.valueLeft, l.top, l.valueWidth, 240, kit::heardAs(kValue, {.row = l.title, .unit = l.unit ? l.unit : ""}));
     if (l.unit) rows.add(l.unit, Kind::Label, l.unit, l.unitLeft + 40, l.top, 560, 240, kPlain);
   }
   rows.build(frame);
@@ -53,13 +53,21 @@ void buildLines(QWidget* frame, std::initializer_list<Line> lines) {
 
 // The factor grid: unreinforced and ring-reinforced rows, in-plane and
 // out-plane values for 90 degrees and by CODETI, at the columns' lefts.
-void sifGrid(QWidget* frame, std::array<double, 4> lefts, double width) {
+// Each factor heard by its row caption, its code's heading and its column
+// (the labels named in `heads`: the two rows, the two codes, the four
+// columns).
+struct SifHeads {
+  const char *rows[2], *codes[2], *columns[4];
+};
+
+void sifGrid(QWidget* frame, std::array<double, 4> lefts, double width, const SifHeads& heads) {
   const char* const names[2][4] = {{"usifi", "usifo", "usifib", "usifob"}, {"rsifi", "rsifo", "rsifib", "rsifob"}};
   kit::RowList rows;
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < 4; ++col)
-      // Heard by its row caption and the column headings over it.
-      rows.add(names[row][col], Kind::Label, names[row][col], lefts[col], row == 0 ? 1320 : 1800, width, 240, kValue);
+      rows.add(names[row][col], Kind::Label, names[row][col], lefts[col], row == 0 ? 1320 : 1800, width, 240,
+               kit::heardAs(kValue, {.row = heads.rows[row], .group = heads.codes[col / 2],
+                                     .column = heads.columns[col], .unit = ""}));
   rows.build(frame);
 }
 
@@ -150,7 +158,8 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
       {"Label28", Kind::Label, "Ring reinforced ", 120, 1800, 2000, 240, kPlain},
       {"Line1", Kind::Box, "", 120, 1200, 6600, 15, {.shape = QFrame::HLine}},
   });
-  sifGrid(sif, {2280, 3360, 4560, 5760}, 900);
+  sifGrid(sif, {2280, 3360, 4560, 5760}, 900,
+          {{"Label27", "Label28"}, {"Label13", "Label12"}, {"Label18", "Label10", "Label14", "Label15"}});
   kit::build(modify, {
       {"Label19", Kind::Label, "Note that title lines are added immediately prior to printing.", 120, 360, 4800, 300,
        kPlain},
@@ -245,7 +254,8 @@ centout::centout() : kit::Form(QString::fromLatin1(kName)) {
       {"Label49", Kind::Label, "Ring reinforced", 120, 1800, 1400, 240, kPlain},
       {"Line1", Kind::Box, "", 120, 1200, 4560, 15, {.shape = QFrame::HLine}},
   });
-  sifGrid(f6, {1560, 2280, 3120, 3960}, 700);
+  sifGrid(f6, {1560, 2280, 3120, 3960}, 700,
+          {{"Label48", "Label49"}, {"Label42", "Label43"}, {"Label44", "Label45", "Label46", "Label47"}});
   kit::build(f5, {
       {"Label41", Kind::Label, "Note that title lines are added immediately prior to printing.", 120, 240, 3015, 495,
        {.bold = kit::Face::Plain, .wrap = true}},

@@ -253,12 +253,14 @@ void teedesign::buildControls() {
 
   // Results summary: three ring rows, the heading and the message lines.
   kit::build(Frameresults, {
+      // The ring's three results, each heard by the caption the run writes
+      // beside it (no unit shows with them).
       {"Label40", Kind::Label, "", 120, 260, 2940, 220, {.accessible = "Ring row 1"}, &Label40},
-      {"Label41", Kind::Label, "", 3120, 260, 1900, 220, {.accessible = "Ring row 1 value"}, &Label41},
+      {"Label41", Kind::Label, "", 3120, 260, 1900, 220, kit::heardAs({}, {.row = "Label40", .unit = ""}), &Label41},
       {"Label42", Kind::Label, "", 120, 480, 2940, 220, {.accessible = "Ring row 2"}, &Label42},
-      {"Label45", Kind::Label, "", 3120, 480, 1900, 220, {.accessible = "Ring row 2 value"}, &Label45},
+      {"Label45", Kind::Label, "", 3120, 480, 1900, 220, kit::heardAs({}, {.row = "Label42", .unit = ""}), &Label45},
       {"Label43", Kind::Label, "", 120, 700, 2940, 220, {.accessible = "Ring row 3"}, &Label43},
-      {"Label46", Kind::Label, "", 3120, 700, 1900, 220, {.accessible = "Ring row 3 value"}, &Label46},
+      {"Label46", Kind::Label, "", 3120, 700, 1900, 220, kit::heardAs({}, {.row = "Label43", .unit = ""}), &Label46},
       {"Label44", Kind::Label, "", 120, 940, 2400, 220, {.accessible = "Errors and warnings", .bold = kit::Face::Bold},
        &Label44},
       {"Label50", Kind::Label, "", 2640, 940, 2400, 220, {.accessible = "Calculation state"}, &Label50},

@@ -26,17 +26,20 @@ const kit::Look kBold{.bold = kit::Face::Bold};
 const kit::Look kValue{.fore = kit::kBlue};
 
 // One row of a results frame: caption, value (showing its own name until it
-// is written), unit label.
+// is written), unit label; a row without one is in the unit its group's
+// heading shows (`shared`).
 struct Line {
   const char *caption, *captionText, *value, *unit;
   double y;
+  const char* shared = nullptr;
 };
 
 void rows(QWidget* frame, std::initializer_list<Line> lines, double x, double captionW, double valueW,
           double unitW = 900) {
   for (const Line& l : lines) {
     kit::build(frame, {{l.caption, Kind::Label, l.captionText, x, l.y, captionW, 240, {.prompts = l.value}},
-                       {l.value, Kind::Label, l.value, x + captionW, l.y, valueW, 240, kValue}});
+                       {l.value, Kind::Label, l.value, x + captionW, l.y, valueW, 240,
+                        kit::heardAs(kValue, {.row = l.caption, .unit = l.unit ? l.unit : l.shared ? l.shared : ""})}});
     if (l.unit) kit::build(frame, {{l.unit, Kind::Label, "", x + captionW + valueW + 60, l.y, unitW, 240}});
   }
 }
@@ -86,14 +89,14 @@ void jktpipeout::buildControls() {
       {"Label90", Kind::Label, "For supports design:", 3480, 1920, 3000, 240, kBold},
       {"Label119", Kind::Label, "(Weight per unit length)", 3480, 2940, 3000, 240},
   });
-  rows(Frame1, {{"Label11", "Jacket      Ij", "Label14", nullptr, 600},
-                {"Label12", "Core        Ic", "Label15", nullptr, 900},
-                {"Label13", "Combined  I", "Label16", nullptr, 1200}},
+  rows(Frame1, {{"Label11", "Jacket      Ij", "Label14", nullptr, 600, "Label97"},
+                {"Label12", "Core        Ic", "Label15", nullptr, 900, "Label97"},
+                {"Label13", "Combined  I", "Label16", nullptr, 1200, "Label97"}},
        240, 1100, 1500);
-  rows(Frame1, {{"Label19", "Jacket area", "Label23", nullptr, 600},
-                {"Label20", "Core area", "Label24", nullptr, 900},
-                {"Label25", "Insulation area", "Label27", nullptr, 1200},
-                {"Label26", "Cladding area", "Label28", nullptr, 1500}},
+  rows(Frame1, {{"Label19", "Jacket area", "Label23", nullptr, 600, "Label100"},
+                {"Label20", "Core area", "Label24", nullptr, 900, "Label100"},
+                {"Label25", "Insulation area", "Label27", nullptr, 1200, "Label100"},
+                {"Label26", "Cladding area", "Label28", nullptr, 1500, "Label100"}},
        3480, 1300, 1300);
   rows(Frame1, {{"Label42", "Equiv. Diameter", "Label45", "Label108", 2280},
                 {"Label17", "Equivalent wall", "Label18", "Label109", 2580}},
@@ -123,24 +126,22 @@ void jktpipeout::buildControls() {
       {"Label170", Kind::Label, "", 5760, 3060, 900, 240},
   });
   kit::tellAsItAppears(kit::control<QLabel>(Frame2, "bucklenote"));
-  rows(Frame2, {{"Label80", "Jacket Axial Stress (New)", "Label91", nullptr, 600},
-                {"Label70", "Jacket Axial Stress (Corr.)", "Label78", nullptr, 840},
-                {"Label81", "Core Axial Stress (New)", "Label92", nullptr, 1080},
-                {"Label71", "Core Axial Stress (Corr.)", "Label79", nullptr, 1320},
-                {"Label69", "Max Wall Thk. (New)", "Label77", nullptr, 1920},
-                {"Label68", "Min wall ( corroded)", "Label76", nullptr, 2160}},
-       240, 2040, 1000);
   // The thermal axial forces under their heading, in the unit beside it.
-  for (const char* force : {"Label77", "Label76"})
-    kit::setUnitShownBy(kit::control<QLabel>(Frame2, force), kit::control<QLabel>(Frame2, "Label125"));
-  rows(Frame2, {{"Label158", "Core Axial Pres. Stress", "Label163", nullptr, 600},
-                {"Label159", "Jacket Axial Pres. Stress", "Label164", nullptr, 840},
-                {"Label83", "Jacket (New)", "Label94", nullptr, 1440},
-                {"Label82", "Jacket (Corroded)", "Label93", nullptr, 1680},
-                {"Label85", "Core    (New)", "Label96", nullptr, 1920},
-                {"Label84", "Core (Corroded)", "Label95", nullptr, 2160},
-                {"Label160", "Jacket Longitudinal Stress", "Label165", nullptr, 3360},
-                {"Label161", "Core Longitudinal Stress", "Label166", nullptr, 3600}},
+  rows(Frame2, {{"Label80", "Jacket Axial Stress (New)", "Label91", nullptr, 600, "Label128"},
+                {"Label70", "Jacket Axial Stress (Corr.)", "Label78", nullptr, 840, "Label128"},
+                {"Label81", "Core Axial Stress (New)", "Label92", nullptr, 1080, "Label128"},
+                {"Label71", "Core Axial Stress (Corr.)", "Label79", nullptr, 1320, "Label128"},
+                {"Label69", "Max Wall Thk. (New)", "Label77", nullptr, 1920, "Label125"},
+                {"Label68", "Min wall ( corroded)", "Label76", nullptr, 2160, "Label125"}},
+       240, 2040, 1000);
+  rows(Frame2, {{"Label158", "Core Axial Pres. Stress", "Label163", nullptr, 600, "Label169"},
+                {"Label159", "Jacket Axial Pres. Stress", "Label164", nullptr, 840, "Label169"},
+                {"Label83", "Jacket (New)", "Label94", nullptr, 1440, "Label130"},
+                {"Label82", "Jacket (Corroded)", "Label93", nullptr, 1680, "Label130"},
+                {"Label85", "Core    (New)", "Label96", nullptr, 1920, "Label130"},
+                {"Label84", "Core (Corroded)", "Label95", nullptr, 2160, "Label130"},
+                {"Label160", "Jacket Longitudinal Stress", "Label165", nullptr, 3360, "Label170"},
+                {"Label161", "Core Longitudinal Stress", "Label166", nullptr, 3600, "Label170"}},
        3480, 2040, 1100);
 
   // Section 3: three columns of plate stresses.
@@ -159,23 +160,26 @@ void jktpipeout::buildControls() {
                                                             .hidden = true}},
   });
   kit::tellAsItAppears(kit::control<QLabel>(Frame4, "platenote"));
+  // Each plate stress heard by the pipe state its rows stand under (new or
+  // corroded), its row's edge, its column and the unit row under the
+  // headings, which holds for the corroded rows too.
   const struct {
-    const char *caption, *text, *bend, *pres, *comb;
+    const char *caption, *text, *state, *bend, *pres, *comb;
     double y;
-  } plate[] = {{"Label134", "Jacket / Outer edge", "Label143", "Label147", "Label151", 1000},
-               {"Label135", "Core / Inner edge:", "Label144", "Label148", "Label152", 1260},
-               {"Label136", "Jacket / Outer edge:", "Label145", "Label149", "Label153", 1840},
-               {"Label139", "Core / Inner edge:", "Label146", "Label150", "Label154", 2100}};
+  } plate[] = {{"Label134", "Jacket / Outer edge", "Label131", "Label143", "Label147", "Label151", 1000},
+               {"Label135", "Core / Inner edge:", "Label131", "Label144", "Label148", "Label152", 1260},
+               {"Label136", "Jacket / Outer edge:", "Label132", "Label145", "Label149", "Label153", 1840},
+               {"Label139", "Core / Inner edge:", "Label132", "Label146", "Label150", "Label154", 2100}};
+  const kit::Look stress{.align = Qt::AlignCenter, .fore = kit::kBlue};
   for (const auto& p : plate)
-    kit::build(Frame4, {{p.caption, Kind::Label, p.text, 120, p.y, 1800, 240, {.prompts = p.bend}},
-                        {p.bend, Kind::Label, p.bend, 1920, p.y, 860, 240, {.align = Qt::AlignCenter, .fore = kit::kBlue}},
-                        {p.pres, Kind::Label, p.pres, 2820, p.y, 860, 240, {.align = Qt::AlignCenter, .fore = kit::kBlue}},
-                        {p.comb, Kind::Label, p.comb, 3660, p.y, 860, 240, {.align = Qt::AlignCenter, .fore = kit::kBlue}}});
-  // The unit row under the headings holds for the corroded rows too, under
-  // their own caption.
-  for (const auto& p : plate)
-    for (const auto& [value, unit] : {std::pair{p.bend, "Label140"}, {p.pres, "Label141"}, {p.comb, "Label142"}})
-      kit::setUnitShownBy(kit::control<QLabel>(Frame4, value), kit::control<QLabel>(Frame4, unit));
+    kit::build(Frame4,
+               {{p.caption, Kind::Label, p.text, 120, p.y, 1800, 240, {.prompts = p.bend}},
+                {p.bend, Kind::Label, p.bend, 1920, p.y, 860, 240,
+                 kit::heardAs(stress, {.row = p.state, .group = p.caption, .column = "Label138", .unit = "Label140"})},
+                {p.pres, Kind::Label, p.pres, 2820, p.y, 860, 240,
+                 kit::heardAs(stress, {.row = p.state, .group = p.caption, .column = "Label137", .unit = "Label141"})},
+                {p.comb, Kind::Label, p.comb, 3660, p.y, 860, 240,
+                 kit::heardAs(stress, {.row = p.state, .group = p.caption, .column = "Label133", .unit = "Label142"})}});
 
   rows(Frame5, {{"Label48", "Jacket Expansion Rate", "Label56", "Label120", 300},
                 {"Label49", "Core Expansion Rate", "Label57", "Label121", 540},

@@ -76,7 +76,7 @@ void Loopin3::buildControls() {
   const kit::Look value{.align = Qt::AlignCenter};
   kit::build(frstresses, {
       {"Label6", Kind::Label, "Allowable Stress Range SA =", 1000, 360, 2350, 255, {.prompts = "allstr"}},
-      {"allstr", Kind::Label, "", 3360, 360, 900, 255, {}, &allstr},
+      {"allstr", Kind::Label, "", 3360, 360, 900, 255, kit::heardAs({}, {.row = "Label6", .unit = "Label42"}), &allstr},
       {"Label42", Kind::Label, "", 4320, 360, 600, 255, {.accessible = "SA unit"}},
       {"Label43", Kind::Label, "Overstressed points:", 1000, 720, 1750, 255, {.prompts = "ottflag"}},
       {"ottflag", Kind::Label, "", 2760, 720, 1300, 255, {.shape = QFrame::Box}, &ottflag},
@@ -119,12 +119,15 @@ void Loopin3::buildControls() {
               QStringLiteral("Row %1 node").arg(QChar('a' + i)));
     const char* cells[3] = {r.start, r.mid, r.end};
     const double lefts[3] = {1080, 2520, 4080};
-    // A stress is heard by the node its row shows and its column's heading
-    // and unit ("Node 3 Start 148.49 MPa").
+    // A stress is heard by the node its row shows, an elbow's by its column's
+    // heading too, and the unit over its column ("Node 3 Start 148.49 MPa").
+    const char* heads[3] = {"Label7", "Label8", "Label9"};
+    const char* units[3] = {"Label10", "Label11", "Label12"};
+    const bool elbow = r.start && r.mid && r.end;
     for (int k = 0; k < 3; ++k)
       if (cells[k])
         table.add(QString::fromLatin1(cells[k]), Kind::Label, QString(), lefts[k], top, loops::kStressCellTwips, 240,
-                  value);
+                  kit::heardAs(value, {.row = r.node, .column = elbow ? heads[k] : nullptr, .unit = units[k]}));
   }
   table.build(frstresses);
 
@@ -134,23 +137,23 @@ void Loopin3::buildControls() {
       {"Label36", Kind::Label, "End Loads:", 240, 120, 1500, 255, bold},
       {"Label37", Kind::Label, "Displacements:", 4320, 120, 1500, 255, bold},
       {"Label5", Kind::Label, "Weight and Friction", 240, 480, 1750, 255, {.prompts = "fric"}},
-      {"fric", Kind::Label, "", 2040, 480, 1150, 255, blueValue, &fric},
+      {"fric", Kind::Label, "", 2040, 480, 1150, 255, kit::heardAs(blueValue, {.row = "Label5", .unit = "Label15"}), &fric},
       {"Label15", Kind::Label, "", 3240, 480, 600, 255, {.accessible = "Friction unit"}},
       {"Label13", Kind::Label, "Thermal expansion", 240, 840, 1750, 255, {.prompts = "thermal"}},
-      {"thermal", Kind::Label, "", 2040, 840, 1150, 255, blueValue, &thermal},
+      {"thermal", Kind::Label, "", 2040, 840, 1150, 255, kit::heardAs(blueValue, {.row = "Label13", .unit = "Label16"}), &thermal},
       {"Label16", Kind::Label, "", 3240, 840, 600, 255, {.accessible = "Thermal unit"}},
       {"Label14", Kind::Label, "Net Axial load at End A", 240, 1200, 1750, 255, {.prompts = "netforce"}},
-      {"netforce", Kind::Label, "", 2040, 1200, 1150, 255, blueValue, &netforce},
+      {"netforce", Kind::Label, "", 2040, 1200, 1150, 255, kit::heardAs(blueValue, {.row = "Label14", .unit = "Label33"}), &netforce},
       {"Label33", Kind::Label, "", 3240, 1200, 600, 255, {.accessible = "Net load unit"}},
       {"Label35", Kind::Label, "End B loads are equal and opposite. ", 240, 1560, 3600, 255},
       {"Label2", Kind::Label, "Wgt / unit length (ref.)", 240, 1920, 1750, 255, {.prompts = "netwgt"}},
-      {"netwgt", Kind::Label, "", 2040, 1920, 1150, 255, blueValue, &netwgt},
+      {"netwgt", Kind::Label, "", 2040, 1920, 1150, 255, kit::heardAs(blueValue, {.row = "Label2", .unit = "Label34"}), &netwgt},
       {"Label34", Kind::Label, "", 3240, 1920, 600, 255, {.accessible = "Weight unit"}},
       {"Label38", Kind::Label, "At guide, Node 2:", 4320, 480, 1600, 255, {.prompts = "expguide"}},
-      {"expguide", Kind::Label, "", 6000, 480, 1150, 255, blueValue, &expguide},
+      {"expguide", Kind::Label, "", 6000, 480, 1150, 255, kit::heardAs(blueValue, {.row = "Label38", .unit = "Label40"}), &expguide},
       {"Label40", Kind::Label, "", 7200, 480, 500, 255, {.accessible = "Guide displacement unit"}},
       {"Label39", Kind::Label, "At elbow, Node 3:", 4320, 840, 1600, 255, {.prompts = "expelbow"}},
-      {"expelbow", Kind::Label, "", 6000, 840, 1150, 255, blueValue, &expelbow},
+      {"expelbow", Kind::Label, "", 6000, 840, 1150, 255, kit::heardAs(blueValue, {.row = "Label39", .unit = "Label41"}), &expelbow},
       {"Label41", Kind::Label, "", 7200, 840, 500, 255, {.accessible = "Elbow displacement unit"}},
   });
   blueLine(Frendforces, 3960, 240, 15, 1920);
@@ -168,24 +171,17 @@ void Loopin3::buildControls() {
   loads.add("Label32", Kind::Label, QString(), 6120, 720, 600, 255, {}, "Moment unit");
   const char* ends[2] = {"End A", "End B"};
   const char* endNames[2] = {"Label17", "Label18"};
+  // Each end's forces heard under the one force unit over the row, its
+  // moments under the moment unit.
   const char* vals[2][6] = {{"fxa", "fya", "fza", "mxa", "mya", "mza"}, {"fxb", "fyb", "fzb", "mxb", "myb", "mzb"}};
   for (int e = 0; e < 2; ++e) {
     const double top = 1080 + 360.0 * e;
     loads.add(QString::fromLatin1(endNames[e]), Kind::Label, QString::fromLatin1(ends[e]), 240, top, 800, 255);
     for (int j = 0; j < 6; ++j)
-      loads.add(QString::fromLatin1(vals[e][j]), Kind::Label, QString(), valLeft[j], top, 1150, 255, blueValue,
-                QStringLiteral("%1 %2").arg(QLatin1String(ends[e]), QLatin1String(heads[j])));
+      loads.add(QString::fromLatin1(vals[e][j]), Kind::Label, QString(), valLeft[j], top, 1150, 255,
+                kit::heardAs(blueValue, {.row = endNames[e], .column = headNames[j], .unit = j < 3 ? "Label28" : "Label32"}));
   }
   loads.build(frendloads);
-  // One force unit and one moment unit stand over the row: every force and
-  // every moment of both ends is in them.
-  {
-    auto* forceUnit = kit::control<QLabel>(frendloads, "Label28");
-    auto* momentUnit = kit::control<QLabel>(frendloads, "Label32");
-    for (const auto& end : vals)
-      for (int j = 0; j < 6; ++j)
-        kit::setUnitShownBy(kit::control<QLabel>(frendloads, end[j]), j < 3 ? forceUnit : momentUnit);
-  }
 
   // Imposed displacements of the Z offset.
   kit::RowList disp;
@@ -202,8 +198,8 @@ void Loopin3::buildControls() {
     const double top = 600 + 360.0 * e;
     disp.add(QString::fromLatin1(dEnd[e]), Kind::Label, QString::fromLatin1(ends[e]), 240, top, 800, 255);
     for (int k = 0; k < 3; ++k)
-      disp.add(QString::fromLatin1(dv[e][k]), Kind::Label, QString(), dvLeft[k], top, 1000, 255, blueValue,
-               QStringLiteral("%1 %2").arg(QLatin1String(ends[e]), QLatin1String(dh[k])));
+      disp.add(QString::fromLatin1(dv[e][k]), Kind::Label, QString(), dvLeft[k], top, 1000, 255,
+               kit::heardAs(blueValue, {.row = dEnd[e], .column = dhNames[k], .unit = "Label53"}));
   }
   disp.build(Frdispls);
 
@@ -236,6 +232,10 @@ void Loopin3::clearinput() {
 
 void Loopin3::layoutFor(loops::Shape shape) {
   shape_ = shape;
+  // The Z offset's end B is a straight pipe's stress shown in the third
+  // elbow's End column: heard by its node alone, as the other straight nodes.
+  kit::declareHeard(kit::control<QLabel>(frstresses, "b3end"),
+                    {.row = "Labeld", .column = shape == loops::Shape::Z ? nullptr : "Label9", .unit = "Label12"});
   frstresses->resize(frstresses->width(), kit::twipsToPixelsY(shape == loops::Shape::Z ? 2655 : 4095));
   Picloop->update();
 }

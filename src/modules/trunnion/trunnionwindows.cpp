@@ -619,8 +619,13 @@ Y5000out::Y5000out() : kit::Form(QString::fromLatin1(kName)) {
     r.add(QString::fromLatin1(c.name), Kind::Label, QString(), 1680, top, 900, 255, {.in = fp, .prompts = c.value});
     kit::Look v = value;
     v.in = fp;
-    r.add(QString::fromLatin1(c.value), Kind::Label, QString(), 2640, top, trunnion::kTableCellTwips, 255, v);
-    r.add(QString::fromLatin1(c.allowed), Kind::Label, QString(), 4000, top, trunnion::kTableCellTwips, 255, v);
+    // The stress heard by its name, its allowable by the check's reference,
+    // the name and the title's column, both in the unit ending the title.
+    r.add(QString::fromLatin1(c.value), Kind::Label, QString(), 2640, top, trunnion::kTableCellTwips, 255,
+          kit::heardAs(v, {.row = c.name, .unit = "Label117"}));
+    r.add(QString::fromLatin1(c.allowed), Kind::Label, QString(), 4000, top, trunnion::kTableCellTwips, 255,
+          kit::heardAs(v, {.row = *c.refName ? c.refName : nullptr, .group = c.name, .column = "lblSTRESSTITLE#4",
+                           .unit = "Label117"}));
     // A status is heard by its row, as the check's caption reads after Execute.
     r.add(QString::fromLatin1(c.status), Kind::Label, QString(), 5460, top, 900, 255,
           {.in = fp, .bold = kit::Face::Bold});
