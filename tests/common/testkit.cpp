@@ -1430,6 +1430,25 @@ QStringList declaredAmiss(const QWidget* w, const QString& shown, const QString&
 
 }  // namespace
 
+namespace {
+
+// A label showing a value a run wrote: a number, not the design's stand-in
+// (its name, or its number "21" in "Label21") nor a picture.
+bool showsRunValue(const QLabel* l, const QString& shown) {
+  return l->pixmap().isNull() && shown != l->objectName() && kit::showsNumber(shown) &&
+         l->objectName() != QStringLiteral("Label") + shown;
+}
+
+}  // namespace
+
+QStringList undeclaredValues(QWidget* window) {
+  QStringList out;
+  for (QLabel* l : window->findChildren<QLabel*>())
+    if (l->isVisible() && showsRunValue(l, shownText(l)) && !l->property("kit_heardUnit").isValid())
+      out << QStringLiteral("%1 shows \"%2\", heard \"%3\"").arg(where(l), shownText(l), kit::heardText(l).simplified());
+  return out;
+}
+
 QStringList valuesHeardAmiss(QWidget* window) {
   QStringList bad;
   for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -1438,11 +1457,7 @@ QStringList valuesHeardAmiss(QWidget* window) {
     auto* e = qobject_cast<QLineEdit*>(w);
     // A field takes a value whatever it shows now.
     const QString shown = l ? shownText(l) : e ? e->text().simplified() : QString();
-    // A label still showing its name, or its number ("21" in "Label21"),
-    // shows the design's stand-in for a value no calculation has written.
-    if (!e && (!l || !l->pixmap().isNull() || shown == l->objectName() || !kit::showsNumber(shown) ||
-               l->objectName() == QStringLiteral("Label") + shown))
-      continue;
+    if (!e && (!l || !showsRunValue(l, shown))) continue;
     const QString heard = kit::heardText(w).simplified();
     const QString unit = unitShownFor(w);
     // A field's value is read from its text after its name; a label's name says it.

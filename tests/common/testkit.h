@@ -118,6 +118,10 @@ QString unitShownFor(const QWidget* box);
 // no other after the value; and controlNamesHeard. Each as
 // "<window>/<control> shows ... heard ...".
 QStringList valuesHeardAmiss(QWidget* window);
+// The values a run wrote into the window's labels on view that are not
+// declared where the window builds them (kit::Heard), so heard by where
+// their labels stand; each as "<window>/<control> shows ... heard ...".
+QStringList undeclaredValues(QWidget* window);
 // What a screen reader's pointer reaches at a point (global coordinates),
 // asking from the window down as it does (each level's childAt).
 QObject* underPointer(QWidget* window, const QPoint& at);

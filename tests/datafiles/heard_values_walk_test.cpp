@@ -479,8 +479,38 @@ void expectHeardAs(kit::Form* f, const Case* c) {
   }
 }
 
+// Windows whose values are still heard by where their labels stand, not
+// yet declared where the window is built.
+const QSet<QString>& readByPlace() {
+  static const QSet<QString> names = {
+      // External pressure's chart data, the SIF and stiffness windows.
+      QStringLiteral("diaga"), QStringLiteral("diagb"), QStringLiteral("vaccol1"), QStringLiteral("Sifcalc"),
+      QStringLiteral("stiff"),
+      // The reducer, the loop's developer view, the mitre, wall thickness, refractory.
+      QStringLiteral("redout1"), QStringLiteral("Redout"), QStringLiteral("loopin2"), QStringLiteral("Pipeloop"),
+      QStringLiteral("b313mitreout"), QStringLiteral("wallthkin"), QStringLiteral("Refractory"),
+      // The clamp, the pumps, the compressor, the trunnion, acoustic fatigue.
+      QStringLiteral("clampconnout"), QStringLiteral("clampconnaux"), QStringLiteral("clampconnin"),
+      QStringLiteral("apipumpout"), QStringLiteral("Eqptloads"), QStringLiteral("PumpEN5199"),
+      QStringLiteral("nemaout"), QStringLiteral("Y5000out"), QStringLiteral("Acousticfatigue2"),
+      QStringLiteral("Acousticfatigue"),
+      // Components, the flange's companions, supports, spans, shoe and wind,
+      // pipe data, PSV, EN 1591, quick calculations.
+      QStringLiteral("valvedims"), QStringLiteral("compdims"), QStringLiteral("Varicomp"),
+      QStringLiteral("flangegraph"), QStringLiteral("asmeout1"), QStringLiteral("nonmand"), QStringLiteral("check"),
+      QStringLiteral("Supports"), QStringLiteral("spanout"), QStringLiteral("spanchart"), QStringLiteral("Shoeheat"),
+      QStringLiteral("EN1991"), QStringLiteral("pipedata"), QStringLiteral("PSV"), QStringLiteral("EN1591matdata"),
+      QStringLiteral("EN15912main"), QStringLiteral("EN15912body"), QStringLiteral("qcalcskirt"),
+      QStringLiteral("qcalcslug"), QStringLiteral("qcalcflg"), QStringLiteral("qcalcexp"),
+      QStringLiteral("qcalcinter"), QStringLiteral("qcalcelong"),
+  };
+  return names;
+}
+
 void expectEveryValueHeard(kit::Form* w) {
-  const QStringList found = testkit::valuesHeardAmiss(w) + heardWithAUnit(w);
+  QStringList found = testkit::valuesHeardAmiss(w) + heardWithAUnit(w);
+  // Every other window says what each value is heard as where it is built.
+  if (!readByPlace().contains(w->objectName())) found += testkit::undeclaredValues(w);
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
