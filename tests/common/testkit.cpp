@@ -1415,8 +1415,13 @@ QStringList declaredAmiss(const QWidget* w, const QString& shown, const QString&
   QString unit;
   static const QRegularExpression bracketed(QStringLiteral("\\(([^()]+)\\)\\s*[:=]?$"));
   if (kit::looksLikeUnit(unitText)) unit = unitSaid(unitText);
-  else if (const auto m = bracketed.match(unitText); m.hasMatch()) unit = m.captured(1).simplified();
-  else {
+  else if (const auto m = bracketed.match(unitText); m.hasMatch()) {
+    unit = m.captured(1).simplified();
+    // The unit first in the brackets, words after it: "(mm, inside dia.)".
+    if (const QString first = unit.section(QLatin1Char(','), 0, 0).trimmed();
+        unit.contains(QLatin1Char(',')) && kit::looksLikeUnit(first))
+      unit = unitSaid(first);
+  } else {
     const QStringList words = unitText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (qsizetype i = 1; i < words.size() && unit.isEmpty(); ++i)
       if (const QString tail = words.mid(i).join(QLatin1Char(' ')); kit::looksLikeUnit(tail)) unit = tail;

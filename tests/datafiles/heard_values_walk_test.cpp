@@ -230,7 +230,16 @@ const std::multimap<QString, Case>& cases() {
        {"si",
         {{"P1", "100"}, {"P2", "5"}, {"T1", "60"}, {"T2", "50"}, {"W", "60"}, {"m", "20"}, {"kc", "1.3"},
          {"d1", "200"}, {"L1", "10"}, {"d2", "300"}, {"L2", "20"}, {"D3", "400"}, {"L3", "40"}, {"Optnon"},
-         {"Command1"}, {"Comrec"}}}},
+         {"Command1"}, {"Comrec"}},
+        nullptr,
+        // Each level, length and velocity in the unit ending its caption or
+        // heading, said after it; the source's bore by its section.
+        {{"sspl0", "Source Sound Power", "dB"},
+         {"d1c", "Section 1 Pipe Bore", "mm"},
+         {"Acousticfatigue2/spl1", "Source to Point 1 Sound Power Level", "dB"},
+         {"Acousticfatigue2/ds1", "Source to Point 1 Downstream Length Applied", "m"},
+         {"Acousticfatigue2/m1", "Source to Point 1 Velocity", "m/s"},
+         {"Acousticfatigue2/ml1", "Source to Point 1 Velocity Limit", "M/S"}}}},
       // The golden trunnion support, SI.
       {QStringLiteral("Supports"),
        {"si",
@@ -489,11 +498,6 @@ const QSet<QString>& readByPlace() {
       // The reducer, the loop's developer view, the mitre, wall thickness, refractory.
       QStringLiteral("redout1"), QStringLiteral("Redout"), QStringLiteral("loopin2"), QStringLiteral("Pipeloop"),
       QStringLiteral("b313mitreout"), QStringLiteral("wallthkin"), QStringLiteral("Refractory"),
-      // The clamp, the pumps, the compressor, the trunnion, acoustic fatigue.
-      QStringLiteral("clampconnout"), QStringLiteral("clampconnaux"), QStringLiteral("clampconnin"),
-      QStringLiteral("apipumpout"), QStringLiteral("Eqptloads"), QStringLiteral("PumpEN5199"),
-      QStringLiteral("nemaout"), QStringLiteral("Y5000out"), QStringLiteral("Acousticfatigue2"),
-      QStringLiteral("Acousticfatigue"),
       // Components, the flange's companions, supports, spans, shoe and wind,
       // pipe data, PSV, EN 1591, quick calculations.
       QStringLiteral("valvedims"), QStringLiteral("compdims"), QStringLiteral("Varicomp"),

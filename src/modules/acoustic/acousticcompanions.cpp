@@ -78,6 +78,10 @@ Acousticfatigue2::Acousticfatigue2() : kit::Form(QString::fromLatin1(kName)) {
   static const char* const kHeads[] = {"Sound Power Level (dB)", "Db's over Design Limit",
                                        "Recommended Action Code", "Downstream Length Applied (m)",
                                        "Velocity (m/s)", "Mach No.", "Velocity Limit (M/S)"};
+  // The heading labels over the columns; a unit ends four of them, the
+  // others' values (a Mach number, a code) have none.
+  static const char* const kHeadNames[] = {"Label17", "Label7", "Label9", "Label10", "Label13", "Label16", "Label11"};
+  static const bool kHeadHasUnit[] = {true, false, false, true, true, false, true};
   // The velocity and its limit start further left than the other cells, so
   // that seven characters fit in their columns: 12038.4 m/s past a choked
   // device, a limit shown with the decimals that set a failing velocity apart
@@ -99,9 +103,10 @@ Acousticfatigue2::Acousticfatigue2() : kit::Form(QString::fromLatin1(kName)) {
       const QByteArray acc = QByteArray(kRowCaptions[k]) + ' ' + kHeads[c];
       kit::build(this, kit::Row{name.constData(), Kind::Label, name.constData(), lefts[c], top,
                                 acoustic::kColumnTwips[c], 255,
-                                {.accessible = acc.constData()}});
-      // A Mach number has no unit: the velocity limit's beside it is not its.
-      if (QByteArray(kHeads[c]) == "Mach No.") kit::setNoUnit(findChild<QLabel*>(QString::fromLatin1(name)));
+                                {.accessible = acc.constData(),
+                                 .heard = {.row = kRowNames[k],
+                                           .column = kHeadNames[c],
+                                           .unit = kHeadHasUnit[c] ? kHeadNames[c] : nullptr}}});
     }
   }
 

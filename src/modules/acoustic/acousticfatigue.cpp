@@ -105,9 +105,13 @@ void Acousticfatigue::buildControls() {
       {"Optcon", Kind::Option, "Continuous ( >12 hours, e.g.  BDV)", 840, 3120, 3135, 285, {.bold = kit::Face::Plain, .checked = true}, &Optcon},
       {"Optnon", Kind::Option, "Non-Continuous ( <12 hours,  PSV)", 840, 3420, 3135, 285, {.bold = kit::Face::Plain}, &Optnon},
       {"Label12", Kind::Label, "Source Sound Power       (dB)", 120, 3840, 2760, 285, {.prompts = "sspl0", .bold = kit::Face::Plain}},
-      {"sspl0", Kind::Label, "0", 3000, 3840, 855, 285, {.bold = kit::Face::Plain, .align = Qt::AlignCenter, .shape = QFrame::Box}, &sspl0},
+      {"sspl0", Kind::Label, "0", 3000, 3840, 855, 285,
+       {.bold = kit::Face::Plain, .align = Qt::AlignCenter, .shape = QFrame::Box,
+        .heard = {.row = "Label12", .unit = "Label12"}},
+       &sspl0},
       {"Label13", Kind::Label, "Mach Speed at Source       m:", 120, 4200, 2760, 285, {.prompts = "m0", .bold = kit::Face::Plain}},
-      {"m0", Kind::Label, "0", 3000, 4200, acoustic::kSourceMachTwips, 285, {.bold = kit::Face::Plain, .align = Qt::AlignCenter, .shape = QFrame::Box}, &m0},
+      {"m0", Kind::Label, "0", 3000, 4200, acoustic::kSourceMachTwips, 285,
+       {.bold = kit::Face::Plain, .align = Qt::AlignCenter, .shape = QFrame::Box, .heard = {.row = "Label13"}}, &m0},
   };
   kit::build(source, noise);
   // Each pair's unit shows once, in the caption left of its two rows
@@ -134,7 +138,10 @@ void Acousticfatigue::buildControls() {
     const double top = 1080 + 360.0 * k;
     const QByteArray num = QByteArray::number(k + 1);
     const QByteArray lenAcc = num + " Element Length", diaAcc = num + " Pipe Bore (inside dia.)";
-    kit::build(pipe, kit::Row{"", Kind::Label, num.constData(), 360, top, 300, 285, plain});
+    // The section's number, heard under its heading ("Section 2").
+    const QByteArray section = "lblsection" + num;
+    kit::build(pipe, kit::Row{section.constData(), Kind::Label, num.constData(), 360, top, 300, 285,
+                              kit::heardAs(plain, {.row = "Label14"})});
     kit::build(pipe, kit::Row{lenNames[k], Kind::Field, "0", 1080, top, kCellWidth, 285,
                               {.accessible = lenAcc.constData(), .bold = kit::Face::Plain,
                                .range = {Q::Length, U::M, U::M}},
@@ -142,7 +149,9 @@ void Acousticfatigue::buildControls() {
     if (k == 0)
       kit::build(pipe, kit::Row{"d1c", Kind::Label, "0", 2160, top, kCellWidth, 285,
                                 {.accessible = diaAcc.constData(), .bold = kit::Face::Plain,
-                                 .align = Qt::AlignCenter, .shape = QFrame::Box},
+                                 .align = Qt::AlignCenter, .shape = QFrame::Box,
+                                 .heard = {.row = "Label14", .group = section.constData(), .column = "Label16",
+                                           .unit = "Label21#1"}},
                                 &d1c});
     else
       kit::build(pipe, kit::Row{diaNames[k], Kind::Field, "0", 2160, top, kCellWidth, 285,

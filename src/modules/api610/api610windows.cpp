@@ -244,8 +244,12 @@ void Eqptloads::buildControls() {
       r.add(kEntryFields[i], Kind::Field, "", kColLeft[3 + k], 240, kColWidth, 285,
             {.range = kind == 0 ? kForce : kind == 1 ? kMoment : kit::FieldRange{Q::MachineOffset, U::Mm, U::In}},
             row + QLatin1Char(' ') + QString::fromLatin1(kHeadings[3 + k]), &entries[i]);
+      // The local copy under its entry: heard by its nozzle's frame and its
+      // column's heading (the window's words: no label names the frame), in
+      // the unit under the heading.
       r.add(kLocalLabels[i], Kind::Label, "", kColLeft[3 + k], 580, kColWidth, 255,
-            {.align = Qt::AlignCenter, .shape = QFrame::Panel, .shadow = QFrame::Sunken},
+            kit::heardAs({.align = Qt::AlignCenter, .shape = QFrame::Panel, .shadow = QFrame::Sunken},
+                         {.unit = unitLabels[k]}),
             row + QStringLiteral(" local ") + QString::fromLatin1(kHeadings[3 + k]), &locals[i]);
     }
     r.build(g);
@@ -765,16 +769,22 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
       {"lblfxd", "lblfyd", "lblfzd", "lblfrd", "lblmxd", "lblmyd", "lblmzd", "lblmrd"},
       {"fxalld", "fyalld", "fzalld", nullptr, "mxalld", "myalld", "mzalld", nullptr}};
   const char* rowNames[4] = {"Suction load", "Suction allowable", "Discharge load", "Discharge allowable"};
+  // Each row by its nozzle's caption and its own ("Suction: Input loads in
+  // API axis"), each cell under its column's heading and unit.
+  const char* nozzleOf[4] = {"label1", "label1", "Label2", "Label2"};
+  const char* rowOf[4] = {"Label16", "Label11", "Label17", "Label12"};
   kit::RowList r;
   r.add("apinote1", Kind::Label, "", 120, 240, 3000, 700, {.wrap = true});
   r.add("label1", Kind::Label, "Suction:", 120, 1200, 900, 255, {.bold = kit::Face::Bold});
   r.add("Label16", Kind::Label, "Input loads in API axis", 1020, 1200, 2100, 255);
   r.add("Label11", Kind::Label, "Table 5 Allowable x", 1020, 1500, 1700, 255);
-  r.add("Label13", Kind::Label, "", 2700, 1500, 420, 255, {}, QStringLiteral("Suction factor"));
+  r.add("Label13", Kind::Label, "", 2700, 1500, 420, 255, kit::heardAs({}, {.row = "label1", .column = "Label11"}),
+        QStringLiteral("Suction factor"));
   r.add("Label2", Kind::Label, "Discharge:", 120, 2100, 900, 255, {.bold = kit::Face::Bold});
   r.add("Label17", Kind::Label, "  Input loads in API axis", 1020, 2100, 2100, 255);
   r.add("Label12", Kind::Label, "Table 5 Allowable x", 1020, 2400, 1700, 255);
-  r.add("Label14", Kind::Label, "", 2700, 2400, 420, 255, {}, QStringLiteral("Discharge factor"));
+  r.add("Label14", Kind::Label, "", 2700, 2400, 420, 255, kit::heardAs({}, {.row = "Label2", .column = "Label12"}),
+        QStringLiteral("Discharge factor"));
   for (int c = 0; c < 8; ++c) {
     const double x = 3240 + c * 1050;
     r.add(heads[c], Kind::Label, headText[c], x, 300, 1000, 255, {.align = Qt::AlignCenter});
@@ -784,29 +794,34 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
     for (int k = 0; k < 4; ++k)
       if (rows[k][c])
         r.add(rows[k][c], Kind::Label, "", x, tops[k], api610::kLoadCellTwips, 255,
-              {.align = Qt::AlignRight, .fore = 0xFF0000},
+              kit::heardAs({.align = Qt::AlignRight, .fore = 0xFF0000},
+                           {.row = nozzleOf[k], .group = rowOf[k], .column = heads[c], .unit = unitL[c]}),
               QString::fromLatin1(rowNames[k]) + QLatin1Char(' ') + QString::fromLatin1(headText[c]));
   }
   r.build(Frame1);
-  // The allowables' factor is a ratio, beside columns of forces and moments.
-  for (const char* factor : {"Label13", "Label14"}) kit::setNoUnit(kit::control<QLabel>(Frame1, factor));
   kit::build(Frame2, {
       {"Label79", Kind::Label, "Factor Fn =", 120, 240, 900, 255},
-      {"Label81", Kind::Label, "", 1020, 240, 600, 255, {.accessible = "F.1.2.b factor Fn"}},
+      {"Label81", Kind::Label, "", 1020, 240, 600, 255,
+       kit::heardAs({.accessible = "F.1.2.b factor Fn"}, {.row = "Label79"})},
       {"f122f1", Kind::Label, "F1 = (FRSa / 1.5 FRSt4) + (MRSa / 1.5 MRSt4)   <=", 120, 540, 4200, 255},
-      {"Label30", Kind::Label, "", 4320, 540, api610::kRatioLimitTwips, 255, {.accessible = "F1 limit"}},
+      {"Label30", Kind::Label, "", 4320, 540, api610::kRatioLimitTwips, 255,
+       kit::heardAs({.accessible = "F1 limit"}, {.row = "f122f1#0"})},
       {"f122f2", Kind::Label, "F2 = (FRDa / 1.5 FRDt4) + (MRDa / 1.5 MRDt4)   <=", 120, 840, 4200, 255},
-      {"Label31", Kind::Label, "", 4320, 840, api610::kRatioLimitTwips, 255, {.accessible = "F2 limit"}},
+      {"Label31", Kind::Label, "", 4320, 840, api610::kRatioLimitTwips, 255,
+       kit::heardAs({.accessible = "F2 limit"}, {.row = "f122f2#0"})},
       {"Label29", Kind::Label, "F1 =", 5400, 540, 500, 255, blue},
-      {"Label33", Kind::Label, "", 5900, 540, api610::kRatioTwips, 255, {.accessible = "F1", .fore = 0xFF0000}},
+      {"Label33", Kind::Label, "", 5900, 540, api610::kRatioTwips, 255,
+       kit::heardAs({.accessible = "F1", .fore = 0xFF0000}, {.row = "Label29"})},
       {"Label35", Kind::Label, "", 6800, 540, 2000, 255, {.accessible = "F1 status", .fore = 0xFF0000}},
       {"Label32", Kind::Label, "F2 =", 5400, 840, 500, 255, blue},
-      {"Label34", Kind::Label, "", 5900, 840, api610::kRatioTwips, 255, {.accessible = "F2", .fore = 0xFF0000}},
+      {"Label34", Kind::Label, "", 5900, 840, api610::kRatioTwips, 255,
+       kit::heardAs({.accessible = "F2", .fore = 0xFF0000}, {.row = "Label32"})},
       {"Label36", Kind::Label, "", 6800, 840, 2000, 255, {.accessible = "F2 status", .fore = 0xFF0000}},
   });
   kit::RowList c3;
   c3.add("Label80", Kind::Label, "Factor Fn =", 120, 240, 900, 255);
-  c3.add("Label82", Kind::Label, "", 1020, 240, 600, 255, {}, QStringLiteral("F.1.2.c factor Fn"));
+  c3.add("Label82", Kind::Label, "", 1020, 240, 600, 255, kit::heardAs({}, {.row = "Label80"}),
+         QStringLiteral("F.1.2.c factor Fn"));
   const char* lines[3][6] = {
       {"Label39", " F3 = 0.75 Fn (FRSt4 +FRDt4)       >    FRCa       ", "Label42", "Label49", "Label28", "lblfrca"},
       {"Label40", " F4 = Fn (MYSt4 + MYDt4)       >    MYCa", "Label43", "Label50", "Label38", "lblmyca"},
@@ -817,10 +832,13 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
     const double y = 540 + i * 240;
     c3.add(lines[i][0], Kind::Label, lines[i][1], 120, y, 3600, 240);
     c3.add(lines[i][2], Kind::Label, capts[i][0], 3840, y, 500, 240, blue);
-    c3.add(lines[i][3], Kind::Label, "", 4340, y, api610::kCombinedCellTwips, 240, blue,
+    // Each sum by its caption beside it, with no unit, as it shows.
+    c3.add(lines[i][3], Kind::Label, "", 4340, y, api610::kCombinedCellTwips, 240,
+           kit::heardAs(blue, {.row = lines[i][2]}),
            QString::fromLatin1(capts[i][0]).trimmed());
     c3.add(lines[i][4], Kind::Label, capts[i][1], 5520, y, 700, 240, blue);
-    c3.add(lines[i][5], Kind::Label, "", 6220, y, api610::kCombinedCellTwips, 240, blue,
+    c3.add(lines[i][5], Kind::Label, "", 6220, y, api610::kCombinedCellTwips, 240,
+           kit::heardAs(blue, {.row = lines[i][4]}),
            QString::fromLatin1(capts[i][1]).trimmed());
     c3.add(status[i], Kind::Label, "", 7440, y, 2000, 240, blue,
            QString::fromLatin1(capts[i][0]).trimmed() + QStringLiteral(" status"));
@@ -840,9 +858,12 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
     if (colH[k][2])
       f4.add(colH[k][2], Kind::Label, "", x, 800, 1340, 255, {.align = Qt::AlignCenter},
              QString::fromLatin1(colH[k][1]) + QStringLiteral(" unit"));
-    f4.add(sucRow[k], Kind::Label, "", x, 1100, api610::kStressCellTwips, 255, {.align = Qt::AlignCenter, .fore = 0xFF0000},
+    const kit::Look red{.align = Qt::AlignCenter, .fore = 0xFF0000};
+    f4.add(sucRow[k], Kind::Label, "", x, 1100, api610::kStressCellTwips, 255,
+           kit::heardAs(red, {.row = "Label37", .column = colH[k][0], .unit = colH[k][2]}),
            QStringLiteral("Suction nozzle ") + QString::fromLatin1(colH[k][1]));
-    f4.add(disRow[k], Kind::Label, "", x, 1400, api610::kStressCellTwips, 255, {.align = Qt::AlignCenter, .fore = 0xFF0000},
+    f4.add(disRow[k], Kind::Label, "", x, 1400, api610::kStressCellTwips, 255,
+           kit::heardAs(red, {.row = "Label52", .column = colH[k][0], .unit = colH[k][2]}),
            QStringLiteral("Discharge nozzle ") + QString::fromLatin1(colH[k][1]));
   }
   f4.add("Label37", Kind::Label, "Suction nozzle:", 120, 1100, 1800, 255);

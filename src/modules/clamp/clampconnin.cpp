@@ -240,10 +240,12 @@ void clampconnin::buildControls() {
       {"hubhn", Kind::Field, "", 2640, 600, 735, 285, F(kLen), &hubhn},
       {"", Kind::Label, "g0 =", 2040, 920, 540, 285, P("hubg0")},
       {"hubg0", Kind::Field, "", 2640, 920, 735, 285, F(kLen), &hubg0},
-      {"", Kind::Label, "g1 =", 2040, 1240, 540, 285, P("hubg1")},
-      {"hubg1", Kind::Label, "", 2640, 1240, 735, 285, derived, &hubg1},
-      {"", Kind::Label, "g2 =", 2040, 1560, 540, 285, P("hubg2")},
-      {"hubg2", Kind::Label, "", 2640, 1560, 735, 285, derived, &hubg2},
+      {"lblhubg1", Kind::Label, "g1 =", 2040, 1240, 540, 285, P("hubg1")},
+      {"hubg1", Kind::Label, "", 2640, 1240, 735, 285, kit::heardAs(derived, {.row = "lblhubg1", .unit = "Label22"}),
+       &hubg1},
+      {"lblhubg2", Kind::Label, "g2 =", 2040, 1560, 540, 285, P("hubg2")},
+      {"hubg2", Kind::Label, "", 2640, 1560, 735, 285, kit::heardAs(derived, {.row = "lblhubg2", .unit = "Label22"}),
+       &hubg2},
       {"", Kind::Label, "Corrosion allowance        ca =", 120, 1880, 2460, 285, P("hubca")},
       {"hubca", Kind::Field, "", 2640, 1880, 735, 285, F(kAllow), &hubca},
       {"", Kind::Label, "mu =", 3960, 280, 900, 285, P("hubmu")},
@@ -339,7 +341,7 @@ void clampconnin::buildControls() {
   // Each column of fields shows its unit once, beside its first field: every
   // field under it is heard in that unit ("B = mm").
   const std::pair<QList<QWidget*>, QLabel*> columns[] = {
-      {{huba, hubb, hubn, hubt}, Label85}, {{hubhn, hubg0, hubg1, hubg2, hubca}, Label22},
+      {{huba, hubb, hubn, hubt}, Label85}, {{hubhn, hubg0, hubca}, Label22},
       {{hubphi}, Label26},                 {{clpcw, clpci}, Label49},
       {{clplh, clplc}, Label53},           {{gaskid}, Label75}};
   for (const auto& [fields, unit] : columns)

@@ -72,25 +72,28 @@ void placeCaption(QLabel* l, const clamp::PlotCaption& c) {
 const kit::Look kValue{.align = Qt::AlignCenter, .fore = kit::kBlue};
 const kit::Look kBold{.bold = kit::Face::Bold};
 
-// One row of a caption / value / unit table: the caption is the value's prompt.
+// One row of a caption / value / unit table: the caption is the value's
+// prompt. A group of rows shows its unit once, beside its first row ("H= ...
+// lbf." over "Hp=", "Hm=" ...): the value is heard by its caption, in the
+// unit of its group (groupUnit: the last unit label shown at or above it).
 void valueRow(kit::RowList& rows, const char* captionName, const char* caption, const char* value, const char* unit,
-              double top, double cl, double vl, double ul, double cw, double vw, double uw,
+              const char* groupUnit, double top, double cl, double vl, double ul, double cw, double vw, double uw,
               const kit::Look& valueLook) {
   kit::Look prompt{.prompts = value, .bold = kit::Face::Plain};
   rows.add(QString::fromLatin1(captionName), Kind::Label, QString::fromLatin1(caption), cl, top, cw, 240, prompt);
-  rows.add(QString::fromLatin1(value), Kind::Label, QString(), vl, top, vw, 240, valueLook);
+  rows.add(QString::fromLatin1(value), Kind::Label, QString(), vl, top, vw, 240,
+           kit::heardAs(valueLook, {.row = captionName, .unit = groupUnit}));
   if (unit) rows.add(QString::fromLatin1(unit), Kind::Label, QString(), ul, top, uw, 240, {.bold = kit::Face::Plain});
 }
 
-// A group of rows shows its unit once, beside its first row ("H= ... lbf."
-// over "Hp=", "Hm=" ...): each later value of the group, up to the next row
-// showing a unit, is heard in the unit that label shows.
+// The rows of a caption / value / unit table, each value in its group's unit.
 template <typename Row, std::size_t N>
-void unitShownOncePerGroup(QWidget* frame, const Row (&rows)[N]) {
+void valueRows(kit::RowList& rows, const Row (&table)[N], double cl, double vl, double ul, double cw, double vw,
+               double uw, const kit::Look& valueLook) {
   const char* unit = nullptr;
-  for (const Row& r : rows) {
+  for (const Row& r : table) {
     if (r.unit) unit = r.unit;
-    else if (unit) kit::setUnitShownBy(kit::control<QLabel>(frame, r.value), kit::control<QLabel>(frame, unit));
+    valueRow(rows, r.caption, r.text, r.value, r.unit, unit, r.top, cl, vl, ul, cw, vw, uw, valueLook);
   }
 }
 
@@ -148,9 +151,8 @@ void clampconnout::buildControls() {
       {"Label75", "MHop=", "Label105", nullptr, 2520},  {"Label76", "Qasm=", "Label106", "Label113", 3120},
       {"Label77", "Qop=", "Label107", nullptr, 3360},
   };
-  for (const LoadRow& r : left) valueRow(load, r.caption, r.text, r.value, r.unit, r.top, 120, 600, 1740, 480, 1100, 600, value);
-  for (const LoadRow& r : right)
-    valueRow(load, r.caption, r.text, r.value, r.unit, r.top, 2460, 3060, 4140, 600, clamp::kBoltValueTwips, 520, value);
+  valueRows(load, left, 120, 600, 1740, 480, 1100, 600, value);
+  valueRows(load, right, 2460, 3060, 4140, 600, clamp::kBoltValueTwips, 520, value);
   load.add(QStringLiteral("Label80"), Kind::Label, QStringLiteral("Bolting"), 2520, 0, 1200, 240, kBold);
   load.add(QStringLiteral("Label81"), Kind::Label, QStringLiteral("Moments"), 2520, 1560, 1200, 240, kBold);
   load.add(QStringLiteral("Label82"), Kind::Label, QStringLiteral("Shear"), 2520, 2880, 1200, 240, kBold);
@@ -162,8 +164,6 @@ void clampconnout::buildControls() {
   load.add(QStringLiteral("Label115"), Kind::Label, QStringLiteral("overloaded"), 3800, 1190, 850, 240,
            {.bold = kit::Face::Plain, .fore = kit::kRed, .hidden = true});
   load.build(Frame3);
-  unitShownOncePerGroup(Frame3, left);
-  unitShownOncePerGroup(Frame3, right);
 
   // Stress table: rows S1..S9, assembly and operating, each with its allowable.
   kit::RowList table;
@@ -180,20 +180,27 @@ void clampconnout::buildControls() {
   for (const auto& h : heads)
     table.add(QString::fromLatin1(h.name), Kind::Label, QString::fromLatin1(h.text), h.left, h.top, 1080, h.height,
               {.bold = kit::Face::Bold, .align = Qt::AlignCenter, .wrap = true});
+  const char* const unitCells[4] = {"Label51", "Label52", "Label53", "Label54"};
   for (int c = 0; c < 4; ++c)
-    table.add(QStringLiteral("Label%1").arg(51 + c), Kind::Label, QString(), 2040 + 1200 * c, 720, 1080, 240,
+    table.add(QString::fromLatin1(unitCells[c]), Kind::Label, QString(), 2040 + 1200 * c, 720, 1080, 240,
               {.bold = kit::Face::Plain, .align = Qt::AlignCenter});
+  const char* const stressRows[9] = {"Label2", "Label3", "Label4", "Label5", "Label6",
+                                     "Label7", "Label8", "Label9", "Label10"};
   const char* categories[9] = {"S1:  Hub Longitudinal",  "S2:  Hub Hoop Stress",    "S3:  Hub Axial Shear",
                                "S4:  Hub Radial Shear",  "S5:  Clamp Longitudinal", "S6:  Clamp Tangential",
                                "S7:  Clamp Lip Shear",   "S8:  Clamp Lug Bending",  "S9:  Contact Bearing"};
   const char* columns[4] = {"Assembly Stress", "Assembly Allowable", "Operating Stress", "Operating Allowable"};
   for (int k = 0; k < 9; ++k) {
     const double top = 1080 + 240 * k;
-    table.add(QStringLiteral("Label%1").arg(2 + k), Kind::Label, QString::fromLatin1(categories[k]), 120, top, 1800, 240,
+    table.add(QString::fromLatin1(stressRows[k]), Kind::Label, QString::fromLatin1(categories[k]), 120, top, 1800, 240,
               {.bold = kit::Face::Plain});
     for (int c = 0; c < 4; ++c) {
       const int n = 11 + 10 * c + k;
-      kit::Look look{.bold = kit::Face::Plain, .align = Qt::AlignCenter};
+      // An allowable is heard under the stress column it stands beside
+      // ("Assembly Stress Allowable"), every cell in its column's unit.
+      kit::Look look = kit::heardAs({.bold = kit::Face::Plain, .align = Qt::AlignCenter},
+                                    {.row = stressRows[k], .group = c % 2 ? heads[c - 1].name : nullptr,
+                                     .column = heads[c].name, .unit = unitCells[c]});
       if (c % 2 == 0) look.fore = kit::kBlue;
       table.add(QStringLiteral("Label%1").arg(n), Kind::Label, QString(), 2040 + 1200 * c, top, clamp::kStressCellTwips, 240, look,
                 QStringLiteral("%1 %2").arg(QString::fromLatin1(categories[k]), QString::fromLatin1(columns[c])));
@@ -231,9 +238,11 @@ void clampconnout::buildControls() {
       {"Label130", Kind::Label, "Calculated values:", 4800, 1200, 1800, 240,
        {.bold = kit::Face::Plain, .align = Qt::AlignCenter}},
       {"Label126", Kind::Label, "g1 / g0 = ", 4920, 1680, 720, 240, {.prompts = "gg0", .bold = kit::Face::Plain}, &Label126},
-      {"gg0", Kind::Label, "", 5640, 1680, clamp::kRatioCellTwips, 240, {.bold = kit::Face::Plain, .align = Qt::AlignCenter}, &gg0},
+      {"gg0", Kind::Label, "", 5640, 1680, clamp::kRatioCellTwips, 240,
+       kit::heardAs({.bold = kit::Face::Plain, .align = Qt::AlignCenter}, {.row = "Label126"}), &gg0},
       {"Label125", Kind::Label, "h / h0 =", 4920, 2040, 720, 240, {.prompts = "hh0", .bold = kit::Face::Plain}, &Label125},
-      {"hh0", Kind::Label, "", 5640, 2040, clamp::kRatioCellTwips, 240, {.bold = kit::Face::Plain, .align = Qt::AlignCenter}, &hh0},
+      {"hh0", Kind::Label, "", 5640, 2040, clamp::kRatioCellTwips, 240,
+       kit::heardAs({.bold = kit::Face::Plain, .align = Qt::AlignCenter}, {.row = "Label125"}), &hh0},
       {"Label131", Kind::Label,
        "Value of 'f' has been calculated from equations in ASME VIII, beyond the limits defined graphically. "
        "Results should be examined carefully.",
@@ -309,9 +318,11 @@ void clampconnout::buildPictures() {
   kit::build(Frame5, {
       {"Frame6", Kind::Frame, "Dimn. Ls:", 60, 1440, 1815, 1260, {.bold = kit::Face::Plain, .hidden = true}, &Frame6},
       {"Label120", Kind::Label, "Min.=", 60, 260, 420, 255, {.in = "Frame6", .prompts = "lsmin"}},
-      {"lsmin", Kind::Label, "", 480, 260, 420, 255, {.in = "Frame6", .align = Qt::AlignCenter}, &lsmin},
+      {"lsmin", Kind::Label, "", 480, 260, 420, 255,
+       kit::heardAs({.in = "Frame6", .align = Qt::AlignCenter}, {.row = "Label120", .unit = "Label121"}), &lsmin},
       {"Label122", Kind::Label, "Ma =", 920, 260, 400, 255, {.in = "Frame6", .prompts = "lsmax"}},
-      {"lsmax", Kind::Label, "", 1320, 260, 460, 255, {.in = "Frame6", .align = Qt::AlignCenter}, &lsmax},
+      {"lsmax", Kind::Label, "", 1320, 260, 460, 255,
+       kit::heardAs({.in = "Frame6", .align = Qt::AlignCenter}, {.row = "Label122", .unit = "Label121"}), &lsmax},
       {"Label123", Kind::Label, "Revise Ls:", 60, 580, 760, 255, {.in = "Frame6", .prompts = "ls"}},
       {"ls", Kind::Field, "0.0", 820, 560, 615, 285,
        {.in = "Frame6", .range = {kit::Quantity::ClampDimension, kit::Unit::Mm, kit::Unit::In}}, &ls},
@@ -465,33 +476,35 @@ clampconnaux::clampconnaux() : kit::Form(QString::fromLatin1(kName)) {
          {.bold = kit::Face::Plain});
   const struct {
     const char *caption, *text, *value, *unit;
-  } rows1[] = {{"Label12", "Press.", "iprs", "Label13"}, {"Label1", "Am1  (a)", "am1", "Label17"},
-               {"Label2", "Am2  (a)", "am2", nullptr},   {"Label3", "Am3  (a)", "am3", nullptr},
-               {"Label9", "H (a)", "h", "Label4"},        {"Label10", "Hp (a)", "hp", nullptr},
-               {"Label7", "Wm1 (a)", "wm1", nullptr},     {"Label8", "Wm2 (a)", "wm2", nullptr},
-               {"Label11", "Wm3 (a)", "wm3", nullptr},    {"Label6", "Wasm (a)", "wasm", nullptr},
-               {"Label14", "masm (a)", "masm", "Label15"}, {"Label18", "mhasm (a)", "mhasm", nullptr},
-               {"Label16", "qasm (a)", "qasm", "Label20"}};
-  double top = 480;
-  for (const auto& r : rows1) {
-    valueRow(f1, r.caption, r.text, r.value, r.unit, top, 60, 780, 1860, 720, 1060, 620, value);
-    top += 270;
-  }
+    double top;
+  } rows1[] = {{"Label12", "Press.", "iprs", "Label13", 480},      {"Label1", "Am1  (a)", "am1", "Label17", 750},
+               {"Label2", "Am2  (a)", "am2", nullptr, 1020},        {"Label3", "Am3  (a)", "am3", nullptr, 1290},
+               {"Label9", "H (a)", "h", "Label4", 1560},             {"Label10", "Hp (a)", "hp", nullptr, 1830},
+               {"Label7", "Wm1 (a)", "wm1", nullptr, 2100},          {"Label8", "Wm2 (a)", "wm2", nullptr, 2370},
+               {"Label11", "Wm3 (a)", "wm3", nullptr, 2640},         {"Label6", "Wasm (a)", "wasm", nullptr, 2910},
+               {"Label14", "masm (a)", "masm", "Label15", 3180},     {"Label18", "mhasm (a)", "mhasm", nullptr, 3450},
+               {"Label16", "qasm (a)", "qasm", "Label20", 3720}};
+  valueRows(f1, rows1, 60, 780, 1860, 720, 1060, 620, value);
   f1.build(Frame1);
-  unitShownOncePerGroup(Frame1, rows1);
 
   kit::RowList f2;
   const struct {
     const char *caption, *text, *value, *unit, *unitText;
-  } rows2[] = {{"ht", "MD=", "md", "Label19", ""},       {"Label21", "MG=", "mg", nullptr, nullptr},
-               {"Label22", "MT=", "mt", nullptr, nullptr}, {"Label23", "MF=", "mf", nullptr, nullptr},
-               {"Label24", "MP=", "mp", nullptr, nullptr}, {"Label25", "MR=", "mr", nullptr, nullptr},
-               {"Label26", "Geometry Factors:", nullptr, nullptr, nullptr},
-               {"Label29", "g1/g0:", "gg0", nullptr, nullptr}, {"Label28", "h/h0:", "hh0", nullptr, nullptr},
-               {"Label27", "      f:", "fff", "Label34", "- used in calc."},
-               {"Label35", "f  (act.)", "ffact", "Label37", "- actual value"},
-               {"Label31", "alpha", "alpha", "Label32", "deg."}, {"Label41", "Cg", "ccg", "Label46", ""}};
-  top = 240;
+    const char* heardUnit;  // the moments' one unit, beside MD; none for a ratio
+  } rows2[] = {{"ht", "MD=", "md", "Label19", "", "Label19"},
+               {"Label21", "MG=", "mg", nullptr, nullptr, "Label19"},
+               {"Label22", "MT=", "mt", nullptr, nullptr, "Label19"},
+               {"Label23", "MF=", "mf", nullptr, nullptr, "Label19"},
+               {"Label24", "MP=", "mp", nullptr, nullptr, "Label19"},
+               {"Label25", "MR=", "mr", nullptr, nullptr, "Label19"},
+               {"Label26", "Geometry Factors:", nullptr, nullptr, nullptr, nullptr},
+               {"Label29", "g1/g0:", "gg0", nullptr, nullptr, nullptr},
+               {"Label28", "h/h0:", "hh0", nullptr, nullptr, nullptr},
+               {"Label27", "      f:", "fff", "Label34", "- used in calc.", nullptr},
+               {"Label35", "f  (act.)", "ffact", "Label37", "- actual value", nullptr},
+               {"Label31", "alpha", "alpha", "Label32", "deg.", "Label32"},
+               {"Label41", "Cg", "ccg", "Label46", "", "Label46"}};
+  double top = 240;
   for (const auto& r : rows2) {
     if (!r.value) {
       f2.add(QString::fromLatin1(r.caption), Kind::Label, QString::fromLatin1(r.text), 60, top, 2400, 240,
@@ -499,7 +512,8 @@ clampconnaux::clampconnaux() : kit::Form(QString::fromLatin1(kName)) {
     } else {
       kit::Look prompt{.prompts = r.value, .bold = kit::Face::Plain};
       f2.add(QString::fromLatin1(r.caption), Kind::Label, QString::fromLatin1(r.text), 60, top, 660, 240, prompt);
-      f2.add(QString::fromLatin1(r.value), Kind::Label, QString(), 720, top, 1060, 240, value);
+      f2.add(QString::fromLatin1(r.value), Kind::Label, QString(), 720, top, 1060, 240,
+             kit::heardAs(value, {.row = r.caption, .unit = r.heardUnit}));
       if (r.unit)
         f2.add(QString::fromLatin1(r.unit), Kind::Label, QString::fromLatin1(r.unitText), 1800, top, 820, 240,
                {.bold = kit::Face::Plain});
@@ -507,9 +521,6 @@ clampconnaux::clampconnaux() : kit::Form(QString::fromLatin1(kName)) {
     top += 290;
   }
   f2.build(Frame2);
-  // The moments under MD show its unit once.
-  for (const char* moment : {"mg", "mt", "mf", "mp", "mr"})
-    kit::setUnitShownBy(kit::control<QLabel>(Frame2, moment), kit::control<QLabel>(Frame2, "Label19"));
 
   kit::RowList f3;
   const struct {
@@ -522,7 +533,7 @@ clampconnaux::clampconnaux() : kit::Form(QString::fromLatin1(kName)) {
     kit::Look prompt{.prompts = r.value, .bold = kit::Face::Plain};
     f3.add(QString::fromLatin1(r.caption), Kind::Label, QString::fromLatin1(r.text), 240, top, 900, 240, prompt);
     f3.add(QString::fromLatin1(r.value), Kind::Label, QString(), 1200, top, 1500, 240,
-           {.bold = kit::Face::Plain, .align = Qt::AlignCenter});
+           kit::heardAs({.bold = kit::Face::Plain, .align = Qt::AlignCenter}, {.row = r.caption}));
     top += 360;
   }
   f3.build(Frame3);

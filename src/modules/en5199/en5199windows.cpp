@@ -215,9 +215,9 @@ void PumpEN5199::buildControls() {
       {"Label46", Kind::Label, "Pump type (ref. Table B1 and B2)", 120, 360, 2900, 255, {.prompts = "lblpumptypefinal"}},
       {"lblpumptypefinal", Kind::Label, "", 3120, 330, 1200, 285, box, &lblpumptypefinal},
       {"Label47", Kind::Label, "Size range: Min:", 120, 900, 1500, 255, {.prompts = "minnoz"}},
-      {"minnoz", Kind::Label, "", 1680, 870, 800, 285, box, &minnoz},
+      {"minnoz", Kind::Label, "", 1680, 870, 800, 285, kit::heardAs(box, {.row = "Label47"}), &minnoz},
       {"Label48", Kind::Label, "Max:", 2640, 900, 480, 255, {.prompts = "maxnoz"}},
-      {"maxnoz", Kind::Label, "", 3120, 870, 800, 285, box, &maxnoz},
+      {"maxnoz", Kind::Label, "", 3120, 870, 800, 285, kit::heardAs(box, {.row = "Label48"}), &maxnoz},
   });
 
   kit::build(Framenozdata, {
@@ -251,8 +251,19 @@ void PumpEN5199::buildControls() {
   heads.add("Framedis", Kind::Frame, "Discharge", 0, 1920, 5895, 1335, {}, {}, &Framedis);
   heads.build(Frameinput);
   const kit::Look cell{.align = Qt::AlignCenter, .shape = QFrame::Box};
+  // Each result by its nozzle and row captions left of the table ("Suction",
+  // "Local axis loads:"), under its column's heading and unit.
+  const char* const sideOf[2] = {"Label5", "Label6"};
+  const char* const rowOf[2][2] = {{"Label49", "Label50"}, {"Label51", "Label52"}};
   for (int n = 0; n < 2; ++n) {
     const QString side = n == 0 ? QStringLiteral("Suction") : QStringLiteral("Discharge");
+    const kit::Look local = kit::heardAs(cell, {.row = sideOf[n], .group = rowOf[n][0]});
+    const kit::Look allowed = kit::heardAs(cell, {.row = sideOf[n], .group = rowOf[n][1]});
+    auto under = [&](kit::Look l, int c) {
+      l.heard.column = headNames[c];
+      l.heard.unit = unitNames[c];
+      return l;
+    };
     kit::RowList r;
     for (int c = 0; c < 8; ++c) {
       const QString head = QString::fromLatin1(kHeads[c]);
@@ -264,13 +275,13 @@ void PumpEN5199::buildControls() {
                .range = k < 3 ? kit::FieldRange{kit::Quantity::NozzleForce, kit::Unit::N, kit::Unit::N}
                               : kit::FieldRange{kit::Quantity::NozzleMoment, kit::Unit::Nm, kit::Unit::Nm}},
               side + QStringLiteral(" Load ") + head, &loads[n * 6 + k]);
-        r.add(kLocalNames[n * 6 + k], Kind::Label, "", kColLeft[c], 600, kCellWidth, 255, cell,
+        r.add(kLocalNames[n * 6 + k], Kind::Label, "", kColLeft[c], 600, kCellWidth, 255, under(local, c),
               side + QStringLiteral(" Local axis loads: ") + head, &locals[n * 6 + k]);
       } else {
-        r.add(kResultNames[n * 2 + (c == 7)], Kind::Label, "", kColLeft[c], 600, kCellWidth, 255, cell,
+        r.add(kResultNames[n * 2 + (c == 7)], Kind::Label, "", kColLeft[c], 600, kCellWidth, 255, under(local, c),
               side + QStringLiteral(" Local axis loads: ") + head, &resultants[n * 2 + (c == 7)]);
       }
-      r.add(kAllowNames[n * 8 + c], Kind::Label, "", kColLeft[c], 960, kCellWidth, 255, cell,
+      r.add(kAllowNames[n * 8 + c], Kind::Label, "", kColLeft[c], 960, kCellWidth, 255, under(allowed, c),
             side + QStringLiteral(" Allowable loads: ") + head, &allow[n * 8 + c]);
     }
     r.build(n == 0 ? Framesuc : Framedis);

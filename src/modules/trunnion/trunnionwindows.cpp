@@ -561,7 +561,7 @@ Y5000out::Y5000out() : kit::Form(QString::fromLatin1(kName)) {
   kit::RowList r;
   for (const Cell& c : cells) {
     r.add(QString::fromLatin1(c.name), Kind::Label, QString(), 120, c.top, 2000, 255, {.in = c.in, .prompts = c.value});
-    kit::Look v = value;
+    kit::Look v = kit::heardAs(value, {.row = c.name, .unit = *c.unit ? c.unit : nullptr});
     v.in = c.in;
     r.add(QString::fromLatin1(c.value), Kind::Label, QString(), 2160, c.top, 1100, 255, v);
     if (*c.unit) r.add(QString::fromLatin1(c.unit), Kind::Label, QString(), 3330, c.top, 600, 255, {.in = c.in});
@@ -583,7 +583,8 @@ Y5000out::Y5000out() : kit::Form(QString::fromLatin1(kName)) {
   for (int k = 0; k < 4; ++k) {
     r.add(QString::fromLatin1(moments[k][0]), Kind::Label, QString(), 120, 600 + k * 300, 1300, 255,
           {.in = fp, .prompts = moments[k][1]});
-    kit::Look v = value;
+    // Each moment in the unit after the group's heading.
+    kit::Look v = kit::heardAs(value, {.row = moments[k][0], .unit = "Label121"});
     v.in = fp;
     r.add(QString::fromLatin1(moments[k][1]), Kind::Label, QString(), 1440, 600 + k * 300, 1500, 255, v);
   }
@@ -591,7 +592,7 @@ Y5000out::Y5000out() : kit::Form(QString::fromLatin1(kName)) {
   for (int k = 0; k < 3; ++k) {
     r.add(QString::fromLatin1(stresses[k][0]), Kind::Label, QString(), 3360, 600 + k * 300, 1300, 255,
           {.in = fp, .prompts = stresses[k][1]});
-    kit::Look v = value;
+    kit::Look v = kit::heardAs(value, {.row = stresses[k][0], .unit = "Label120"});
     v.in = fp;
     r.add(QString::fromLatin1(stresses[k][1]), Kind::Label, QString(), 4700, 600 + k * 300, 1500, 255, v);
   }
@@ -656,7 +657,7 @@ Y5000out::Y5000out() : kit::Form(QString::fromLatin1(kName)) {
     r.add(QString::fromLatin1(f.capName), Kind::Label, QString::fromLatin1(f.caption), 120, top, 3000, 255,
           {.in = ff, .prompts = *f.value ? f.value : nullptr, .bold = f.heading ? kit::Face::Bold : kit::Face::Inherit});
     if (*f.value) {
-      kit::Look v = value;
+      kit::Look v = kit::heardAs(value, {.row = f.capName, .unit = f.unit});
       v.in = ff;
       r.add(QString::fromLatin1(f.value), Kind::Label, QString(), 3180, top, trunnion::kWeldCellTwips, 255, v);
       r.add(QString::fromLatin1(f.unit), Kind::Label, QString(), 4440, top, 450, 255, {.in = ff});

@@ -620,7 +620,8 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
        "equivalent area, do so at the cell below, otherwise leave blank.",
        120, 240, 5160, 960, {.wrap = true}},
       {"Label14", Kind::Label, "Calculated equivalent area Dc  = ", 120, 1320, 2520, 255},
-      {"calcdc", Kind::Label, "", 2700, 1320, 900, 255, {.accessible = "Calculated equivalent area Dc"}, &calcdc},
+      {"calcdc", Kind::Label, "", 2700, 1320, 900, 255,
+       {.accessible = "Calculated equivalent area Dc", .heard = {.row = "Label14", .unit = "Label31"}}, &calcdc},
       // Dc is a diameter, in. in both unit systems (from the nominal bores).
       {"Label31", Kind::Label, "in.", 3660, 1320, 500, 255},
       {"Label36", Kind::Label, "User entered value Dc =", 120, 1680, 2520, 255, {.prompts = "dcequiv"}},
@@ -648,20 +649,25 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
   const char* cells[5] = {"Lblf%1r", "Lblm%1r", "frmr3%1", "de%1", "lblnozzallw%1"};
   const char* cellNames[5] = {"Resultant Force", "Resultant Moment", "FR + (MR/3)", "De", "Allowable"};
   // The load and its allowable are in English units in both systems, as
-  // their headings say: heard so, never in the N beside them.
-  const kit::Heard cellUnits[5] = {{}, {}, {.unit = "Label16"}, {}, {.unit = "Label28"}};
+  // their headings say: heard so, never in the N beside them. The
+  // resultants in the unit under their heading; De, a size, with none.
+  const char* cellUnits[5] = {"Label29", "Label30", "Label16", nullptr, "Label28"};
   for (int k = 1; k <= 4; ++k) {
     const double y = 1000 + (k - 1) * 270;
     f1.add(rowL[k - 1], Kind::Label, QStringLiteral("Nozzle %1").arg(k), 120, y, 900, 255);
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < 5; ++c) {
+      const kit::Heard heard =
+          cellUnits[c] ? kit::Heard{.unit = cellUnits[c]} : kit::Heard{.row = rowL[k - 1], .column = colH[c][0]};
       f1.add(QString::fromLatin1(cells[c]).arg(k), Kind::Label, "", colX[c], y, colW[c], 255,
-             {.align = Qt::AlignRight, .fore = c == 2 ? kit::kBlue : kit::kBlack, .heard = cellUnits[c]},
+             {.align = Qt::AlignRight, .fore = c == 2 ? kit::kBlue : kit::kBlack, .heard = heard},
              QStringLiteral("Nozzle %1 ").arg(k) + QString::fromLatin1(cellNames[c]));
+    }
   }
   f1.add("Label15", Kind::Label, "Individual nozzles: (SM-23 para 8.4.6.1)", 120, 2100, 3000, 255);
   f1.add("Label35", Kind::Label, "Limit = (500 / 3) . De . fn", 3240, 2100, 2100, 255);
   f1.add("Label59", Kind::Label, "fn = ", 5400, 2100, 400, 255);
-  f1.add("Label60", Kind::Label, "", 5800, 2100, 900, 255, {}, QStringLiteral("fn"), &Label60);
+  f1.add("Label60", Kind::Label, "", 5800, 2100, 900, 255, {.heard = {.row = "Label59"}}, QStringLiteral("fn"),
+         &Label60);
   f1.build(Frame1);
 
   // Directional.
@@ -684,7 +690,8 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
     f2.add(dirs[r][0], Kind::Label, dirs[r][1], 120, y, 700, 255);
     for (int c = 0; c < 4; ++c)
       f2.add(dcells[r][c], Kind::Label, "", dx[c], y, turbines::kDirectionalTwips, 255,
-             {.align = Qt::AlignRight, .fore = c % 2 ? kit::kBlack : kit::kBlue},
+             {.align = Qt::AlignRight, .fore = c % 2 ? kit::kBlack : kit::kBlue,
+              .heard = {.row = dirs[r][0], .column = dh[c][0], .unit = du[c]}},
              QString::fromLatin1(dirs[r][1]) + QLatin1Char(' ') + QString::fromLatin1(dh[c][1]).simplified());
   }
   f2.add("Label45", Kind::Label, "Directional Resultants:    (SM-23 para 8.4.6.2)", 120, 1800, 4000, 255);
@@ -695,7 +702,8 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
     f2.add(formulas[i][0], Kind::Label, formulas[i][1], 120 + (i / 3) * 2280, 2060 + (i % 3) * 240, 2200, 240, {},
            formulas[i][1][0] ? QString() : QString::fromLatin1(formulaNames[i]));
   f2.add("Label32", Kind::Label, "Dc = ", 4800, 2060, 500, 240);
-  f2.add("Label33", Kind::Label, "", 5300, 2060, 900, 240, {}, QStringLiteral("Dc"), &Label33);
+  f2.add("Label33", Kind::Label, "", 5300, 2060, 900, 240, {.heard = {.row = "Label32"}}, QStringLiteral("Dc"),
+         &Label33);
   f2.add("Label34", Kind::Label, "", 4800, 2300, 1500, 240, {}, QStringLiteral("fc"));
   f2.add("Label61", Kind::Label, "", 4800, 2540, 1500, 240, {}, QStringLiteral("mc"));
   f2.build(Frame2);
@@ -775,7 +783,8 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
         const QString name = c < 3 ? diagCell(g * 3 + c, k) : momentCell(g, k);
         f7.add(name, Kind::Label, "", cellX(g, c), y, cellW(c), 255,
                {.pointSize = 7, .align = Qt::AlignRight, .fore = kit::kBlack, .back = 0xFFFFFF,
-                .shape = QFrame::Panel, .shadow = QFrame::Sunken},
+                .shape = QFrame::Panel, .shadow = QFrame::Sunken,
+                .heard = {.row = rowN[k - 1][0], .column = heads[g][c][0], .unit = "Label81"}},
                QString::fromLatin1(rowN[k - 1][1]) + QLatin1Char(' ') +
                    QString::fromLatin1(heads[g][c][1]).simplified());
       }
@@ -785,7 +794,8 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
   for (int g = 0; g < 3; ++g) {
     const double gx = cellX(g, 0);
     f7.add(nett[g][0], Kind::Label, nett[g][1], gx, 2940, 1000, 255);
-    f7.add(nettV[g], Kind::Label, "", gx + 1000, 2940, 1400, 255, {.fore = kit::kBlack, .back = 0xFFFFFF},
+    f7.add(nettV[g], Kind::Label, "", gx + 1000, 2940, 1400, 255,
+           {.fore = kit::kBlack, .back = 0xFFFFFF, .heard = {.row = nett[g][0], .unit = "Label81"}},
            QString::fromLatin1(nett[g][1]).chopped(2));
   }
   f7.add("Label81", Kind::Label, "", 120, 3360, 4000, 255, {}, QStringLiteral("Diagnostics units"));
@@ -860,7 +870,4 @@ void nemaout::diag_Click() {
   const bool si = in && in->Optsi->value();
   kit::control<QLabel>(Frame7, "Label81")
       ->setText(QString::fromLatin1(si ? "All values are Nm." : "All values are lb.ft."));
-  // The note's unit is each value's, heard with it.
-  for (QLabel* l : Frame7->findChildren<QLabel*>())
-    if (kit::showsValue(l)) kit::setShownUnit(l, QString::fromLatin1(si ? "Nm" : "lb.ft."));
 }

@@ -96,9 +96,8 @@ TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptionsPictures) {
     EXPECT_EQ(kit::heardName(mach), QStringLiteral("%1 Mach No. %2").arg(QLatin1String(acoustic::kRowCaptions[k]),
                                                                           mach->text()));
   }
-  EXPECT_EQ(kit::heardName(kit::control<QLabel>(t, "m1")),
-            "Source to Point 1 Velocity (m/s) 427.6 over velocity limit");
-  EXPECT_EQ(kit::heardName(kit::control<QLabel>(t, "ml1")), "Source to Point 1 Velocity Limit (M/S) 313.4 exceeded");
+  EXPECT_EQ(kit::heardName(kit::control<QLabel>(t, "m1")), "Source to Point 1 Velocity 427.6 m/s over velocity limit");
+  EXPECT_EQ(kit::heardName(kit::control<QLabel>(t, "ml1")), "Source to Point 1 Velocity Limit 313.4 M/S exceeded");
   EXPECT_EQ(kit::heardName(w->m0), "Mach Speed at Source m 0.113");
   EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(t, "m1")), kit::kRed);
   EXPECT_TRUE(t->Frame1->isVisible());
@@ -307,7 +306,7 @@ TEST_F(AcousticWindow, AFailureShowsTheDigitsThatSetItApartPictures) {
   EXPECT_EQ(cell("m1"), "313.423");
   EXPECT_EQ(cell("ml1"), "313.419");
   EXPECT_EQ(kit::heardName(kit::control<QLabel>(table(), "ml1")),
-            "Source to Point 1 Velocity Limit (M/S) 313.419 exceeded");
+            "Source to Point 1 Velocity Limit 313.419 M/S exceeded");
   testkit::savePng(table(), QStringLiteral("acoustic_table_apart_velocity"));
   testkit::expectHeardAndLegible();
   type("W", "42.39177655");
@@ -359,7 +358,7 @@ TEST_F(AcousticWindow, AVelocityAHairOverItsLimitReadsOverIt) {
     EXPECT_EQ(cell("m1"), "313.420");
     EXPECT_EQ(cell("ml1"), "313.419");
     EXPECT_EQ(kit::heardName(kit::control<QLabel>(table(), "ml1")),
-              "Source to Point 1 Velocity Limit (M/S) 313.419 exceeded");
+              "Source to Point 1 Velocity Limit 313.419 M/S exceeded");
     EXPECT_EQ(testkit::cutOffLabels(table()), QStringList());
   }
 }

@@ -101,11 +101,11 @@ TEST_F(En5199, EveryLoadAndAllowableIsHeardWithTheUnitOverItsColumn) {
     const char *control, *said;
   } heard[] = {
       {"glfxs", "Suction Load f X N"},       {"glmzd", "Discharge Load mZ Nm"},
-      {"lcfxs", "Suction Local axis loads: f X -2500 N"},
-      {"allowfxs", "Suction Allowable loads: f X 3255. N"},
-      {"allsumfs", "Suction Allowable loads: res.F 5110. N"},
-      {"sucmr", "Suction Local axis loads: res.M 2267. Nm"},
-      {"allowmyd", "Discharge Allowable loads: mY 814. Nm"},
+      {"lcfxs", "Suction Local axis loads f X -2500 N"},
+      {"allowfxs", "Suction Allowable loads f X 3255. N"},
+      {"allsumfs", "Suction Allowable loads res.F 5110. N"},
+      {"sucmr", "Suction Local axis loads res.M 2267. Nm"},
+      {"allowmyd", "Discharge Allowable loads mY 814. Nm"},
   };
   for (const auto& h : heard)
     EXPECT_EQ(kit::heardText(kit::control<QWidget>(w, h.control)).toStdString(), h.said) << h.control;
