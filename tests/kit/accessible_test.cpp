@@ -427,8 +427,9 @@ TEST(TwoReadings, LineByLineAsShownAndEachValueOnceWithWhatItIsAndItsUnit) {
 // flange's headings drawn as four labels, the "%Allw." of each group apart
 // from the group's name, heard under the group their first part names (read
 // by where they stand, the bolt-up percentage was heard under "Design"); a
-// unit ending a caption, in brackets ending a heading, ending a note; none
-// where the declaration names none, though a unit shows beside.
+// unit ending a caption, in brackets ending a heading, first in brackets
+// before words ("(mm, inside dia.)"), ending a note; none where the
+// declaration names none, though a unit shows beside.
 TEST(DeclaredHeard, ByTheLabelsTheWindowNamesAsTheyReadNow) {
   HeardProbe w;
   const auto in = [](const char* row, const char* group, const char* column, const char* unit) {
@@ -453,6 +454,9 @@ TEST(DeclaredHeard, ByTheLabelsTheWindowNamesAsTheyReadNow) {
       {"Texte", Kind::Field, "27.0", 600, 3000, 735, 285, {.in = "Frame1", .heard = {.unit = "Label9"}}},
       {"Label8", Kind::Label, "***", 1440, 3000, 420, 255, {.in = "Frame1"}},
       {"Label9", Kind::Label, "*** Units are psi x 10^6", 3000, 3000, 2400, 255, {.in = "Frame1"}},
+      {"Label16", Kind::Label, "Pipe Bore", 120, 3300, 900, 255, {.in = "Frame1"}},
+      {"Label21", Kind::Label, "   (m)             (mm, inside dia.)", 1100, 3300, 2400, 255, {.in = "Frame1"}},
+      {"d1c", Kind::Label, "200", 3600, 3300, 700, 255, in("Label16", nullptr, nullptr, "Label21#1")},
   });
   w.show();
   const auto heard = [&w](const char* n) { return kit::heardText(kit::control<QWidget>(&w, n)).toStdString(); };
@@ -462,6 +466,7 @@ TEST(DeclaredHeard, ByTheLabelsTheWindowNamesAsTheyReadNow) {
   EXPECT_EQ(heard("Fxa"), "Meridional Stress sigma sm 6149.124 psi");
   EXPECT_EQ(heard("Allw"), "Nozzle 1 Allowable 2877.8 English Units");
   EXPECT_EQ(heard("Texte"), "E. hot psi x 10^6");
+  EXPECT_EQ(heard("d1c"), "Pipe Bore 200 mm");
   // The captions as they read now; a label hidden says nothing.
   kit::control<QLabel>(&w, "Label53")->setText(QStringLiteral("Meridional Stress   sigma sm  (MPa)"));
   kit::control<QLabel>(&w, "Label9")->setText(QStringLiteral("*** Units are GPa"));
