@@ -1376,6 +1376,9 @@ QString declaredText(const QWidget* value, const QString& ref) {
   const QString name = ref.section(QLatin1Char('#'), 0, 0);
   const QLabel* l = value->parentWidget()->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
   if (!l) l = value->window()->findChild<QLabel*>(name);
+  if (!l)
+    if (const QGroupBox* f = value->window()->findChild<QGroupBox*>(name); f && f->isVisible())
+      return kit::captionAsRead(f->title()).simplified();
   if (!l || !l->isVisible()) return {};
   if (!ref.contains(QLatin1Char('#'))) return shownText(l);
   static const QRegularExpression apart(QStringLiteral("\\s{2,}"));

@@ -429,7 +429,8 @@ TEST(TwoReadings, LineByLineAsShownAndEachValueOnceWithWhatItIsAndItsUnit) {
 // by where they stand, the bolt-up percentage was heard under "Design"); a
 // unit ending a caption, in brackets ending a heading, first in brackets
 // before words ("(mm, inside dia.)"), ending a note; none where the
-// declaration names none, though a unit shows beside.
+// declaration names none, though a unit shows beside; a frame's caption
+// where only it tells two rows apart; a comparison ending a caption kept.
 TEST(DeclaredHeard, ByTheLabelsTheWindowNamesAsTheyReadNow) {
   HeardProbe w;
   const auto in = [](const char* row, const char* group, const char* column, const char* unit) {
@@ -457,6 +458,13 @@ TEST(DeclaredHeard, ByTheLabelsTheWindowNamesAsTheyReadNow) {
       {"Label16", Kind::Label, "Pipe Bore", 120, 3300, 900, 255, {.in = "Frame1"}},
       {"Label21", Kind::Label, "   (m)             (mm, inside dia.)", 1100, 3300, 2400, 255, {.in = "Frame1"}},
       {"d1c", Kind::Label, "200", 3600, 3300, 700, 255, in("Label16", nullptr, nullptr, "Label21#1")},
+      // Two alike rows told apart only by their frames' captions; a limit
+      // after the comparison its caption ends with.
+      {"Frame2", Kind::Frame, "Para F1.2.b:", 0, 3700, 9000, 900},
+      {"Label79", Kind::Label, "Factor Fn =", 120, 240, 900, 255, {.in = "Frame2"}},
+      {"Label81", Kind::Label, "1.00", 1020, 240, 600, 255, {.in = "Frame2", .heard = {.row = "Frame2", .column = "Label79"}}},
+      {"f122f1", Kind::Label, "F1 = (FRSa / 1.5 FRSt4)   <=", 120, 540, 3000, 255, {.in = "Frame2"}},
+      {"Label30", Kind::Label, "2.0", 3300, 540, 600, 255, {.in = "Frame2", .heard = {.row = "f122f1"}}},
   });
   w.show();
   const auto heard = [&w](const char* n) { return kit::heardText(kit::control<QWidget>(&w, n)).toStdString(); };
@@ -467,6 +475,8 @@ TEST(DeclaredHeard, ByTheLabelsTheWindowNamesAsTheyReadNow) {
   EXPECT_EQ(heard("Allw"), "Nozzle 1 Allowable 2877.8 English Units");
   EXPECT_EQ(heard("Texte"), "E. hot psi x 10^6");
   EXPECT_EQ(heard("d1c"), "Pipe Bore 200 mm");
+  EXPECT_EQ(heard("Label81"), "Para F1.2.b Factor Fn 1.00");
+  EXPECT_EQ(heard("Label30"), "F1 = (FRSa / 1.5 FRSt4) <= 2.0");
   // The captions as they read now; a label hidden says nothing.
   kit::control<QLabel>(&w, "Label53")->setText(QStringLiteral("Meridional Stress   sigma sm  (MPa)"));
   kit::control<QLabel>(&w, "Label9")->setText(QStringLiteral("*** Units are GPa"));

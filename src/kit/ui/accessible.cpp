@@ -846,7 +846,11 @@ const QLabel* shownPrompt(const QLabel* value) {
 
 QString captionOnly(QString t) {
   t = t.simplified();
-  while (!t.isEmpty() && (t.endsWith(QLatin1Char('=')) || t.endsWith(QLatin1Char(':')))) t = t.chopped(1).trimmed();
+  // A caption's closing "=" or ":" is not heard; a comparison ending it
+  // ("F1 = ... <=" before its limit) is, whole.
+  static const QRegularExpression comparison(QStringLiteral("[<>!]=$"));
+  while (!t.isEmpty() && (t.endsWith(QLatin1Char('=')) || t.endsWith(QLatin1Char(':'))) && !comparison.match(t).hasMatch())
+    t = t.chopped(1).trimmed();
   return t;
 }
 
@@ -865,8 +869,12 @@ QString unitShownBy(const QWidget* value) {
 
 // A label a declaration names, showing, with the heading it takes of those
 // it draws apart (-1: its whole text).
+// A label a declaration names (or a frame, by its title, where a frame's
+// caption is all that tells two alike rows apart), showing, with the
+// heading it takes of those it draws apart (-1: its whole text).
 struct DeclaredLabel {
   const QLabel* label = nullptr;
+  const QGroupBox* frame = nullptr;
   int part = -1;
 };
 
@@ -876,13 +884,16 @@ DeclaredLabel declaredLabel(const QWidget* value, const QString& ref) {
   const QLabel* l = nullptr;
   if (const QWidget* p = value->parentWidget()) l = p->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
   if (!l && value->window()) l = value->window()->findChild<QLabel*>(name);
-  Q_ASSERT_X(l, "kit::Heard", qPrintable(QStringLiteral("%1 names no label \"%2\"").arg(value->objectName(), name)));
-  if (!l || !l->isVisibleTo(value->window())) return {};
-  return {l, ref.contains(QLatin1Char('#')) ? ref.section(QLatin1Char('#'), 1).toInt() : -1};
+  const QGroupBox* f = l || !value->window() ? nullptr : value->window()->findChild<QGroupBox*>(name);
+  Q_ASSERT_X(l || f, "kit::Heard", qPrintable(QStringLiteral("%1 names no label \"%2\"").arg(value->objectName(), name)));
+  const QWidget* named = l ? static_cast<const QWidget*>(l) : f;
+  if (!named || !named->isVisibleTo(value->window())) return {};
+  return {l, f, ref.contains(QLatin1Char('#')) ? ref.section(QLatin1Char('#'), 1).toInt() : -1};
 }
 
 // Its words as they show, or the one heading it takes.
 QString declaredText(const DeclaredLabel& d) {
+  if (d.frame) return captionAsRead(d.frame->title()).simplified();
   if (!d.label) return {};
   if (d.part < 0) return plainText(d.label);
   static const QRegularExpression apart(QStringLiteral("\\s{2,}"));

@@ -802,13 +802,13 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
   kit::build(Frame2, {
       {"Label79", Kind::Label, "Factor Fn =", 120, 240, 900, 255},
       {"Label81", Kind::Label, "", 1020, 240, 600, 255,
-       kit::heardAs({.accessible = "F.1.2.b factor Fn"}, {.row = "Label79"})},
+       kit::heardAs({.accessible = "F.1.2.b factor Fn"}, {.row = "Frame2", .column = "Label79"})},
       {"f122f1", Kind::Label, "F1 = (FRSa / 1.5 FRSt4) + (MRSa / 1.5 MRSt4)   <=", 120, 540, 4200, 255},
       {"Label30", Kind::Label, "", 4320, 540, api610::kRatioLimitTwips, 255,
-       kit::heardAs({.accessible = "F1 limit"}, {.row = "f122f1#0"})},
+       kit::heardAs({.accessible = "F1 limit"}, {.row = "f122f1"})},
       {"f122f2", Kind::Label, "F2 = (FRDa / 1.5 FRDt4) + (MRDa / 1.5 MRDt4)   <=", 120, 840, 4200, 255},
       {"Label31", Kind::Label, "", 4320, 840, api610::kRatioLimitTwips, 255,
-       kit::heardAs({.accessible = "F2 limit"}, {.row = "f122f2#0"})},
+       kit::heardAs({.accessible = "F2 limit"}, {.row = "f122f2"})},
       {"Label29", Kind::Label, "F1 =", 5400, 540, 500, 255, blue},
       {"Label33", Kind::Label, "", 5900, 540, api610::kRatioTwips, 255,
        kit::heardAs({.accessible = "F1", .fore = 0xFF0000}, {.row = "Label29"})},
@@ -820,7 +820,7 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
   });
   kit::RowList c3;
   c3.add("Label80", Kind::Label, "Factor Fn =", 120, 240, 900, 255);
-  c3.add("Label82", Kind::Label, "", 1020, 240, 600, 255, kit::heardAs({}, {.row = "Label80"}),
+  c3.add("Label82", Kind::Label, "", 1020, 240, 600, 255, kit::heardAs({}, {.row = "Frame3", .column = "Label80"}),
          QStringLiteral("F.1.2.c factor Fn"));
   const char* lines[3][6] = {
       {"Label39", " F3 = 0.75 Fn (FRSt4 +FRDt4)       >    FRCa       ", "Label42", "Label49", "Label28", "lblfrca"},
