@@ -289,6 +289,13 @@ const std::multimap<QString, Case>& cases() {
        {"si",
         {{"pipelist", "40"}, {"pwgt", "7850"}, {"fwgt", "1000"}, {"iwgt", "140"}, {"ithk", "50"}, {"cwgt", "2700"},
          {"cthk", "1"}, {"Cmdcalcwgt"}}}},
+      // A 3.0 D bend of that pipe: each CEN factor under its table's heading.
+      {QStringLiteral("Sifcalc"),
+       {"si",
+        {{"bend3d"}},
+        nullptr,
+        {{"cenk1", "Table F-1 k", ""}, {"cenk3", "Table F-3 k", ""},
+         {"b313h", "Flex characteristic h App. D calc.", ""}}}},
       // The first equal size fitting; the first valve size.
       {QStringLiteral("compdims"), {"si", {{"fitlist", "0"}, {"singlist", "0"}}}},
       {QStringLiteral("valvedims"), {"eng", {{"vlvlist", "0"}}}},
@@ -483,9 +490,8 @@ void expectHeardAs(kit::Form* f, const Case* c) {
 // yet declared where the window is built.
 const QSet<QString>& readByPlace() {
   static const QSet<QString> names = {
-      // External pressure's chart data, the SIF and stiffness windows.
-      QStringLiteral("diaga"), QStringLiteral("diagb"), QStringLiteral("vaccol1"), QStringLiteral("Sifcalc"),
-      QStringLiteral("stiff"),
+      // External pressure's chart data and stiffness windows.
+      QStringLiteral("diaga"), QStringLiteral("diagb"), QStringLiteral("vaccol1"), QStringLiteral("stiff"),
       // The reducer, the loop's developer view, the mitre, wall thickness, refractory.
       QStringLiteral("redout1"), QStringLiteral("Redout"), QStringLiteral("loopin2"), QStringLiteral("Pipeloop"),
       QStringLiteral("b313mitreout"), QStringLiteral("wallthkin"), QStringLiteral("Refractory"),
