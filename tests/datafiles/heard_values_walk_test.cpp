@@ -213,12 +213,20 @@ const std::multimap<QString, Case>& cases() {
          {"Text5", "500"}, {"Command1"}},
         nullptr,
         {{"Label68", "Maximum Allowable External Pressure", "bar"}}}},
-      // The golden standard stiffening ring.
+      // The golden standard stiffening ring, then its steps and elements: the
+      // inertias under their caption, each step and element under the
+      // headings it shows under, no curve or point named that none shows.
       {QStringLiteral("vaccol1"),
        {"eng",
         {{"Optstandard"}, {"Text1", "24"}, {"Text3", "0.375"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "60"},
          {"Text6", "27.0"}, {"Text5", "500"}, {"extpresin", "15"}, {"useri", "3"}, {"usera", "2"}, {"usery", "2"},
-         {"userx", "0.5"}, {"Command1"}}}},
+         {"userx", "0.5"}, {"Command1"}, {"Command2"}, {"Command4"}, {"Command3"}},
+        nullptr,
+        {{"Label28", "Moment of Inertia Available", "in.^4"},
+         {"diaga/Label296", "lo l / Do", ""},
+         {"diagb/Label22", "INTERPOLATE A FROM B lo factor A", ""},
+         {"diagb/Label30", "Interpolation points factor A", ""},
+         {"stiff/Label37", "STANDARD SECTION Pipe wall Area", "in.2"}}}},
       // PSV open gas, SI, orifice K.
       {QStringLiteral("PSV"),
        {"si",
@@ -298,6 +306,13 @@ const std::multimap<QString, Case>& cases() {
        {"si",
         {{"pipelist", "40"}, {"pwgt", "7850"}, {"fwgt", "1000"}, {"iwgt", "140"}, {"ithk", "50"}, {"cwgt", "2700"},
          {"cthk", "1"}, {"Cmdcalcwgt"}}}},
+      // A 3.0 D bend of that pipe: each CEN factor under its table's heading.
+      {QStringLiteral("Sifcalc"),
+       {"si",
+        {{"bend3d"}},
+        nullptr,
+        {{"cenk1", "Table F-1 k", ""}, {"cenk3", "Table F-3 k", ""},
+         {"b313h", "Flex characteristic h App. D calc.", ""}}}},
       // The first equal size fitting; the first valve size.
       {QStringLiteral("compdims"), {"si", {{"fitlist", "0"}, {"singlist", "0"}}}},
       {QStringLiteral("valvedims"), {"eng", {{"vlvlist", "0"}}}},
@@ -492,9 +507,6 @@ void expectHeardAs(kit::Form* f, const Case* c) {
 // yet declared where the window is built.
 const QSet<QString>& readByPlace() {
   static const QSet<QString> names = {
-      // External pressure's chart data, the SIF and stiffness windows.
-      QStringLiteral("diaga"), QStringLiteral("diagb"), QStringLiteral("vaccol1"), QStringLiteral("Sifcalc"),
-      QStringLiteral("stiff"),
       // The reducer, the loop's developer view, the mitre, wall thickness, refractory.
       QStringLiteral("redout1"), QStringLiteral("Redout"), QStringLiteral("loopin2"), QStringLiteral("Pipeloop"),
       QStringLiteral("b313mitreout"), QStringLiteral("wallthkin"), QStringLiteral("Refractory"),

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 #include <vector>
 
 #include "kit/canvas.h"
@@ -27,14 +28,26 @@ class Rows {
             kit::Look look = {}) {
     names_.push_back(name.toLatin1());
     access_.emplace_back();
+    heard_.emplace_back();
     entries_.push_back({kind, caption, l, t, w, h, look});
     return *this;
   }
   Rows& cell(int label, double l, double t, double w = 800, double h = 255, kit::Look look = kCell) {
     return add(QStringLiteral("Label%1").arg(label), Kind::Label, "0", l, t, w, h, look);
   }
-  // What a screen reader calls the last row: its row and column heads.
-  void named(const QString& accessible) { access_.back() = accessible.toUtf8(); }
+  // The window's words for the last row, where no caption on screen says
+  // what it is.
+  Rows& named(const QString& accessible) {
+    access_.back() = accessible.toUtf8();
+    return *this;
+  }
+  // What the last row's value is heard as: the labels of its row, group,
+  // column and unit, by their names (literals); {}: by the window's words,
+  // with no unit.
+  Rows& heard(const kit::Heard& h) {
+    heard_.back() = h;
+    return *this;
+  }
   void build(QWidget* parent) {
     std::vector<kit::Row> rows;
     for (size_t k = 0; k < entries_.size(); ++k) {
@@ -43,6 +56,8 @@ class Rows {
       rows.push_back({names_[k].constData(), s.kind, s.caption, s.l, s.t, s.w, s.h, s.look});
     }
     kit::build(parent, rows);
+    for (size_t k = 0; k < entries_.size(); ++k)
+      if (heard_[k]) kit::declareHeard(kit::control<QLabel>(parent, names_[k].constData()), *heard_[k]);
   }
 
  private:
@@ -54,6 +69,7 @@ class Rows {
   };
   std::vector<QByteArray> names_;
   std::vector<QByteArray> access_;
+  std::vector<std::optional<kit::Heard>> heard_;
   std::vector<Entry> entries_;
 };
 
@@ -108,25 +124,28 @@ diaga::diaga() : kit::Form(QString::fromLatin1(kName)) {
   s.add(QStringLiteral("Label22"), Kind::Label, "hi:", 2280, 1140, 360, 255);
   s.add(QStringLiteral("Label1"), Kind::Label, "lo:", 2280, 1500, 360, 255);
   s.add(QStringLiteral("Label2"), Kind::Label, "hi:", 2280, 2100, 360, 255);
-  s.cell(288, 1200, 840, 855).named("Lower curve Do/T curve");
-  s.cell(290, 2640, 540, 975).named("Lower curve lo: l / Do");
-  s.cell(293, 3960, 540, 975).named("Lower curve lo: A-interpolate");
-  s.cell(291, 2640, 840, 975).named("Lower curve pipe l / Do");
-  s.cell(294, 5400, 840, 975).named("Lower curve Factor  A");
-  s.cell(292, 2640, 1140, 975).named("Lower curve hi: l / Do");
-  s.cell(295, 3960, 1140, 975).named("Lower curve hi: A-interpolate");
-  s.cell(302, 6720, 840, 735).named("Lower curve filelength");
-  s.cell(4, 120, 1320, 855).named("Pipe Do/t");
+  // Each step heard by its column's heading, a bracketing point by its
+  // "lo:" or "hi:" too; no unit shows. The pipe's Do/t stands under no
+  // heading: the window's words say it.
+  s.cell(288, 1200, 840, 855).heard({.column = "Label65"});
+  s.cell(290, 2640, 540, 975).heard({.row = "Label21", .column = "Label49"});
+  s.cell(293, 3960, 540, 975).heard({.row = "Label21", .column = "Label3"});
+  s.cell(291, 2640, 840, 975).heard({.column = "Label49"});
+  s.cell(294, 5400, 840, 975).heard({.column = "Label51"});
+  s.cell(292, 2640, 1140, 975).heard({.row = "Label22", .column = "Label49"});
+  s.cell(295, 3960, 1140, 975).heard({.row = "Label22", .column = "Label3"});
+  s.cell(302, 6720, 840, 735).heard({.column = "Label66"});
+  s.cell(4, 120, 1320, 855).named("Pipe Do/t").heard({});
   s.cell(23, 5400, 1320, 975, 255, {.bold = kit::Face::Bold, .align = Qt::AlignCenter, .fore = 0x000000,
-                                    .back = kCellBack, .shape = QFrame::Box}).named("Factor  A");
-  s.cell(289, 1200, 1800, 855).named("Upper curve Do/T curve");
-  s.cell(296, 2640, 1500, 975).named("Upper curve lo: l / Do");
-  s.cell(299, 3960, 1500, 975).named("Upper curve lo: A-interpolate");
-  s.cell(297, 2640, 1800, 975).named("Upper curve pipe l / Do");
-  s.cell(300, 5400, 1800, 975).named("Upper curve Factor  A");
-  s.cell(298, 2640, 2100, 975).named("Upper curve hi: l / Do");
-  s.cell(301, 3960, 2100, 975).named("Upper curve hi: A-interpolate");
-  s.cell(303, 6720, 1800, 735).named("Upper curve filelength");
+                                    .back = kCellBack, .shape = QFrame::Box}).heard({.column = "Label51"});
+  s.cell(289, 1200, 1800, 855).heard({.column = "Label65"});
+  s.cell(296, 2640, 1500, 975).heard({.row = "Label1", .column = "Label49"});
+  s.cell(299, 3960, 1500, 975).heard({.row = "Label1", .column = "Label3"});
+  s.cell(297, 2640, 1800, 975).heard({.column = "Label49"});
+  s.cell(300, 5400, 1800, 975).heard({.column = "Label51"});
+  s.cell(298, 2640, 2100, 975).heard({.row = "Label2", .column = "Label49"});
+  s.cell(301, 3960, 2100, 975).heard({.row = "Label2", .column = "Label3"});
+  s.cell(303, 6720, 1800, 735).heard({.column = "Label66"});
   s.build(steps);
 
   Rows t;
@@ -134,20 +153,22 @@ diaga::diaga() : kit::Form(QString::fromLatin1(kName)) {
   t.add(QStringLiteral("Label101"), Kind::Label, "factor A", 480, 600, 800, 255);
   t.add(QStringLiteral("Label103"), Kind::Label, "L / Do", 480, 1020, 800, 255);
   t.add(QStringLiteral("Label102"), Kind::Label, "factor A", 480, 1320, 800, 255);
-  // Points 1-10 from left 1320, points 11-21 from left 480, 840 apart.
+  // Points 1-10 from left 1320, points 11-21 from left 480, 840 apart. A
+  // point is heard by the heading of its row, the rows of points 11-21 by
+  // those of the rows they go on; no unit shows.
   for (int k = 0; k < 10; ++k) {
     const double x = 1320 + 840 * k;
-    t.cell(200 + k, x, 300).named(QStringLiteral("Lower curve point %1 L / Do").arg(k + 1));
-    t.cell(221 + k, x, 600).named(QStringLiteral("Lower curve point %1 factor A").arg(k + 1));
-    t.cell(242 + k, x, 1020).named(QStringLiteral("Upper curve point %1 L / Do").arg(k + 1));
-    t.cell(263 + k, x, 1320).named(QStringLiteral("Upper curve point %1 factor A").arg(k + 1));
+    t.cell(200 + k, x, 300).heard({.row = "Label100"});
+    t.cell(221 + k, x, 600).heard({.row = "Label101"});
+    t.cell(242 + k, x, 1020).heard({.row = "Label103"});
+    t.cell(263 + k, x, 1320).heard({.row = "Label102"});
   }
   for (int k = 0; k < 11; ++k) {
     const double x = 480 + 840 * k;
-    t.cell(210 + k, x, 1860).named(QStringLiteral("Lower curve point %1 L / Do").arg(k + 11));
-    t.cell(231 + k, x, 2160).named(QStringLiteral("Lower curve point %1 factor A").arg(k + 11));
-    t.cell(252 + k, x, 2580).named(QStringLiteral("Upper curve point %1 L / Do").arg(k + 11));
-    t.cell(273 + k, x, 2880).named(QStringLiteral("Upper curve point %1 factor A").arg(k + 11));
+    t.cell(210 + k, x, 1860).heard({.row = "Label100"});
+    t.cell(231 + k, x, 2160).heard({.row = "Label101"});
+    t.cell(252 + k, x, 2580).heard({.row = "Label103"});
+    t.cell(273 + k, x, 2880).heard({.row = "Label102"});
   }
   t.build(table);
   Command1 = okButton(this, "OK", 9120, 6480, 855, 375, false);
@@ -180,59 +201,71 @@ diagb::diagb() : kit::Form(QString::fromLatin1(kName)) {
   r.add(QStringLiteral("Label4"), Kind::Label, "lo:", 6720, 840, 360, 255, head);
   r.add(QStringLiteral("Label5"), Kind::Label, "hi:", 6720, 1560, 360, 255, head);
   // The step cells of both directions: label, left, top, width; the
-  // temperature and result cells are boxed.
-  struct Step { int label; double x, y, w; bool boxed; const char* name; };
-  const Step steps[] = {
-      {11, 360, 1200, 795, true, "B from A T1"},
-      {17, 360, 2400, 795, true, "B from A T2"},
-      {7, 1200, 1200, 855, false, "B from A T1 factor A"},
-      {19, 1200, 2400, 855, false, "B from A T2 factor A"},
-      {12, 1440, 840, 975, false, "B from A T1 lo: factor A"},
-      {13, 1440, 1560, 975, false, "B from A T1 hi: factor A"},
-      {18, 1440, 2040, 975, false, "B from A T2 lo: factor A"},
-      {20, 1440, 2760, 975, false, "B from A T2 hi: factor A"},
-      {14, 2520, 840, 855, false, "B from A T1 lo: factor B"},
-      {16, 2520, 1560, 855, false, "B from A T1 hi: factor B"},
-      {26, 2520, 2040, 855, false, "B from A T2 lo: factor B"},
-      {28, 2520, 2760, 855, false, "B from A T2 hi: factor B"},
-      {15, 2880, 1200, 855, false, "B from A T1 interpolate B"},
-      {27, 2880, 2400, 855, false, "B from A T2 interpolate B"},
-      {93, 3720, 1680, 975, true, "Factor B"},
-      {3, 5640, 1200, 795, true, "A from B T1"},
-      {98, 5640, 2400, 795, true, "A from B T2"},
-      {6, 6840, 1200, 855, false, "A from B T1 factor B"},
-      {49, 6840, 2400, 855, false, "A from B T2 factor B"},
-      {9, 7200, 840, 855, false, "A from B T1 lo: factor B"},
-      {21, 7200, 1560, 855, false, "A from B T1 hi: factor B"},
-      {25, 7200, 2040, 855, false, "A from B T2 lo: factor B"},
-      {51, 7200, 2760, 855, false, "A from B T2 hi: factor B"},
-      {22, 8640, 840, 975, false, "A from B T1 lo: factor A"},
-      {23, 8640, 1560, 975, false, "A from B T1 hi: factor A"},
-      {65, 8640, 2040, 975, false, "A from B T2 lo: factor A"},
-      {89, 8640, 2760, 975, false, "A from B T2 hi: factor A"},
-      {24, 9240, 1200, 975, false, "A from B T1 interpolate A"},
-      {66, 9240, 2400, 975, false, "A from B T2 interpolate A"},
-      {91, 9840, 1800, 1095, true, "Factor A"},
+  // temperature and result cells are boxed. Each heard under its half's
+  // heading, by its "lo:" or "hi:" and its column's heading (the second
+  // curve's rows by the first's); no unit shows. A curve's temperature
+  // stands under no heading: the window's words say it.
+  struct Step {
+    int label;
+    double x, y, w;
+    bool boxed;
+    kit::Heard heard;
+    const char* name = nullptr;
   };
-  for (const Step& st : steps)
-    r.cell(st.label, st.x, st.y, st.w, 255, st.boxed ? bordered : kCell).named(QString::fromLatin1(st.name));
+  const Step steps[] = {
+      {11, 360, 1200, 795, true, {}, "B from A T1"},
+      {17, 360, 2400, 795, true, {}, "B from A T2"},
+      {7, 1200, 1200, 855, false, {.row = "Label1", .column = "Label90"}},
+      {19, 1200, 2400, 855, false, {.row = "Label1", .column = "Label90"}},
+      {12, 1440, 840, 975, false, {.row = "Label1", .group = "Label8", .column = "Label90"}},
+      {13, 1440, 1560, 975, false, {.row = "Label1", .group = "Label10", .column = "Label90"}},
+      {18, 1440, 2040, 975, false, {.row = "Label1", .group = "Label8", .column = "Label90"}},
+      {20, 1440, 2760, 975, false, {.row = "Label1", .group = "Label10", .column = "Label90"}},
+      {14, 2520, 840, 855, false, {.row = "Label1", .group = "Label8", .column = "Label94"}},
+      {16, 2520, 1560, 855, false, {.row = "Label1", .group = "Label10", .column = "Label94"}},
+      {26, 2520, 2040, 855, false, {.row = "Label1", .group = "Label8", .column = "Label94"}},
+      {28, 2520, 2760, 855, false, {.row = "Label1", .group = "Label10", .column = "Label94"}},
+      {15, 2880, 1200, 855, false, {.row = "Label1", .column = "Label92"}},
+      {27, 2880, 2400, 855, false, {.row = "Label1", .column = "Label92"}},
+      {93, 3720, 1680, 975, true, {.row = "Label1", .column = "Label92"}},
+      {3, 5640, 1200, 795, true, {}, "A from B T1"},
+      {98, 5640, 2400, 795, true, {}, "A from B T2"},
+      {6, 6840, 1200, 855, false, {.row = "Label2", .column = "Label95"}},
+      {49, 6840, 2400, 855, false, {.row = "Label2", .column = "Label95"}},
+      {9, 7200, 840, 855, false, {.row = "Label2", .group = "Label4", .column = "Label95"}},
+      {21, 7200, 1560, 855, false, {.row = "Label2", .group = "Label5", .column = "Label95"}},
+      {25, 7200, 2040, 855, false, {.row = "Label2", .group = "Label4", .column = "Label95"}},
+      {51, 7200, 2760, 855, false, {.row = "Label2", .group = "Label5", .column = "Label95"}},
+      {22, 8640, 840, 975, false, {.row = "Label2", .group = "Label4", .column = "Label97"}},
+      {23, 8640, 1560, 975, false, {.row = "Label2", .group = "Label5", .column = "Label97"}},
+      {65, 8640, 2040, 975, false, {.row = "Label2", .group = "Label4", .column = "Label97"}},
+      {89, 8640, 2760, 975, false, {.row = "Label2", .group = "Label5", .column = "Label97"}},
+      {24, 9240, 1200, 975, false, {.row = "Label2", .column = "Label96"}},
+      {66, 9240, 2400, 975, false, {.row = "Label2", .column = "Label96"}},
+      {91, 9840, 1800, 1095, true, {.row = "Label2", .column = "Label96"}},
+  };
+  for (const Step& st : steps) {
+    r.cell(st.label, st.x, st.y, st.w, 255, st.boxed ? bordered : kCell).heard(st.heard);
+    if (st.name) r.named(QString::fromLatin1(st.name));
+  }
   r.add(QStringLiteral("Line1"), Kind::Box, "", 5280, 240, 15, 3120, {.back = 0xFFFFFF});
   r.add(QStringLiteral("Line2"), Kind::Box, "", 360, 3360, 10560, 15, {.back = 0xFFFFFF});
   r.add(QStringLiteral("Label101"), Kind::Label, "Interpolation points", 360, 3360, 2400, 255, head);
   const double rowsY[6] = {3600, 3960, 4680, 5040, 5760, 6120};
   const char* heads[6] = {"factor A", "Factor B", "Factor A", "Factor B", "Factor A", "Factor B"};
+  const char* headNames[6] = {"Label110", "Label111", "Label112", "Label113", "Label114", "Label115"};
   for (int k = 0; k < 6; ++k)
-    r.add(QStringLiteral("Label%1").arg(110 + k), Kind::Label, heads[k], 2160, rowsY[k], 1095, 255, head);
-  // The 13 points of T1, then the 13 of T2, across the A rows and the B rows.
+    r.add(QString::fromLatin1(headNames[k]), Kind::Label, heads[k], 2160, rowsY[k], 1095, 255, head);
+  // The 13 points of T1, then the 13 of T2, across the A rows and the B
+  // rows, each heard under the points' heading by its row's; no unit shows.
   const int aCells[26] = {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
                           61, 62, 63, 64, 67, 68, 69, 70, 71, 72, 73, 74, 75};
   const int bCells[26] = {44, 45, 46, 47, 48, 50, 52, 53, 54, 55, 56, 57, 58,
                           76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88};
   for (int k = 0; k < 26; ++k) {
     const int row = k / 9, col = k % 9;
-    const QString point = QStringLiteral("T%1 curve point %2 ").arg(k < 13 ? 1 : 2).arg(k % 13 + 1);
-    r.cell(aCells[k], 3360 + 840 * col, rowsY[2 * row]).named(point + QStringLiteral("factor A"));
-    r.cell(bCells[k], 3360 + 840 * col, rowsY[2 * row + 1]).named(point + QStringLiteral("Factor B"));
+    r.cell(aCells[k], 3360 + 840 * col, rowsY[2 * row]).heard({.row = "Label101", .column = headNames[2 * row]});
+    r.cell(bCells[k], 3360 + 840 * col, rowsY[2 * row + 1]).heard({.row = "Label101", .column = headNames[2 * row + 1]});
   }
   r.build(frame);
   Command1 = okButton(this, "OK", 10320, 7080, 1095, 495, false);
@@ -283,44 +316,38 @@ stiff::stiff() : kit::Form(QString::fromLatin1(kName)) {
   Rows r;
   const kit::Look head{.bold = kit::Face::Bold, .align = Qt::AlignCenter};
   const char* columns[6] = {"x", "y", "Area", "y-bar", "ay^2", "inertia"};
-  const int columnNames[6] = {2, 3, 1, 4, 5, 6};
+  const char* columnNames[6] = {"Label2", "Label3", "Label1", "Label4", "Label5", "Label6"};
   for (int k = 0; k < 6; ++k)
-    r.add(QStringLiteral("Label%1").arg(columnNames[k]), Kind::Label, columns[k], 4080 + 900 * k, 240, 860,
-          255, head);
-  const int units[6] = {47, 48, 49, 50, 51, 52};
+    r.add(QString::fromLatin1(columnNames[k]), Kind::Label, columns[k], 4080 + 900 * k, 240, 860, 255, head);
+  // The unit row under the headings stands apart from the cells, past the
+  // "USER DEFINED STIFFENER:" heading: each cell is in its column's unit.
+  const char* units[6] = {"Label47", "Label48", "Label49", "Label50", "Label51", "Label52"};
   for (int k = 0; k < 6; ++k)
-    r.add(QStringLiteral("Label%1").arg(units[k]), Kind::Label, "in.", 4080 + 900 * k, 540, 860, 255,
-          {.align = Qt::AlignCenter});
+    r.add(QString::fromLatin1(units[k]), Kind::Label, "in.", 4080 + 900 * k, 540, 860, 255, {.align = Qt::AlignCenter});
+  // Each element heard under its section's heading by its row's name, its
+  // column's heading and unit.
   r.add(QStringLiteral("Label35"), Kind::Label, "USER DEFINED STIFFENER:", 2760, 840, 3000, 255,
         {.bold = kit::Face::Bold});
   const char* areaNames[4] = {"Area 1", "Area 2", "Area 3", "Area 4"};
+  const char* areaRows[4] = {"Label7", "Label8", "Label9", "Label10"};
   for (int a = 0; a < 4; ++a) {
     const double y = 1140 + 300 * a;
-    r.add(QStringLiteral("Label%1").arg(7 + a), Kind::Label, areaNames[a], 2760, y, 1200, 255);
+    r.add(QString::fromLatin1(areaRows[a]), Kind::Label, areaNames[a], 2760, y, 1200, 255);
     for (int k = 0; k < 6; ++k)
       r.cell(11 + 4 * k + a, 4080 + 900 * k, y, 860)
-          .named(QString::fromLatin1(areaNames[a]) + QLatin1Char(' ') + QString::fromLatin1(columns[k]));
+          .heard({.row = "Label35", .group = areaRows[a], .column = columnNames[k], .unit = units[k]});
   }
   r.add(QStringLiteral("Label36"), Kind::Label, "STANDARD SECTION:", 2760, 2460, 3000, 255,
         {.bold = kit::Face::Bold});
   r.add(QStringLiteral("Label45"), Kind::Label, "Pipe wall:", 2760, 2760, 1200, 255);
   r.add(QStringLiteral("Label46"), Kind::Label, "Std. section:", 2760, 3060, 1200, 255);
   for (int k = 0; k < 4; ++k) {
-    r.cell(37 + 2 * k, 5880 + 900 * k, 2760, 860).named(QStringLiteral("Pipe wall: ") + QString::fromLatin1(columns[k + 2]));
+    r.cell(37 + 2 * k, 5880 + 900 * k, 2760, 860)
+        .heard({.row = "Label36", .group = "Label45", .column = columnNames[k + 2], .unit = units[k + 2]});
     r.cell(38 + 2 * k, 5880 + 900 * k, 3060, 860)
-        .named(QStringLiteral("Std. section: ") + QString::fromLatin1(columns[k + 2]));
+        .heard({.row = "Label36", .group = "Label46", .column = columnNames[k + 2], .unit = units[k + 2]});
   }
   r.build(this);
-  // The unit row under the headings stands apart from the cells, past the
-  // "USER DEFINED STIFFENER:" heading: each cell is in its column's unit.
-  const auto cellAt = [this](int label) { return kit::control<QLabel>(this, QStringLiteral("Label%1").arg(label)); };
-  const auto unitOf = [&](int column) { return cellAt(units[column]); };
-  for (int k = 0; k < 6; ++k)
-    for (int a = 0; a < 4; ++a) kit::setUnitShownBy(cellAt(11 + 4 * k + a), unitOf(k));
-  for (int k = 0; k < 4; ++k) {
-    kit::setUnitShownBy(cellAt(37 + 2 * k), unitOf(k + 2));
-    kit::setUnitShownBy(cellAt(38 + 2 * k), unitOf(k + 2));
-  }
   Command1 = okButton(this, "OK", 8520, 3600, 975, 435, false);
 }
 

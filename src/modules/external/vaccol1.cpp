@@ -305,21 +305,25 @@ void vaccol1::buildControls() {
                                                              .tip = "Stiffener component ", .disabled = true},
        &Command3},
   });
+  // Each result heard by the caption left of it or over it and the unit
+  // shown after it; the ratios and Factor A show none.
   kit::build(Frame6, {
       {"Label99", Kind::Label, "Ratio  Do/t", 120, 300, 1455, 255, {.prompts = "Label6"}, &Label99},
-      {"Label6", Kind::Label, "0", 1680, 300, 1335, 255, result, &Label6},
+      {"Label6", Kind::Label, "0", 1680, 300, 1335, 255, kit::heardAs(result, {.row = "Label99"}), &Label6},
       {"Label104", Kind::Label, "Ratio  L/Do", 120, 600, 1455, 255, {.prompts = "Label98"}, &Label104},
-      {"Label98", Kind::Label, "0", 1680, 600, 1335, 255, result, &Label98},
+      {"Label98", Kind::Label, "0", 1680, 600, 1335, 255, kit::heardAs(result, {.row = "Label104"}), &Label98},
       {"Label9", Kind::Label, "Factor A ", 120, 900, 1455, 255, {.prompts = "Label4"}, &Label9},
-      {"Label4", Kind::Label, "0", 1680, 900, 1335, 255, result, &Label4},
+      {"Label4", Kind::Label, "0", 1680, 900, 1335, 255, kit::heardAs(result, {.row = "Label9"}), &Label4},
       {"Label95", Kind::Label, "Factor B", 120, 1200, 1455, 255, {.prompts = "Label96"}, &Label95},
-      {"Label96", Kind::Label, "0", 1680, 1200, 1335, 255, result, &Label96},
+      {"Label96", Kind::Label, "0", 1680, 1200, 1335, 255, kit::heardAs(result, {.row = "Label95", .unit = "lblbunit"}),
+       &Label96},
       // Factor B is read in psi from the material chart in every unit system.
       {"lblbunit", Kind::Label, "psi", 3060, 1200, 495, 255, {}, &lblbunit},
       {"Label105", Kind::Label, "Maximum Allowable External Pressure:", 620, 2000, 3255, 255,
        {.prompts = "Label106"}, &Label105},
       // Wide enough for "999999.999", the widest allowable pressure accepted.
-      {"Label106", Kind::Label, "", 120, 2520, 1375, 255, result, &Label106},
+      {"Label106", Kind::Label, "", 120, 2520, 1375, 255, kit::heardAs(result, {.row = "Label105", .unit = "Label66"}),
+       &Label106},
       {"Label66", Kind::Label, "psi", 1520, 2520, 495, 255, {.hidden = true}, &Label66},
       // The same pressure in bar, under the prompt of the one above.
       {"Label68", Kind::Label, "", 120, 2820, 1375, 255,
@@ -332,12 +336,16 @@ void vaccol1::buildControls() {
        &Label25},
       {"Label27", Kind::Label, "Required", 1680, 1680, 855, 255, {.prompts = "Label29", .hidden = true},
        &Label27},
-      {"Label28", Kind::Label, "0", 720, 1920, external::kInertiaTwips, 255, {.align = Qt::AlignCenter, .back = kResult,
-                                                          .shape = QFrame::Panel, .shadow = QFrame::Sunken,
-                                                          .hidden = true}, &Label28},
-      {"Label29", Kind::Label, "0", 1680, 1920, external::kInertiaTwips, 255, {.align = Qt::AlignCenter, .back = kResult,
-                                                           .shape = QFrame::Panel, .shadow = QFrame::Sunken,
-                                                           .hidden = true}, &Label29},
+      // The pair under the moment of inertia's caption, each by its own
+      // heading, in the unit shown once after the required one.
+      {"Label28", Kind::Label, "0", 720, 1920, external::kInertiaTwips, 255,
+       {.align = Qt::AlignCenter, .back = kResult, .shape = QFrame::Panel, .shadow = QFrame::Sunken, .hidden = true,
+        .heard = {.row = "Label26", .column = "Label25", .unit = "Label69"}},
+       &Label28},
+      {"Label29", Kind::Label, "0", 1680, 1920, external::kInertiaTwips, 255,
+       {.align = Qt::AlignCenter, .back = kResult, .shape = QFrame::Panel, .shadow = QFrame::Sunken, .hidden = true,
+        .heard = {.row = "Label26", .column = "Label27", .unit = "Label69"}},
+       &Label29},
       {"Label69", Kind::Label, "(in.^4)", 2640, 1920, 855, 255, {.hidden = true}, &Label69},
       {"Label62", Kind::Label, "", 120, 2280, 3855, 255, {.accessible = "Pipe wall note", .hidden = true},
        &Label62},
@@ -352,9 +360,6 @@ void vaccol1::buildControls() {
       {"Label76", Kind::Label, "then press Continue.", 120, 1260, 3855, 300, {}},
       {"Continue", Kind::Button, "Continue", 2760, 1620, 1095, 435, {}, &Continue},
   });
-  // The inertia's unit shows once, after the required one: the available
-  // one is in it too.
-  kit::setUnitShownBy(Label28, Label69);
   // Said as they appear: the chart note and the pipe wall's part in the
   // inertia; the factor a run waits for, and where to type it.
   for (QLabel* n : {Label84, Label62}) kit::tellAsItAppears(n);

@@ -36,6 +36,11 @@ constexpr int kBendYellow = 0x80FFFF, kTeeCyan = 0xFFFFC0;  // 0x00BBGGRR
 constexpr kit::Look kResult{.align = Qt::AlignCenter, .shape = QFrame::Panel, .shadow = QFrame::Sunken};
 constexpr kit::Look kNote{.wrap = true};
 
+// A value in a sunken panel, centred, in a frame, heard as declared.
+constexpr kit::Look sunkenIn(const char* frame, const kit::Heard& heard) {
+  return kit::heardAs({.in = frame, .align = Qt::AlignCenter, .shape = QFrame::Panel, .shadow = QFrame::Sunken}, heard);
+}
+
 void stop(const QString& text, const QString& title) {
   kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Critical, title);
 }
@@ -70,11 +75,12 @@ void Sifcalc::build() {
       {"bend15d", Kind::Option, "1.5 D", 120, 600, 1200, 285, {.in = "Frame1", .checked = true}, &bend15d},
       {"bend3d", Kind::Option, "3.0 D", 120, 900, 1200, 285, {.in = "Frame1"}, &bend3d},
       {"benduser", Kind::Option, "User", 120, 1200, 1200, 285, {.in = "Frame1"}, &benduser},
+      // No caption shows beside the radius: the window's words say what it is.
       {"bendrad", Kind::Label, "", 1380, 600, 960, 300,
        {.in = "Frame1", .accessible = "Bend radius", .align = Qt::AlignCenter, .shape = QFrame::Panel,
-        .shadow = QFrame::Sunken},
+        .shadow = QFrame::Sunken, .heard = {.unit = "unitbend"}},
        &bendrad},
-      {"", Kind::Label, "", 2400, 600, 420, 300, {.in = "Frame1"}, &unit[0]},
+      {"unitbend", Kind::Label, "", 2400, 600, 420, 300, {.in = "Frame1"}, &unit[0]},
       {"", Kind::Label, "User defined bend radius:", 120, 1560, 2600, 285, {.in = "Frame1", .prompts = "userrad"}},
       {"userrad", Kind::Field, "0.0", 120, 1880, 1100, 300, {.in = "Frame1", .align = Qt::AlignCenter, .range = kBendRadius}, &userrad},
       {"", Kind::Label, "", 1260, 1880, 420, 300, {.in = "Frame1"}, &unit[1]},
@@ -96,46 +102,47 @@ void Sifcalc::build() {
 
       {"b313ell", Kind::Frame, "Bend to ASME B31.3 App. D", 3360, 120, 3615, 2655, {.back = kBendYellow}, &b313ell},
   });
-  // App. D values, then the pressure-corrected ones (none for h).
+  // App. D values, then the pressure-corrected ones (none for h), each heard
+  // by its row's caption and its column's heading; factors have no unit.
+  const auto appD = [](const char* row) { return kit::heardAs(kResult, {.row = row, .column = "hdappd"}); };
+  const auto corrected = [](const char* row) { return kit::heardAs(kResult, {.row = row, .column = "hdsifs"}); };
   kit::build(b313ell, {
-      {"", Kind::Label, "App. D calc.", 1620, 240, 1000, 285},
-      {"", Kind::Label, "SIF's", 2700, 240, 800, 285},
-      {"", Kind::Label, "Flex characteristic  h", 120, 560, 1480, 285},
-      {"b313h", Kind::Label, "0.0", 1620, 560, 950, 285, kResult, &b313h},
-      {"", Kind::Label, "Flex factor         k", 120, 860, 1480, 285},
-      {"b313k", Kind::Label, "0.0", 1620, 860, 950, 285, kResult, &b313k},
-      {"kpres", Kind::Label, "0.0", 2640, 860, 880, 285, kResult, &kpres},
-      {"", Kind::Label, "In-plane         SIFi", 120, 1160, 1480, 285},
-      {"b313i", Kind::Label, "0.0", 1620, 1160, 950, 285, kResult, &b313i},
-      {"ipres", Kind::Label, "0.0", 2640, 1160, 880, 285, kResult, &ipres},
-      {"", Kind::Label, "Out of plane  SIFo", 120, 1460, 1480, 285},
-      {"b313o", Kind::Label, "0.0", 1620, 1460, 950, 285, kResult, &b313o},
-      {"opres", Kind::Label, "0.0", 2640, 1460, 880, 285, kResult, &opres},
+      {"hdappd", Kind::Label, "App. D calc.", 1620, 240, 1000, 285},
+      {"hdsifs", Kind::Label, "SIF's", 2700, 240, 800, 285},
+      {"hdflexh", Kind::Label, "Flex characteristic  h", 120, 560, 1480, 285},
+      {"b313h", Kind::Label, "0.0", 1620, 560, 950, 285, appD("hdflexh"), &b313h},
+      {"hdflexk", Kind::Label, "Flex factor         k", 120, 860, 1480, 285},
+      {"b313k", Kind::Label, "0.0", 1620, 860, 950, 285, appD("hdflexk"), &b313k},
+      {"kpres", Kind::Label, "0.0", 2640, 860, 880, 285, corrected("hdflexk"), &kpres},
+      {"hdinplane", Kind::Label, "In-plane         SIFi", 120, 1160, 1480, 285},
+      {"b313i", Kind::Label, "0.0", 1620, 1160, 950, 285, appD("hdinplane"), &b313i},
+      {"ipres", Kind::Label, "0.0", 2640, 1160, 880, 285, corrected("hdinplane"), &ipres},
+      {"hdoutplane", Kind::Label, "Out of plane  SIFo", 120, 1460, 1480, 285},
+      {"b313o", Kind::Label, "0.0", 1620, 1460, 950, 285, appD("hdoutplane"), &b313o},
+      {"opres", Kind::Label, "0.0", 2640, 1460, 880, 285, corrected("hdoutplane"), &opres},
       {"Optnone", Kind::Option, "No flanged ends", 120, 1820, 1800, 260, {.checked = true}, &Optnone},
       {"Optone", Kind::Option, "One flanged end", 120, 2080, 1800, 260, {}, &Optone},
       {"Optboth", Kind::Option, "Both ends flanged", 120, 2340, 1800, 260, {}, &Optboth},
       {"Checkpress", Kind::Check, "Include pressure\nstiffening", 1980, 1900, 1600, 560,
        {.accessible = "Include pressure stiffening"}, &Checkpress},
   });
+  // Each CEN factor heard by its table's heading and the name left of it
+  // ("Table F-3 SIFi"): the two tables' k read alike otherwise.
+  const auto cen = [](const char* table, const char* name) { return sunkenIn("Frame3", {.row = table, .column = name}); };
   kit::build(this, {
       {"Frame3", Kind::Frame, "Bend to CEN F1 and F3", 7200, 120, 2775, 2655, {.back = kBendYellow}, &Frame3},
-      {"", Kind::Label, "Table F-1", 120, 300, 1200, 285, {.in = "Frame3"}},
-      {"", Kind::Label, "k", 120, 600, 300, 285, {.in = "Frame3"}},
-      {"cenk1", Kind::Label, "0.0", 420, 600, 850, 285, {.in = "Frame3", .align = Qt::AlignCenter,
-                                                          .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &cenk1},
-      {"", Kind::Label, "SIF", 1380, 600, 450, 285, {.in = "Frame3"}},
-      {"ceni1", Kind::Label, "0.0", 1840, 600, 850, 285, {.in = "Frame3", .align = Qt::AlignCenter,
-                                                           .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &ceni1},
-      {"", Kind::Label, "Table F-3", 120, 960, 1200, 285, {.in = "Frame3"}},
-      {"", Kind::Label, "k", 120, 1260, 300, 285, {.in = "Frame3"}},
-      {"cenk3", Kind::Label, "0.0", 420, 1260, 850, 285, {.in = "Frame3", .align = Qt::AlignCenter,
-                                                           .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &cenk3},
-      {"", Kind::Label, "SIFi", 1380, 1260, 450, 285, {.in = "Frame3"}},
-      {"cenii3", Kind::Label, "0.0", 1840, 1260, 850, 285, {.in = "Frame3", .align = Qt::AlignCenter,
-                                                             .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &cenii3},
-      {"", Kind::Label, "SIFo", 1380, 1580, 450, 285, {.in = "Frame3"}},
-      {"cenio3", Kind::Label, "0.0", 1840, 1580, 850, 285, {.in = "Frame3", .align = Qt::AlignCenter,
-                                                             .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &cenio3},
+      {"hdf1", Kind::Label, "Table F-1", 120, 300, 1200, 285, {.in = "Frame3"}},
+      {"hdf1k", Kind::Label, "k", 120, 600, 300, 285, {.in = "Frame3"}},
+      {"cenk1", Kind::Label, "0.0", 420, 600, 850, 285, cen("hdf1", "hdf1k"), &cenk1},
+      {"hdf1sif", Kind::Label, "SIF", 1380, 600, 450, 285, {.in = "Frame3"}},
+      {"ceni1", Kind::Label, "0.0", 1840, 600, 850, 285, cen("hdf1", "hdf1sif"), &ceni1},
+      {"hdf3", Kind::Label, "Table F-3", 120, 960, 1200, 285, {.in = "Frame3"}},
+      {"hdf3k", Kind::Label, "k", 120, 1260, 300, 285, {.in = "Frame3"}},
+      {"cenk3", Kind::Label, "0.0", 420, 1260, 850, 285, cen("hdf3", "hdf3k"), &cenk3},
+      {"hdf3sifi", Kind::Label, "SIFi", 1380, 1260, 450, 285, {.in = "Frame3"}},
+      {"cenii3", Kind::Label, "0.0", 1840, 1260, 850, 285, cen("hdf3", "hdf3sifi"), &cenii3},
+      {"hdf3sifo", Kind::Label, "SIFo", 1380, 1580, 450, 285, {.in = "Frame3"}},
+      {"cenio3", Kind::Label, "0.0", 1840, 1580, 850, 285, cen("hdf3", "hdf3sifo"), &cenio3},
       {"", Kind::Label,
        "The CEN Code does not currently address the effects of pressure stiffening or flanged ends.", 120, 1940, 2560,
        640, {.in = "Frame3", .wrap = true}},
@@ -143,22 +150,27 @@ void Sifcalc::build() {
       {"Frame4", Kind::Frame, "Tees to 31.3 App. D", 3360, 2880, 6615, 2535, {.back = kTeeCyan}, &Frame4},
   });
   // The tee table: a column per tee type (its result labels numbered by the
-  // type), rows h, SIFi, SIFo.
+  // type), rows h, SIFi, SIFo; each heard by its row's caption and its
+  // column's heading.
   kit::build(Frame4, {
-      {"", Kind::Label, "Flex char.       h", 120, 680, 1240, 285},
-      {"", Kind::Label, "In-plane      SIFi", 120, 980, 1240, 285},
-      {"", Kind::Label, "Out plane   SIFo", 120, 1280, 1240, 285},
+      {"hdteeh", Kind::Label, "Flex char.       h", 120, 680, 1240, 285},
+      {"hdteei", Kind::Label, "In-plane      SIFi", 120, 980, 1240, 285},
+      {"hdteeo", Kind::Label, "Out plane   SIFo", 120, 1280, 1240, 285},
   });
+  const char* rowHeads[3] = {"hdteeh", "hdteei", "hdteeo"};
   const struct { int n; const char* head; } cols[] = {{1, "To ASME B16.9"}, {2, "Stub-in "},
                                                       {3, "Reinf. stub-in"}, {5, "Contour insert"},
                                                       {4, "Integral reinf."}, {6, "Extruded "}};
   const char rowKey[] = {'h', 'i', 'o'};
   for (int c = 0; c < 6; ++c) {
     const double x = 1380 + c * 870;
-    kit::build(Frame4, {{"", Kind::Label, cols[c].head, x, 220, 840, 440, {.align = Qt::AlignCenter, .wrap = true}}});
+    const QByteArray head = QStringLiteral("hdtee%1").arg(cols[c].n).toLatin1();
+    kit::build(Frame4, {{head.constData(), Kind::Label, cols[c].head, x, 220, 840, 440,
+                         {.align = Qt::AlignCenter, .wrap = true}}});
     for (int r = 0; r < 3; ++r) {
       const QByteArray name = QStringLiteral("tee%1%2").arg(cols[c].n).arg(QLatin1Char(rowKey[r])).toLatin1();
-      kit::build(Frame4, {{name.constData(), Kind::Label, "", x, 680.0 + r * 300, 840, 285, kResult,
+      kit::build(Frame4, {{name.constData(), Kind::Label, "", x, 680.0 + r * 300, 840, 285,
+                           kit::heardAs(kResult, {.row = rowHeads[r], .column = head.constData()}),
                            &tee[cols[c].n - 1][r]}});
     }
   }
@@ -188,15 +200,13 @@ void Sifcalc::build() {
       {"", Kind::Label, "Branch dia.              Db ", 120, 1860, 1780, 300, {.in = "Frame5", .prompts = "teedb"}},
       {"teedb", Kind::Field, "0.0", 1920, 1860, 600, 300, {.in = "Frame5", .align = Qt::AlignCenter, .range = kBranchDiameter}, &teedb},
       {"", Kind::Label, "", 2540, 1860, 340, 300, {.in = "Frame5"}, &unit[5]},
-      {"", Kind::Label, "rx: 0.05Db   =", 120, 2300, 1100, 285, {.in = "Frame5"}},
-      {"db05", Kind::Label, "", 1220, 2300, sif::kTeeLimitTwips, 285, {.in = "Frame5", .align = Qt::AlignCenter,
-                                                        .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &db05},
-      {"", Kind::Label, "rx: 0.125Db =", 120, 2600, 1100, 285, {.in = "Frame5"}},
-      {"db125", Kind::Label, "", 1220, 2600, sif::kTeeLimitTwips, 285, {.in = "Frame5", .align = Qt::AlignCenter,
-                                                         .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &db125},
-      {"", Kind::Label, "Tc:1.5T       =", 120, 2900, 1100, 285, {.in = "Frame5"}},
-      {"tc15", Kind::Label, "", 1220, 2900, sif::kTeeLimitTwips, 285, {.in = "Frame5", .align = Qt::AlignCenter,
-                                                        .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &tc15},
+      // The tee limits, each by the caption left of it; no unit shows.
+      {"hddb05", Kind::Label, "rx: 0.05Db   =", 120, 2300, 1100, 285, {.in = "Frame5"}},
+      {"db05", Kind::Label, "", 1220, 2300, sif::kTeeLimitTwips, 285, sunkenIn("Frame5", {.row = "hddb05"}), &db05},
+      {"hddb125", Kind::Label, "rx: 0.125Db =", 120, 2600, 1100, 285, {.in = "Frame5"}},
+      {"db125", Kind::Label, "", 1220, 2600, sif::kTeeLimitTwips, 285, sunkenIn("Frame5", {.row = "hddb125"}), &db125},
+      {"hdtc15", Kind::Label, "Tc:1.5T       =", 120, 2900, 1100, 285, {.in = "Frame5"}},
+      {"tc15", Kind::Label, "", 1220, 2900, sif::kTeeLimitTwips, 285, sunkenIn("Frame5", {.row = "hdtc15"}), &tc15},
       {"Command1", Kind::Button, "OK", 2140, 2560, 660, 560, {.in = "Frame5"}, &Command1},
 
       {"Frame7", Kind::Frame, "Tees to CEN Code Table F1 and F3", 3360, 5640, 6615, 1695, {.back = kTeeCyan}, &Frame7},
@@ -208,14 +218,14 @@ void Sifcalc::build() {
        {.in = "Frame7", .wrap = true}},
 
       {"Frame6", Kind::Frame, "Pipe parameters", 3360, 7400, 5655, 690, {}, &Frame6},
-      {"", Kind::Label, "Diameter", 120, 330, 800, 270, {.in = "Frame6", .prompts = "Label6"}},
-      {"Label6", Kind::Label, "", 940, 330, 1100, 270, {.in = "Frame6", .align = Qt::AlignCenter,
-                                                          .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &Label6},
-      {"", Kind::Label, "", 2080, 315, 420, 300, {.in = "Frame6"}, &unit[6]},
-      {"", Kind::Label, "Wall thk.", 2700, 330, 800, 270, {.in = "Frame6", .prompts = "Label7"}},
-      {"Label7", Kind::Label, "", 3520, 330, 1100, 270, {.in = "Frame6", .align = Qt::AlignCenter,
-                                                           .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &Label7},
-      {"", Kind::Label, "", 4660, 315, 420, 300, {.in = "Frame6"}, &unit[7]},
+      {"hddiameter", Kind::Label, "Diameter", 120, 330, 800, 270, {.in = "Frame6", .prompts = "Label6"}},
+      {"Label6", Kind::Label, "", 940, 330, 1100, 270, sunkenIn("Frame6", {.row = "hddiameter", .unit = "unitdia"}),
+       &Label6},
+      {"unitdia", Kind::Label, "", 2080, 315, 420, 300, {.in = "Frame6"}, &unit[6]},
+      {"hdwall", Kind::Label, "Wall thk.", 2700, 330, 800, 270, {.in = "Frame6", .prompts = "Label7"}},
+      {"Label7", Kind::Label, "", 3520, 330, 1100, 270, sunkenIn("Frame6", {.row = "hdwall", .unit = "unitwall"}),
+       &Label7},
+      {"unitwall", Kind::Label, "", 4660, 315, 420, 300, {.in = "Frame6"}, &unit[7]},
       {"Label9", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &Label9},
       {"Commcalc", Kind::Button, "", 9240, 7500, 735, 495, {.accessible = "Calculator"}, &Commcalc},
   });

@@ -72,8 +72,11 @@ TEST_F(ExternalWindow, GoldenPlainPipeFromTypedInputs) {
   kit::Form* b = kit::Forms::find(QStringLiteral("diagb"));
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(kit::control<QLabel>(b, "Label93")->text(), "1584.3");
-  EXPECT_EQ(kit::control<QLabel>(b, "Label76")->accessibleDescription(), "T2 curve point 1 Factor B");
-  EXPECT_EQ(kit::control<QLabel>(a, "Label263")->accessibleDescription(), "Upper curve point 1 factor A");
+  // A point heard under the heading of its row, as shown.
+  auto* point = kit::control<QLabel>(b, "Label76");
+  EXPECT_EQ(kit::heardText(point), "Interpolation points Factor B " + point->text().trimmed());
+  point = kit::control<QLabel>(a, "Label263");
+  EXPECT_EQ(kit::heardText(point), "factor A " + point->text().trimmed());
   // Any change forgets the result.
   type("Text5", "501");
   EXPECT_EQ(w->calcdone(), "");
@@ -177,13 +180,13 @@ TEST_F(ExternalWindow, GoldenStandardStiffener) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(kit::control<QLabel>(s, "Label37")->text(), "1.24");
   EXPECT_EQ(kit::control<QLabel>(s, "Label40")->text(), "2.38");
-  // Cells are heard by their row and column heads, never by a cell beside.
-  EXPECT_EQ(kit::heardText(kit::control<QLabel>(s, "Label37")), "Pipe wall: Area 1.24 in.2");
+  // Cells are heard by their section, row and column heads, never by a cell beside.
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(s, "Label37")), "STANDARD SECTION Pipe wall Area 1.24 in.2");
   // The dimensions x and y of each area in the unit under their headings.
   // The unit row stands past the user stiffener's heading, apart from them.
-  EXPECT_EQ(kit::heardText(kit::control<QLabel>(s, "Label11")), "Area 1 x 0 in.");
-  EXPECT_EQ(kit::heardText(kit::control<QLabel>(s, "Label15")), "Area 1 y 0 in.");
-  EXPECT_EQ(kit::heardText(kit::control<QLabel>(s, "Label16")), "Area 2 y 0 in.");
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(s, "Label11")), "USER DEFINED STIFFENER Area 1 x 0 in.");
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(s, "Label15")), "USER DEFINED STIFFENER Area 1 y 0 in.");
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(s, "Label16")), "USER DEFINED STIFFENER Area 2 y 0 in.");
   s->show();
   EXPECT_TRUE(testkit::unheardControls(s).isEmpty()) << testkit::unheardControls(s).join('\n').toStdString();
 }
@@ -235,9 +238,10 @@ TEST_P(ExternalRingVerdict, SaidInWordsSeenAndHeardPictures) {
   EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(w, "Label29")), ink);
   EXPECT_EQ(kit::heardText(verdict), c.verdict);
   EXPECT_EQ(kit::heardText(kit::control<QLabel>(w, "Label29")),
-            QStringLiteral("Required %1 in.^4%2").arg(c.required, c.fails ? " not met" : ""));
+            QStringLiteral("Moment of Inertia Required %1 in.^4%2").arg(c.required, c.fails ? " not met" : ""));
   // The unit shows once, after the required inertia: the available one is in it too.
-  EXPECT_EQ(kit::heardText(kit::control<QLabel>(w, "Label28")), QStringLiteral("Available %1 in.^4").arg(c.available));
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(w, "Label28")),
+            QStringLiteral("Moment of Inertia Available %1 in.^4").arg(c.available));
   EXPECT_TRUE(testkit::faintColours(w).isEmpty()) << testkit::faintColours(w).join('\n').toStdString();
   EXPECT_TRUE(testkit::unheardControls(w).isEmpty()) << testkit::unheardControls(w).join('\n').toStdString();
   testkit::savePng(w, QStringLiteral("external_ring_verdict_%1").arg(c.fails ? "short" : "enough"));
