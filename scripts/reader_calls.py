@@ -8,11 +8,11 @@ from the program's own answers over the whole log. An object the answers
 never tie to those is named "?".
 
 With the recording's folder, also prints per measured key the program's CPU
-time (cpu.log, in clock ticks) and the time from the key (pressed.log) to the
+time (cpu.log, in ns) and the time from the key (pressed.log) to the
 first words the speech server was given that are not the key's own echo
 (speech-dispatcher.log).
 
-usage: reader_calls.py recording-folder calls.txt clock-ticks
+usage: reader_calls.py recording-folder calls.txt
 """
 import collections
 import re
@@ -145,18 +145,17 @@ def main():
         f.write('\n'.join(rows) + '\n')
     for a, n in counts.items():
         print('%s: %d calls' % (a, n))
-    tick = float(sys.argv[3])
     said = spoken(work + '/speech-dispatcher.log')
     pressed = [line.split('\t') for line in open(work + '/pressed.log').read().splitlines()]
     cpu = [line.split('\t') for line in open(work + '/cpu.log').read().splitlines()]
-    for (what, key, at), (_, ticks) in zip(pressed, cpu):
+    for (what, key, at), (_, ns) in zip(pressed, cpu):
         if what == '-':
             continue
         at = float(at)
         echo = key.lower() + ' '
         first = next(((t, words) for t, words in said if t > at and words != echo), None)
         heard = '%.2f s to "%s"' % (first[0] - at, first[1][:60]) if first else 'nothing said'
-        print('%s: program CPU %.0f ms; %s' % (what, int(ticks) * 1000 / tick, heard))
+        print('%s: program CPU %.1f ms; %s' % (what, int(ns) / 1e6, heard))
 
 
 def spoken(log):

@@ -3,7 +3,9 @@
 # user presses a Tab, an Execute and a refused Execute in the ASME VIII-2
 # design window (bench/listener/div2_stage), for the benchmark that asks the
 # same (bench/listener/reader_calls.txt, replayed by BM_Div2OrcaCalls).
-# Also prints, per key, the program's CPU time (its /proc utime + stime)
+# Also prints, per key, the program's CPU time (the run time of all its
+# threads, /proc/<pid>/task/*/schedstat, in ns: utime + stime count whole
+# 10 ms ticks)
 # until the bus has fallen quiet, the calls answered, and the time from the
 # key to the first words Orca gave its speech server (the server's log).
 # Orca keeps no debug log here: logging, it asked again for what it logged.
@@ -60,7 +62,7 @@ stage=\$!
 for _ in \$(seq 120); do [ -e "$work/ready" ] && break; sleep 0.5; done
 [ -e "$work/ready" ] || { echo "$me: the stage never showed" >&2; cat "$work/stage.log" >&2; exit 1; }
 quiet "$work/monitor.log" 0.5 4
-cpu() { awk '{ print \$14 + \$15 }' /proc/\$stage/stat; }
+cpu() { cat /proc/\$stage/task/*/schedstat | awk '{ s += \$1 } END { printf "%d\\n", s }'; }
 while read -r what key; do
   dbus-send --address="\$bus" --type=signal /mark org.karvell.Mark.Key string:"\$what" string:"\$key"
   sleep 0.2
@@ -78,4 +80,4 @@ dbus-send --address="\$bus" --type=signal /mark org.karvell.Mark.Key string:end 
 sleep 0.5
 EOF
 DISPLAY=$display dbus-run-session -- bash "$work/session.sh" 2> >(grep -v '^dbus-daemon\[' >&2)
-python3 scripts/reader_calls.py "$work" "$out" "$(getconf CLK_TCK)"
+python3 scripts/reader_calls.py "$work" "$out"

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QClipboard>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDoubleValidator>
 #include <QSlider>
@@ -28,7 +29,9 @@
 #include <QApplication>
 #include <QVBoxLayout>
 #include <climits>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "heldcontrols.h"
 #include "kit/ui/bridgeguard.h"
@@ -494,6 +497,90 @@ TEST(BridgeGuard, ActionAnsweredBeforeItsHandlerRuns) {
     EXPECT_EQ(pressed, 1);
     QObject::disconnect(c);
   }
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+}
+
+
+// A name, a description, a count of children, a caret or a count of
+// characters a reader asks is answered as the bridge answers it and kept:
+// asked again while the program has done nothing, it is answered from what
+// was kept (on the bus thread, without waking the program's). Anything the
+// program does since (an event it handles, a change told a reader, an edit
+// or a caret a reader makes) drops it, and the next answer reads the
+// program as it stands.
+TEST(BridgeGuard, KeptAnswersGivenOnlyUntilTheProgramDoesAnything) {
+  HeldForm* w = shownForm();
+  testkit::BusListener reader;
+  const QString accessible = QStringLiteral("org.a11y.atspi.Accessible"), text = QString::fromLatin1(kText);
+  const auto value = [](const std::optional<QDBusMessage>& a) -> std::string {
+    if (!a || a->type() != QDBusMessage::ReplyMessage || a->arguments().size() != 1) return "(none)";
+    const QVariant v = a->arguments().at(0);
+    if (v.canConvert<QDBusVariant>()) return qvariant_cast<QDBusVariant>(v).variant().toString().toStdString();
+    return "{" + QStringList(v.value<QMap<QString, QString>>().keys()).join(QLatin1Char(',')).toStdString() + "}";
+  };
+  struct Case {
+    const char* what;
+    QWidget* control;
+    QString interface, property;
+    std::function<void()> change;
+    bool kept;  // still answered from what was kept after the change
+    const char* before;
+    const char* after;
+  };
+  QEvent nothingChanged(QEvent::User);
+  const std::vector<Case> cases = {
+      {"nothing done", w->version, accessible, QStringLiteral("Name"), [] {}, true, "KARVELL Version 4",
+       "KARVELL Version 4"},
+      {"an event handled, changing nothing", w->version, accessible, QStringLiteral("Name"),
+       [&] { QCoreApplication::sendEvent(w, &nothingChanged); }, false, "KARVELL Version 4", "KARVELL Version 4"},
+      {"a label's words changed", w->version, accessible, QStringLiteral("Name"),
+       [&] { w->version->setText(QStringLiteral("KARVELL Version 5")); }, false, "KARVELL Version 4",
+       "KARVELL Version 5"},
+      {"a key typed in the field", w->field, text, QStringLiteral("CharacterCount"),
+       [&] {
+         w->field->setFocus();
+         QTest::keyClick(w->field, Qt::Key_End);
+         QTest::keyClick(w->field, Qt::Key_7);
+       },
+       false, "3", "4"},
+      {"the caret set by a reader", w->numeric, text, QStringLiteral("CaretOffset"),
+       [&] { kit::answeredBeforeTheBridge(call(w->numeric, kText, "SetCaretOffset", {1})); }, false, "4", "1"},
+      {"an edit by a reader", w->numeric, text, QStringLiteral("CharacterCount"),
+       [&] {
+         kit::answeredBeforeTheBridge(call(w->numeric, kEditable, "SetTextContents", {QStringLiteral("2.5")}));
+       },
+       false, "4", "3"},
+      {"attributes, an event handled", w->field, accessible, QString(),
+       [&] { QCoreApplication::sendEvent(w, &nothingChanged); }, false, "{}", "{}"},
+      {"a control of the window deleted", w, accessible, QStringLiteral("ChildCount"), [&] { delete w->ok; }, false,
+       "11", "10"},
+  };
+  w->numeric->setCursorPosition(4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QDBusMessage q = c.property.isEmpty() ? call(c.control, "org.a11y.atspi.Accessible", "GetAttributes")
+                                                : propertyCall(c.control, "Get", {c.interface, c.property});
+    ASSERT_FALSE(kit::answeredBeforeTheBridge(q));
+    const std::optional<QDBusMessage> first = kit::answeredAndKept(q);
+    EXPECT_EQ(value(first), c.before);
+    // Of the bridge's type: a property in a variant, the attributes a{ss}.
+    ASSERT_TRUE(first && first->arguments().size() == 1);
+    EXPECT_STREQ(QDBusMetaType::typeToSignature(first->arguments().at(0).metaType()),
+                 c.property.isEmpty() ? "a{ss}" : "v");
+    EXPECT_EQ(value(kit::answeredFromKept(q)), c.before);
+    // Another object's same question is its own.
+    EXPECT_EQ(value(kit::answeredFromKept(propertyCall(w->ok, "Get", {c.interface, c.property}))), "(none)");
+    EXPECT_EQ(value(kit::answeredFromKept(call(w->ok, "org.a11y.atspi.Accessible", "GetAttributes"))), "(none)");
+    c.change();
+    EXPECT_EQ(value(kit::answeredFromKept(q)), c.kept ? c.before : "(none)");
+    EXPECT_EQ(value(kit::answeredAndKept(q)), c.after);
+  }
+  // Only what is kept: a text, a state, a property of another interface.
+  EXPECT_FALSE(kit::answeredAndKept(call(w->field, kText, "GetText", {0, 2})));
+  EXPECT_FALSE(kit::answeredAndKept(call(w->field, "org.a11y.atspi.Accessible", "GetState")));
+  EXPECT_FALSE(kit::answeredAndKept(propertyCall(w->field, "Get", {QStringLiteral("org.a11y.atspi.Value"),
+                                                                   QStringLiteral("CurrentValue")})));
   kit::Forms::unloadAll();
   testkit::flushDeletes();
 }

@@ -1,6 +1,7 @@
 #include "kit/ui/appearing.h"
 
 #include "kit/ui/accessible.h"
+#include "kit/ui/bridgeguard.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/legiblecolours.h"
 #include "kit/ui/messagewindow.h"
@@ -412,6 +413,7 @@ Settling& settling() {
 // Passes an event on to the reader through Qt's bridge (a test listening on
 // the bus hears it first).
 void pass(QAccessibleEvent* e) {
+  dropKeptAnswers();
   if (bus()) bus()(e);
   const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(e);
@@ -476,6 +478,7 @@ void passFocus(QAccessibleEvent* e, QWidget* w) {
 
 // Every event Qt sends a listening reader comes here first.
 void gate(QAccessibleEvent* e) {
+  dropKeptAnswers();
   QObject* o = e->object();
   if (kitTelling() || !o || !o->isWidgetType()) return pass(e);
   auto* w = static_cast<QWidget*>(o);

@@ -10,13 +10,21 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusVariant>
+#include <QDBusConnectionInterface>
 #include <QDBusVirtualObject>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMap>
+#include <QMutex>
+#include <QPointer>
+#include <QSemaphore>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <private/qaccessiblebridgeutils_p.h>
 #include <utility>
 #include <vector>
@@ -414,10 +422,156 @@ std::optional<QDBusMessage> propertiesCall(const QDBusMessage& m, QAccessibleInt
   return std::nullopt;
 }
 
+// ---- Answers kept for the questions a reader asks again ----
+//
+// Orca takes every application's names and descriptions out of libatspi's
+// cache (its default script sets the cache mask so), so it asks an
+// object's name afresh each time it uses it: five times in a row for the
+// group a field is in, 114 of the 251 questions after a Tab. Each question
+// went from the bus thread to the program's thread and its answer back,
+// three threads woken for a few microseconds of work: about 0.1 ms of the
+// program's CPU a question, 50 ms a Tab. What the program answers cannot
+// change while it does nothing else, so a name, a description, a count of
+// children, a caret or a count of characters answered is kept and answered
+// again on the bus thread itself until the program next does anything: an
+// event it handles (a key, a click, a timer, a window shown, an object
+// deleted), anything Qt tells a reader (every change Qt reports passes
+// there, the kit's own included), a call that acts (an action, an edit, a
+// property set). The answers are the bridge's own, made as it makes them.
+
+class KeptAnswers {
+ public:
+  quint64 now() const { return generation_.load(std::memory_order_acquire); }
+  void drop() { generation_.fetch_add(1, std::memory_order_acq_rel); }
+  std::optional<QVariant> find(const QString& key) const {
+    QMutexLocker lock(&mutex_);
+    if (keptAt_ != now()) return std::nullopt;
+    const auto it = kept_.constFind(key);
+    if (it == kept_.cend()) return std::nullopt;
+    return *it;
+  }
+  // Kept only where the program has done nothing since `at`, when the
+  // answer was read.
+  void keep(quint64 at, const QString& key, const QVariant& answer) {
+    QMutexLocker lock(&mutex_);
+    if (at != now()) return;
+    if (keptAt_ != at) {
+      kept_.clear();
+      keptAt_ = at;
+    }
+    kept_.insert(key, answer);
+  }
+
+ private:
+  mutable QMutex mutex_;
+  std::atomic<quint64> generation_{1};
+  quint64 keptAt_ = 0;
+  QHash<QString, QVariant> kept_;
+};
+
+KeptAnswers& kept() {
+  static KeptAnswers k;
+  return k;
+}
+
+// While the program reads what a reader asks, the events it sends itself
+// (a dynamic property the kit's reading notes, an object it makes for the
+// reading) change nothing a reader is answered; a call that acts drops the
+// answers kept itself.
+std::atomic<int>& reading() {
+  static std::atomic<int> depth{0};
+  return depth;
+}
+struct Reading {
+  Reading() { ++reading(); }
+  ~Reading() { --reading(); }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+};
+
+// The question a call asks, where its answer is kept: a property of the
+// Accessible or Text interface named as libatspi names it, or the object's
+// attributes. Empty for any other call.
+QString keptQuestion(const QDBusMessage& m) {
+  if (m.type() != QDBusMessage::MethodCallMessage) return {};
+  const QString sig = signatureOf(m);
+  if (m.interface() == kAccessible && m.member() == QLatin1String("GetAttributes") && sig.isEmpty())
+    return m.path() + QStringLiteral("\nGetAttributes");
+  if (m.interface() != kProperties || m.member() != QLatin1String("Get") || sig != QLatin1String("ss")) return {};
+  const QVariantList args = m.arguments();
+  const QString interface = args.at(0).toString(), property = args.at(1).toString();
+  static const QSet<QString> accessible = {QStringLiteral("Name"), QStringLiteral("Description"),
+                                           QStringLiteral("ChildCount")};
+  static const QSet<QString> text = {QStringLiteral("CaretOffset"), QStringLiteral("CharacterCount")};
+  if (!(interface == kAccessible && accessible.contains(property)) && !(interface == kText && text.contains(property)))
+    return {};
+  return m.path() + QLatin1Char('\n') + interface + QLatin1Char('\n') + property;
+}
+
+// The answer to a kept question as the bridge makes it, ready to send: its
+// GetName, GetDescription, GetChildCount, GetCaretOffset and
+// GetCharacterCount (a property, in a variant), and its GetAttributes (Qt
+// 6.4 has none to give: an empty a{ss}).
+std::optional<QVariant> keptAnswer(const QDBusMessage& m) {
+  QAccessibleInterface* a = target(m.path());
+  if (!a || !a->isValid()) return std::nullopt;
+  if (m.interface() == kAccessible) {
+    static const QMetaType attributes = qDBusRegisterMetaType<QMap<QString, QString>>();
+    Q_UNUSED(attributes);
+    return QVariant::fromValue(QMap<QString, QString>());
+  }
+  const auto property = [](const QVariant& v) { return QVariant::fromValue(QDBusVariant(v)); };
+  const QVariantList args = m.arguments();
+  const QString name = args.at(1).toString();
+  if (args.at(0).toString() == kAccessible) {
+    if (name == QLatin1String("Name")) return property(a->text(QAccessible::Name));
+    if (name == QLatin1String("Description")) return property(a->text(QAccessible::Description));
+    return property(a->childCount());
+  }
+  QAccessibleTextInterface* t = a->textInterface();
+  if (!t) return std::nullopt;
+  return property(name == QLatin1String("CaretOffset") ? t->cursorPosition() : t->characterCount());
+}
+
+QDBusMessage replyWith(const QDBusMessage& m, const QVariant& answer) { return m.createReply(answer); }
+
+// A kept question answered and its answer kept, as the program stood at
+// `at`; nothing for any other call.
+std::optional<QDBusMessage> answeredAndKept(const QDBusMessage& m, quint64 at) {
+  const QString key = keptQuestion(m);
+  if (key.isEmpty()) return std::nullopt;
+  const Reading r;
+  const std::optional<QVariant> answer = keptAnswer(m);
+  if (!answer) return std::nullopt;
+  kept().keep(at, key, *answer);
+  return replyWith(m, *answer);
+}
+
+std::optional<QDBusMessage> keptReply(const QDBusMessage& m) {
+  const QString key = keptQuestion(m);
+  if (key.isEmpty()) return std::nullopt;
+  const std::optional<QVariant> answer = kept().find(key);
+  if (!answer) return std::nullopt;
+  return replyWith(m, *answer);
+}
+
+// Whether a call can change what the program answers: one that acts, a
+// property set, or one the guard does not know (answered with an error).
+bool mayChange(const QDBusMessage& m) {
+  const QString interface = m.interface(), member = m.member();
+  if (interface == kProperties) return member == QLatin1String("Set");
+  if (interface == kIntrospectable) return false;
+  const Interface* i = bridgeInterface(interface);
+  return !i || acts(interface, member);
+}
+
 }  // namespace
 
 std::optional<QDBusMessage> answeredBeforeTheBridge(const QDBusMessage& m) {
   if (m.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
+  // What a call changes is made below or by the bridge, after this: nothing
+  // is kept meanwhile, the program's thread being here.
+  if (mayChange(m)) kept().drop();
   const QString interface = m.interface(), member = m.member(), sig = signatureOf(m);
   // Described by QtDBus from the bridge's own description.
   if (member == QLatin1String("Introspect") && (interface.isEmpty() || interface == kIntrospectable))
@@ -480,15 +634,28 @@ std::optional<QDBusMessage> answeredBeforeTheBridge(const QDBusMessage& m) {
 
 namespace {
 
-// In front of the bridge at its path: what the guard does not answer goes
-// on to it. A child of the bridge, so it lives as long as the bridge does.
+// In front of the bridge: what the guard does not answer goes on to it. A
+// child of the bridge, so it lives as long as the bridge does.
 class BridgeGuard : public QDBusVirtualObject {
  public:
   explicit BridgeGuard(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), bridge_(bridge) {}
 
   QString introspect(const QString& path) const override { return bridge_->introspect(path); }
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+    const Reading r;
+    const quint64 at = kept().now();
+    const bool handled = answer(message, connection, at);
+    if (mayChange(message)) kept().drop();
+    return handled;
+  }
+
+ private:
+  bool answer(const QDBusMessage& message, const QDBusConnection& connection, quint64 at) {
     if (const std::optional<QDBusMessage> reply = answeredBeforeTheBridge(message)) {
+      connection.send(*reply);
+      return true;
+    }
+    if (const std::optional<QDBusMessage> reply = answeredAndKept(message, at)) {
       connection.send(*reply);
       return true;
     }
@@ -500,8 +667,87 @@ class BridgeGuard : public QDBusVirtualObject {
     return handled;
   }
 
- private:
   QDBusVirtualObject* bridge_;
+};
+
+// The program's thread's own object that the bus thread hands calls to.
+QObject* handOver() {
+  static QObject* const o = new QObject;
+  return o;
+}
+
+// The guard calls go to, in the program's thread (set and read there only).
+QPointer<BridgeGuard>& theGuard() {
+  static QPointer<BridgeGuard> g;
+  return g;
+}
+
+// What QtDBus answers a call the object at the bridge's path did not take:
+// below the path (every object of the program), that there is none there.
+QDBusMessage notTaken(const QDBusMessage& m) {
+  if (m.path() != objectsPath())
+    return m.createErrorReply(QDBusError::UnknownObject, QStringLiteral("No such object path '%1'").arg(m.path()));
+  if (m.interface().isEmpty())
+    return m.createErrorReply(QDBusError::UnknownMethod,
+                              QStringLiteral("No such method '%1' in any interface at object path '%2' (signature '%3')")
+                                  .arg(m.member(), m.path(), m.signature()));
+  return m.createErrorReply(QDBusError::UnknownInterface,
+                            QStringLiteral("No such interface '%1' at object path '%2'").arg(m.interface(), m.path()));
+}
+
+// At the bridge's path on the bus thread: a kept answer is given there; every
+// other call goes to the guard in the program's thread, as QtDBus took it
+// there before. A call the program makes to itself (the guard's own Get of
+// each property for a GetAll) is answered here at once, as the program's
+// thread waits for it.
+class FrontDesk : public QDBusVirtualObject {
+ public:
+  QString introspect(const QString& path) const override {
+    // Asked of the bridge in the program's thread; not waited for longer
+    // than a call the program makes meanwhile could hold it.
+    auto asked = std::make_shared<std::pair<QSemaphore, QString>>();
+    QMetaObject::invokeMethod(
+        handOver(),
+        [asked, path] {
+          if (BridgeGuard* g = theGuard()) asked->second = g->introspect(path);
+          asked->first.release();
+        },
+        Qt::QueuedConnection);
+    return asked->first.tryAcquire(1, 2000) ? asked->second : QString();
+  }
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+    if (message.member() == QLatin1String("Introspect") &&
+        (message.interface().isEmpty() || message.interface() == kIntrospectable) && message.signature().isEmpty())
+      return false;  // QtDBus answers it with introspect() above
+    if (message.service() == connection.baseService()) {
+      QPointer<BridgeGuard>& g = theGuard();
+      if (!g || !g->handleMessage(message, connection)) connection.send(notTaken(message));
+      return true;
+    }
+    if (const std::optional<QDBusMessage> reply = keptReply(message)) {
+      connection.send(*reply);
+      return true;
+    }
+    QMetaObject::invokeMethod(
+        handOver(),
+        [message, connection] {
+          BridgeGuard* g = theGuard();
+          if (!g || !g->handleMessage(message, connection)) connection.send(notTaken(message));
+        },
+        Qt::QueuedConnection);
+    return true;
+  }
+};
+
+// Anything the program's thread handles may change what it answers, but a
+// call handed over to it and what the program sends itself reading it.
+class ChangeWatch : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (reading() == 0 && (watched != handOver() || e->type() != QEvent::MetaCall)) kept().drop();
+    return false;
+  }
 };
 
 void putGuardInFront() {
@@ -509,11 +755,29 @@ void putGuardInFront() {
   if (!bus.isConnected()) return;
   QObject* there = bus.objectRegisteredAt(objectsPath());
   auto* bridge = qobject_cast<QDBusVirtualObject*>(there);
-  if (!bridge || dynamic_cast<BridgeGuard*>(bridge)) return;
+  if (!bridge || dynamic_cast<BridgeGuard*>(bridge) || dynamic_cast<FrontDesk*>(bridge)) return;
   bus.unregisterObject(objectsPath());
   auto* guard = new BridgeGuard(bridge);
-  if (bus.registerVirtualObject(objectsPath(), guard, QDBusConnection::SubPath)) return;
+  theGuard() = guard;
+  // The bus thread: where QtDBus keeps the connection's own objects.
+  QThread* busThread = bus.interface() ? bus.interface()->thread() : nullptr;
+  if (busThread && busThread != guard->thread()) {
+    // Registered here (QtDBus gives it a child here), then moved with it;
+    // it lives as long as the program.
+    static FrontDesk* desk = nullptr;
+    handOver();
+    auto* d = new FrontDesk;
+    if (bus.registerVirtualObject(objectsPath(), d, QDBusConnection::SubPath)) {
+      d->moveToThread(busThread);
+      desk = d;
+      return;
+    }
+    delete d;
+  } else if (bus.registerVirtualObject(objectsPath(), guard, QDBusConnection::SubPath)) {
+    return;
+  }
   // Taken meanwhile by another: the bridge is left as it was.
+  theGuard() = nullptr;
   delete guard;
   bus.registerVirtualObject(objectsPath(), bridge, QDBusConnection::SubPath);
 }
@@ -530,10 +794,18 @@ class BridgeWatch : public QAccessible::ActivationObserver {
 
 }  // namespace
 
+void dropKeptAnswers() { kept().drop(); }
+
+std::optional<QDBusMessage> answeredAndKept(const QDBusMessage& call) { return answeredAndKept(call, kept().now()); }
+
+std::optional<QDBusMessage> answeredFromKept(const QDBusMessage& call) { return keptReply(call); }
+
 void guardBridgeCalls() {
   static BridgeWatch* const watch = [] {
     auto* w = new BridgeWatch;
     QAccessible::installActivationObserver(w);
+    handOver();
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(new ChangeWatch(app));
     return w;
   }();
   static bool asked = false;

@@ -44,6 +44,11 @@
 //   or "not done" for an action the object does not have) and made when the
 //   event loop next runs, as the program then stands; a push button's click
 //   lands 100 ms later only where it can still be pressed then.
+// - a name, a description, a count of children, a caret or a count of
+//   characters is answered as the bridge answers it and kept: asked again
+//   (Orca asks a name afresh each time it uses it) while the program has
+//   done nothing since, it is answered on the bus thread itself, without
+//   waking the program's thread (bridgeguard.cpp, "Answers kept").
 // Every other call goes on to the bridge as it came. The program's own
 // accessible objects refuse the same calls made in the program itself.
 
@@ -58,6 +63,23 @@ namespace kit {
 // answer itself. A second call does nothing. Every window runs it as it is
 // made.
 void guardBridgeCalls();
+
+// A call the guard lets through that asks what is kept (an Accessible
+// Name, Description or ChildCount, a Text CaretOffset or CharacterCount):
+// answered as the bridge answers it, and the answer kept. Nothing for any
+// other call.
+std::optional<QDBusMessage> answeredAndKept(const QDBusMessage& call);
+
+// What the bus thread answers of a call without waking the program's
+// thread: the answer kept for the same question, where the program has done
+// nothing since it was kept; nothing where the call goes on to the
+// program's thread.
+std::optional<QDBusMessage> answeredFromKept(const QDBusMessage& call);
+
+// What the program answers a reader may have changed: the answers kept for
+// a reader's repeated questions (a name, a count of children, a caret) are
+// no longer given. Everything Qt or the kit tells a reader comes here first.
+void dropKeptAnswers();
 
 // What the guard answers itself of a call to one of the bridge's objects,
 // having made the call where it makes it (an edit, a press): the reply, or
