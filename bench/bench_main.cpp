@@ -6,6 +6,7 @@
 
 #include "kit/ui/msgbox.h"
 #include "register_windows.h"
+#include "window_execute.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QDir::setCurrent(work.path());
   registerAllWindows();
   kit::setMsgBoxHandler([](const kit::MsgRequest&) { return kit::MsgAnswer::Ok; });
+  registerWindowExecuteBenchmarks();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

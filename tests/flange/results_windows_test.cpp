@@ -64,6 +64,13 @@ TEST_P(EveryCase, CaptionsLandOnTheirLabelsWithTheCaseFrame) {
   EXPECT_EQ(verdict->text(), k.pass ? "Stresses within limits" : "Joint  is over-stressed !!");
   EXPECT_EQ(flangeui::foreColor(verdict), k.pass ? kBlue : kRed);
   EXPECT_EQ(kit::Forms::isLoaded("nonmand") && !kit::Forms::find("nonmand")->isHidden(), k.warning);
+  // The run's reference data for the matching blind lands on the blind's
+  // labels once the blind is asked for.
+  const kit::CaptionSheet::Labels blind = hand::run(k).sheet.window(Win::Blind);
+  if (blind.isEmpty()) return;
+  testkit::resetMessages();
+  kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command3")->click();
+  EXPECT_TRUE(flangeui::applySheet(kit::Forms::find("blindflange"), blind).isEmpty());
 }
 INSTANTIATE_TEST_SUITE_P(Flange, EveryCase, testing::ValuesIn(hand::cases()),
                          [](const testing::TestParamInfo<hand::Case>& i) { return std::string(i.param.name); });
@@ -222,13 +229,19 @@ TEST(ResultsWindows, EveryRunStartsFromFreshWindows) {
   present(hand::byName("ThinWeldNeck"));
   EXPECT_EQ(flangeui::foreColor(label("asmeout1", "lblshstatm")), kRed);
   ASSERT_TRUE(kit::Forms::isLoaded("nonmand"));
+  // The matching blind, opened from the results, takes the run's reference data.
+  const auto openBlind = [] { kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command3")->click(); };
+  openBlind();
   label("blindflange", "wop")->setText("999");
   present(hand::byName("GoldenWeldNeck"));
   EXPECT_EQ(label("asmeout1", "lblottstr")->text(), "Stresses within limits");
   EXPECT_EQ(flangeui::foreColor(label("asmeout1", "lblottstr")), kBlue);
   EXPECT_EQ(flangeui::foreColor(label("asmeout1", "lblshstatm")), -1);
   EXPECT_FALSE(kit::Forms::isLoaded("nonmand"));
+  EXPECT_FALSE(kit::Forms::isLoaded("blindflange"));
+  openBlind();
   EXPECT_NE(label("blindflange", "wop")->text(), "999");
+  EXPECT_FALSE(label("blindflange", "wop")->text().isEmpty());
 }
 
 TEST(ResultsWindows, RefusedInputShowsTheFatalMessageAndNoResults) {

@@ -205,8 +205,19 @@ void blindflange::onEdit(QLineEdit* field) {
     if (auto* design = kit::Forms::find<Flangeinput1>()) design->keepBlindEfficiency({handedOver_, Text4->text()});
 }
 
+namespace {
+kit::CaptionSheet::Labels& reference() {
+  static kit::CaptionSheet::Labels kept;
+  return kept;
+}
+}  // namespace
+
+void blindflange::keepReference(const kit::CaptionSheet::Labels& data) { reference() = data; }
+
 void blindflange::handOver(const flange::FlangeInput& c) {
+  const bool made = !kit::Forms::find<blindflange>();
   blindflange* b = kit::form<blindflange>();
+  if (made) flangeui::applySheet(b, reference());
   b->killvals();
   if (c.facing == Facing::FullFace) {
     kit::msgBox("Blind flanges cannot currently be designed for full flace flanges.", kit::MsgButtons::Ok,

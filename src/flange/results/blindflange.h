@@ -2,6 +2,7 @@
 #include <QStringList>
 
 #include "flange/calc/asmeflangecalc.h"
+#include "kit/captionsheet.h"
 #include "kit/ui/forms.h"
 
 class QGroupBox;
@@ -25,6 +26,11 @@ class blindflange : public kit::Form {
 
   // The "Matching Blind" button of the results window for the calculated case.
   static void handOver(const flange::FlangeInput& flangeCase);
+  // The mating flange's reference data of the run on view, from the flange
+  // calculation: written into the window as a hand-over makes it. (Every
+  // Execute closes the window; made anew at each, unread unless the blind
+  // is asked for, it cost the run about 2 ms.)
+  static void keepReference(const kit::CaptionSheet::Labels& data);
 
   void killvals();
   void Command2_Click();  // Execute

@@ -43,7 +43,7 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
   apply(out, Win::Out1);
   apply(kit::form<asmeout2>(), Win::Out2);
   if (!r.sheet.window(Win::Out3).isEmpty()) apply(kit::form<asmeout3>(), Win::Out3);
-  if (!r.sheet.window(Win::Blind).isEmpty()) apply(kit::form<blindflange>(), Win::Blind);
+  blindflange::keepReference(r.sheet.window(Win::Blind));
   // The calculation's intermediate values go to the value display's
   // numbered labels, which loads it hidden.
   const auto& checks = r.sheet.window(Win::Check);

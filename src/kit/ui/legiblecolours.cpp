@@ -1,6 +1,7 @@
 #include "kit/ui/legiblecolours.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -63,11 +64,23 @@ QColor shadeReading(const QColor& c, const QColor& other, bool darker) {
 
 // The nearest shade of c that reads against `other`: away from it in
 // lightness first, the other way where that cannot.
-QColor nearestReading(const QColor& c, const QColor& other) {
+QColor searchReading(const QColor& c, const QColor& other) {
   if (reads(c, other)) return c;
   const bool darker = relativeLuminance(other) >= relativeLuminance(c);
   const QColor first = shadeReading(c, other, darker);
   return first.isValid() ? first : shadeReading(c, other, !darker);
+}
+
+// searchReading, each pair worked out once: a results window settles the
+// same few pairs on each of its coloured controls at every show, and a search
+// costs up to 250 contrast ratios (six powers each).
+QColor nearestReading(const QColor& c, const QColor& other) {
+  if (c.spec() != QColor::Rgb || other.spec() != QColor::Rgb) return searchReading(c, other);
+  thread_local QHash<QPair<quint64, quint64>, QColor> known;
+  const QPair<quint64, quint64> key(quint64(c.rgba64()), quint64(other.rgba64()));
+  if (const auto it = known.constFind(key); it != known.cend()) return *it;
+  if (known.size() >= 4096) known.clear();
+  return *known.insert(key, searchReading(c, other));
 }
 
 // What a control's letters are drawn on: a field's base, a button's face,

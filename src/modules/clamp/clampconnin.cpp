@@ -759,7 +759,7 @@ void clampconnin::Command1_Click() {
   out->raise();
   // The results window's checks run once Execute has finished, whatever
   // order the window system activates the windows in.
-  QTimer::singleShot(0, out, &clampconnout::formActivate);
+  QTimer::singleShot(0, out, &clampconnout::settleRun);
 }
 
 QStringList clampconnin::inputTexts() const {

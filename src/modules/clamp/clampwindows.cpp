@@ -422,7 +422,14 @@ void clampconnout::Command2_Click() {
 
 QString clampconnout::caption(const char* name) const { return kit::control<QLabel>(this, name)->text(); }
 
-void clampconnout::setJudged(const clamp::Judged& j) { judged_ = j; }
+void clampconnout::setJudged(const clamp::Judged& j) {
+  judged_ = j;
+  settled_ = false;
+}
+
+void clampconnout::settleRun() {
+  if (!settled_) formActivate();
+}
 
 void clampconnout::setallows() {
   kit::applyCaptions(this, clamp::setallows(caption("sha"), caption("sho"), caption("sca"), caption("sco")),
@@ -443,6 +450,7 @@ void clampconnout::formActivate() {
   doplot2();
   if (QLabel* l = lsfromout()) ls->setText(kit::FormatText(l->text(), QStringLiteral(" #0.00")));
   kit::applyCaptions(this, clamp::graphicalCheck(judged_), QString::fromLatin1(kName));
+  settled_ = true;
 }
 
 bool clampconnout::queryUnload(CloseReason) {

@@ -25,6 +25,10 @@ class clampconnout : public kit::Form {
   // verdict, the section plot and the quarter end view, the Ls box refilled
   // from the input window, the graphical-limit check and its warning frame.
   void formActivate() override;
+  // The activation sequence once for the run set by setJudged, unless the
+  // window's activation has run it already: Execute asks for it whichever
+  // order the window system activates the windows in.
+  void settleRun();
   bool queryUnload(CloseReason) override;
   // The printed output window goes with this window.
   void formUnload() override;
@@ -68,6 +72,7 @@ class clampconnout : public kit::Form {
   QString caption(const char* name) const;
   clamp::PlotDims plotDims() const;
   clamp::Judged judged_;
+  bool settled_ = false;  // formActivate has run since setJudged
   clamp::DrawScale scale_;
   clamp::SectionPlot plot1_;
   clamp::EndView plot2_;

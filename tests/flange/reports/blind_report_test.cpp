@@ -156,7 +156,8 @@ TEST_F(BlindReport, TypedJointEfficiencyStaysWithItsFlangeOnly) {
   testkit::click(button("blindflange", "Command1"));
   testkit::resetMessages();
   ASSERT_TRUE(execute());
-  EXPECT_FALSE(kit::Forms::find(QStringLiteral("blindflange"))->isVisible());
+  const kit::Form* left = kit::Forms::find(QStringLiteral("blindflange"));
+  EXPECT_FALSE(left && left->isVisible());
   testkit::click(button("asmeout1", "Command3"));
   blind = kit::Forms::find(QStringLiteral("blindflange"));
   ASSERT_TRUE(blind && blind->isVisible());
