@@ -1376,9 +1376,10 @@ QString declaredText(const QWidget* value, const QString& ref) {
   const QString name = ref.section(QLatin1Char('#'), 0, 0);
   const QLabel* l = value->parentWidget()->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
   if (!l) l = value->window()->findChild<QLabel*>(name);
-  if (!l)
-    if (const QGroupBox* f = value->window()->findChild<QGroupBox*>(name); f && f->isVisible())
-      return kit::captionAsRead(f->title()).simplified();
+  // A frame the value stands in, by its title.
+  for (const QWidget* f = value->parentWidget(); !l && f && !f->isWindow(); f = f->parentWidget())
+    if (auto* g = qobject_cast<const QGroupBox*>(f); g && g->objectName() == name)
+      return g->isVisible() ? kit::captionAsRead(g->title()).simplified() : QString();
   if (!l || !l->isVisible()) return {};
   if (!ref.contains(QLatin1Char('#'))) return shownText(l);
   static const QRegularExpression apart(QStringLiteral("\\s{2,}"));
@@ -1400,9 +1401,16 @@ QStringList declaredAmiss(const QWidget* w, const QString& shown, const QString&
   static const QRegularExpression unitEnd(QStringLiteral("\\s+\\([^()]*\\)\\s*$"));
   for (const QString& ref : w->property("kit_heardAs").toStringList()) {
     if (ref.isEmpty()) continue;
-    QString words = declaredText(w, ref);
+    QString words = declaredText(w, ref).trimmed();
+    // A caption's colon after its unit too ("Local Stresses (MPa):").
+    const auto chopMarks = [&words] {
+      while (words.endsWith(QLatin1Char(':')) || words.endsWith(QLatin1Char('='))) words = words.chopped(1).trimmed();
+    };
+    chopMarks();
     words.remove(unitEnd);
-    while (words.endsWith(QLatin1Char(':')) || words.endsWith(QLatin1Char('='))) words.chop(1);
+    chopMarks();
+    // A label showing the value itself names nothing more.
+    if (words.simplified() == shown) continue;
     if (!words.trimmed().isEmpty() && !before.contains(words.trimmed()))
       bad << at + QStringLiteral(": not under \"%1\" (%2)").arg(words.trimmed(), ref);
   }

@@ -108,9 +108,12 @@ const std::multimap<QString, Case>& cases() {
          {"SHin", "20000"}, {"fcin", "1.0"}, {"basetemp", "70"}, {"Optemp", "230"}, {"Material", "Carbon steel"},
          {"expansion", "0.00186"}, {"infric", "0.3"}, {"inrad", "12"}, {"indima", "150"}, {"indimb", "10"},
          {"indimc", "6"}, {"indimd", "15"}, {"indime", "8"}, {"pwgt", "490"}, {"fwgt", "62.4"}, {"iwgt", "11"},
-         {"ithk", "2"}, {"cwgt", "169"}, {"cthk", "0.04"}, {"Command4"}},
+         {"ithk", "2"}, {"cwgt", "169"}, {"cthk", "0.04"}, {"loopin2/Command3"}, {"Command4"}},
         nullptr,
-        {{"Loopin3/netwgt", "Wgt / unit length (ref.)", "lb/ft"}, {"Loopin3/b3mid", "Node 5 Midpoint", "psi"}}}},
+        // The developer view, shown by its Clear (which does nothing): its
+        // register headings, not the load headings over them.
+        {{"Loopin3/netwgt", "Wgt / unit length (ref.)", "lb/ft"}, {"Loopin3/b3mid", "Node 5 Midpoint", "psi"},
+         {"loopin2/regcol2", "Register column", ""}, {"loopin2/regrow3", "Register row", ""}}}},
       // The English Z offset: its twelve end loads.
       {QStringLiteral("Pipeloop"),
        {"eng",
@@ -155,12 +158,16 @@ const std::multimap<QString, Case>& cases() {
         nullptr,
         // The ring's summary by the captions beside it, not by its row number.
         {{"Label41", "Min. ring dia. for thk. Tr", ""}, {"Label45", "Max allowed ring dia. (2.d2)", ""}}}},
-      // The worked mitre, SI.
+      // The worked mitre, SI: each result by the caption the screen shows.
       {QStringLiteral("Varicomp"),
        {"si",
         {{"cmdmitre"}, {"pin", "10"}, {"dhin", "610"}, {"thin", "9.52"}, {"tolhin", "12.5"}, {"cain", "1.5"},
          {"ehin", "1"}, {"shin", "138"}, {"win", "1"}, {"bangin", "15"}, {"bradin", "1000"}, {"mitrin", "3"},
-         {"Command7"}}}},
+         {"Command7"}},
+        nullptr,
+        {{"b313mitreout/Label15", "Allow. pressure, eq. 4a", "bar G."},
+         {"b313mitreout/Label14", "Mid wall rad. r2", "mm."},
+         {"b313mitreout/Label27", "r2( 1 + tan (theta)", ""}}}},
       // The worked blind and cap, SI.
       {QStringLiteral("Varicomp"),
        {"si",
@@ -181,8 +188,15 @@ const std::multimap<QString, Case>& cases() {
          {"Poisin", "0.3"}, {"FAin", "-50000"}, {"MLin", "100000"}, {"MTin", "20000"}, {"Cwtin", "20"},
          {"Commexec"}, {"Redout/Command1"}},
         nullptr,
+        // The unit ending a row's caption after the value; a ratio by its
+        // caption alone, not as "Required"; a local stress under its table's
+        // title.
         {{"Redout/Fxasigsm", "Meridional Stress sigma sm", "MPa"},
-         {"Redout/Fxalim", "Allowable Compressive Stress Fxa", "MPa"}}}},
+         {"Redout/Fxalim", "Allowable Compressive Stress Fxa", "MPa"},
+         {"Redout/Label21", "Min wall thk., large cylinder Required", "mm."},
+         {"Redout/Label24", "Half Apex Angle max 60 Actual", "deg."},
+         {"Redout/Label35", "tc / tl ratio 1 <= tc / tl <= 2", ""},
+         {"redout1/Label122", "External Pressure + external loads, Local Stresses sigma sm pos Large End Cyl.", "MPa"}}}},
       // Trunnion case 1, SI.
       {QStringLiteral("ArtY5000"),
        {"si",
@@ -301,6 +315,19 @@ const std::multimap<QString, Case>& cases() {
         nullptr,
         {{"Label148", "Centre Line Bare minimum calc'd thk.", "mm"},
          {"Label151", "Centre Line Min wall incl. corr. and tol.", "mm"}}}},
+      // Chapter IX, SI: the cyclic stress in the stress unit beside it.
+      {QStringLiteral("wallthkin"),
+       {"si",
+        {{"Opt313chIX"}, {"Optsta1155"}, {"tempin", "273.1"}, {"presin", "1.0"}, {"odin", "0.5"}, {"strin", "1.5"},
+         {"efacin", "12.5"}, {"wfacin", "700"}, {"yfacin", "350"}, {"tolin", "140"}, {"corin", "100"}, {"Command5"}}}},
+      // A B31.1 run of sizes 1 to 4 in., SI: each size once, each wall after
+      // its size; the rows past the run show noughts.
+      {QStringLiteral("wallthkin"),
+       {"si",
+        {{"Opt311"}, {"Optmanysize"}, {"presin", "103.42"}, {"strin", "103.42"}, {"efacin", "1"}, {"yfacin", "0.4"},
+         {"tolin", "12.5"}, {"corin", "1.5875"}, {"Listmin", "5"}, {"Listmax", "12"}, {"Command5"}},
+        nullptr,
+        {{"Label29", "Pipe n.b.", "in."}, {"Label99", "Pipe n.b. 2.5 Nearest standard wall", "mm"}}}},
       // NPS 3 with its weights' densities and thicknesses.
       {QStringLiteral("pipedata"),
        {"si",
@@ -507,9 +534,6 @@ void expectHeardAs(kit::Form* f, const Case* c) {
 // yet declared where the window is built.
 const QSet<QString>& readByPlace() {
   static const QSet<QString> names = {
-      // The reducer, the loop's developer view, the mitre, wall thickness, refractory.
-      QStringLiteral("redout1"), QStringLiteral("Redout"), QStringLiteral("loopin2"), QStringLiteral("Pipeloop"),
-      QStringLiteral("b313mitreout"), QStringLiteral("wallthkin"), QStringLiteral("Refractory"),
       // Components, the flange's companions, supports, spans, shoe and wind,
       // pipe data, PSV, EN 1591, quick calculations.
       QStringLiteral("valvedims"), QStringLiteral("compdims"), QStringLiteral("Varicomp"),

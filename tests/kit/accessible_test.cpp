@@ -488,6 +488,41 @@ TEST(DeclaredHeard, ByTheLabelsTheWindowNamesAsTheyReadNow) {
   EXPECT_TRUE(testkit::valuesHeardAmiss(&w).isEmpty()) << testkit::valuesHeardAmiss(&w).join('\n').toStdString();
 }
 
+// A table's title is named like a label: its words before the row's and the
+// unit ending it after the value, as it reads now. A row named by its first
+// cell says nothing where that cell shows what the value shows (a run's
+// unused rows of noughts): the value is heard once.
+TEST(DeclaredHeard, ByItsTableTitleAndByARowCellUnlessItShowsTheValue) {
+  HeardProbe w;
+  const auto cell = [](const kit::Heard& h) { return kit::Look{.in = "Frame1", .heard = h}; };
+  kit::build(&w, {
+      {"Frame1", Kind::Frame, "External Pressure, Local Stresses (psi):", 0, 0, 9000, 3600},
+      {"Label118", Kind::Label, "sigma sm pos", 120, 600, 2000, 255, {.in = "Frame1"}},
+      {"Label92", Kind::Label, "Large End Cyl.", 2200, 300, 1500, 255, {.in = "Frame1"}},
+      {"Label122", Kind::Label, "-7.241", 2200, 600, 960, 255,
+       cell({.row = "Frame1", .group = "Label118", .column = "Label92", .unit = "Frame1"})},
+      {"Nb", Kind::Label, "Pipe n.b.   (in.)", 120, 1500, 1000, 255, {.in = "Frame1"}},
+      {"Head", Kind::Label, "Nearest standard wall", 2200, 1500, 1500, 255, {.in = "Frame1"}},
+      {"Unit", Kind::Label, "(mm)", 2200, 1800, 1000, 255, {.in = "Frame1"}},
+      {"Size", Kind::Label, "0", 120, 2100, 1000, 255, cell({.column = "Nb", .unit = "Nb"})},
+      {"Wall", Kind::Label, "0", 2200, 2100, 1000, 255,
+       cell({.row = "Nb", .group = "Size", .column = "Head", .unit = "Unit"})},
+  });
+  w.show();
+  const auto heard = [&w](const char* n) { return kit::heardText(kit::control<QWidget>(&w, n)).toStdString(); };
+  EXPECT_EQ(heard("Label122"), "External Pressure, Local Stresses sigma sm pos Large End Cyl. -7.241 psi");
+  EXPECT_EQ(heard("Size"), "Pipe n.b. 0 in.");
+  EXPECT_EQ(heard("Wall"), "Pipe n.b. Nearest standard wall 0 mm");
+  EXPECT_TRUE(testkit::valuesHeardAmiss(&w).isEmpty()) << testkit::valuesHeardAmiss(&w).join('\n').toStdString();
+  kit::control<QGroupBox>(&w, "Frame1")->setTitle(QStringLiteral("External Pressure, Local Stresses (MPa):"));
+  kit::control<QLabel>(&w, "Size")->setText(QStringLiteral("2.5"));
+  kit::control<QLabel>(&w, "Wall")->setText(QStringLiteral("7.010"));
+  kit::settleAccessibleNames(&w);
+  EXPECT_EQ(heard("Label122"), "External Pressure, Local Stresses sigma sm pos Large End Cyl. -7.241 MPa");
+  EXPECT_EQ(heard("Wall"), "Pipe n.b. 2.5 Nearest standard wall 7.010 mm");
+  EXPECT_TRUE(testkit::valuesHeardAmiss(&w).isEmpty()) << testkit::valuesHeardAmiss(&w).join('\n').toStdString();
+}
+
 // A value shown with its unit in one label ("0.344 in.") is heard with its
 // prompt; a button captioned by a mark ("?") is named by the window's words.
 TEST(DeclaredHeard, AValueWithItsUnitByItsPromptAndAMarkButtonByItsWords) {

@@ -868,10 +868,8 @@ QString unitShownBy(const QWidget* value) {
 }
 
 // A label a declaration names, showing, with the heading it takes of those
-// it draws apart (-1: its whole text).
-// A label a declaration names (or a frame, by its title, where a frame's
-// caption is all that tells two alike rows apart), showing, with the
-// heading it takes of those it draws apart (-1: its whole text).
+// it draws apart (-1: its whole text); or a frame, by its title (a table's
+// caption: "External Pressure + external loads, Local Stresses (MPa):").
 struct DeclaredLabel {
   const QLabel* label = nullptr;
   const QGroupBox* frame = nullptr;
@@ -881,19 +879,21 @@ struct DeclaredLabel {
 DeclaredLabel declaredLabel(const QWidget* value, const QString& ref) {
   if (ref.isEmpty()) return {};
   const QString name = ref.section(QLatin1Char('#'), 0, 0);
-  const QLabel* l = nullptr;
-  if (const QWidget* p = value->parentWidget()) l = p->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+  const QWidget* p = value->parentWidget();
+  const QLabel* l = p ? p->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly) : nullptr;
   if (!l && value->window()) l = value->window()->findChild<QLabel*>(name);
-  const QGroupBox* f = l || !value->window() ? nullptr : value->window()->findChild<QGroupBox*>(name);
-  Q_ASSERT_X(l || f, "kit::Heard", qPrintable(QStringLiteral("%1 names no label \"%2\"").arg(value->objectName(), name)));
-  const QWidget* named = l ? static_cast<const QWidget*>(l) : f;
-  if (!named || !named->isVisibleTo(value->window())) return {};
-  return {l, f, ref.contains(QLatin1Char('#')) ? ref.section(QLatin1Char('#'), 1).toInt() : -1};
+  const QGroupBox* g = nullptr;
+  for (const QWidget* f = p; !l && !g && f && !f->isWindow(); f = f->parentWidget())
+    if (f->objectName() == name) g = qobject_cast<const QGroupBox*>(f);
+  Q_ASSERT_X(l || g, "kit::Heard", qPrintable(QStringLiteral("%1 names no label \"%2\"").arg(value->objectName(), name)));
+  if (g) return {nullptr, g->isVisibleTo(value->window()) ? g : nullptr};
+  if (!l || !l->isVisibleTo(value->window())) return {};
+  return {l, nullptr, ref.contains(QLatin1Char('#')) ? ref.section(QLatin1Char('#'), 1).toInt() : -1};
 }
 
 // Its words as they show, or the one heading it takes.
 QString declaredText(const DeclaredLabel& d) {
-  if (d.frame) return captionAsRead(d.frame->title()).simplified();
+  if (d.frame) return withoutMnemonic(d.frame->title()).simplified();
   if (!d.label) return {};
   if (d.part < 0) return plainText(d.label);
   static const QRegularExpression apart(QStringLiteral("\\s{2,}"));
@@ -940,11 +940,15 @@ struct Declared {
 Declared declaredMeaning(const QWidget* value) {
   Declared d;
   QStringList words;
+  // A row named by a cell showing what the value shows (a table's unused
+  // row of noughts) says nothing: the value is heard once.
+  const auto* l = qobject_cast<const QLabel*>(value);
+  const QString shown = l ? plainText(l).simplified() : QString();
   for (const QString& ref : markOf(value, kHeardAs).toStringList()) {
     if (ref.isEmpty()) continue;
     d.words = true;
     const QString w = declaredWords(declaredText(declaredLabel(value, ref)));
-    if (!w.isEmpty() && (words.isEmpty() || words.back() != w)) words << w;
+    if (!w.isEmpty() && w != shown && (words.isEmpty() || words.back() != w)) words << w;
   }
   d.said.words = words.join(QLatin1Char(' '));
   const QVariant unit = markOf(value, kHeardUnit);

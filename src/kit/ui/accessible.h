@@ -31,8 +31,8 @@ namespace kit {
 // the window builds it, beside it in its rows (kit::Look::heard): the labels
 // whose words say its row, its column's group and its column, and the label
 // showing its unit, each by its defined name (a label of the value's
-// container, else of its window; a frame of the window, by its title, where
-// only its caption tells two alike rows apart). "Label61#1" takes the second of the
+// container, else of its window, else a frame it stands in, by its title:
+// "Local Stresses (MPa):"). "Label61#1" takes the second of the
 // headings one label draws apart by wide spaces ("Bolt-up:   Allw.   %Allw."
 // reads "Allw."). A value so declared is heard by those labels as they read
 // now, and only by them: "Flange ring Bolt-up %Allw. 94.6", its unit the

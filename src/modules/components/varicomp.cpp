@@ -1005,7 +1005,7 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
     const Row& r = geometry[i];
     const QString n = QString::fromLatin1(names[i]);
     g.add(r.cap, Kind::Label, r.text, 120, r.top, 1500, 255, plain);
-    g.add(r.value, Kind::Label, "", 1640, r.top, 1000, 255, plain, n);
+    g.add(r.value, Kind::Label, "", 1640, r.top, 1000, 255, kit::heardAs(plain, {.row = r.cap, .unit = r.unit}), n);
     g.add(r.unit, Kind::Label, r.unit, 2660, r.top, 500, 255, plain, n + QStringLiteral(" unit"));
   }
   g.build(f1);
@@ -1022,7 +1022,7 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
     const Row& r = pressure[i];
     const QString n = QString::fromLatin1(pnames[i]);
     p.add(r.cap, Kind::Label, r.text, 120, r.top, 1900, 255, plain);
-    p.add(r.value, Kind::Label, "", 2040, r.top, 915, 255, plain, n);
+    p.add(r.value, Kind::Label, "", 2040, r.top, 915, 255, kit::heardAs(plain, {.row = r.cap, .unit = r.unit}), n);
     p.add(r.unit, Kind::Label, r.unit, 2960, r.top, 495, 255, plain, n + QStringLiteral(" unit"));
   }
   p.build(f2);
@@ -1035,7 +1035,9 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
   const char* const snames[] = {"flexibility factor h", "Element length s", "Spacing limit B", "sifi and sifo"};
   for (int i = 0; i < 4; ++i) {
     s.add(sif[i].cap, Kind::Label, sif[i].text, 360, sif[i].top, 1335, 255, plain);
-    s.add(sif[i].value, Kind::Label, "", 1800, sif[i].top, 1095, 255, plain, QString::fromLatin1(snames[i]));
+    // Factors and the lengths beside them shown with no unit: heard with none.
+    s.add(sif[i].value, Kind::Label, "", 1800, sif[i].top, 1095, 255, kit::heardAs(plain, {.row = sif[i].cap}),
+          QString::fromLatin1(snames[i]));
   }
   s.build(f3);
   connect(Command1, &QPushButton::clicked, this, [this] {

@@ -106,13 +106,13 @@ void Refractory::buildControls() {
   const kit::Look value = kValue;
   kit::build(Frameresults, {
       {"Label12", Kind::Label, "Pipe Inertia                                  Ip", 120, 330, 3000, 315, {.prompts = "Label14"}, &Label12},
-      {"Label14", Kind::Label, "", 3240, 330, 1335, 315, value, &Label14},
+      {"Label14", Kind::Label, "", 3240, 330, 1335, 315, kit::heardAs(value, {.row = "Label12", .unit = "Label16"}), &Label14},
       {"Label16", Kind::Label, "", 4680, 330, 1335, 315, {}, &Label16},
       {"Label13", Kind::Label, "Refractory Inertia                         Ir", 120, 690, 3000, 315, {.prompts = "Label15"}, &Label13},
-      {"Label15", Kind::Label, "", 3240, 690, 1335, 315, value, &Label15},
+      {"Label15", Kind::Label, "", 3240, 690, 1335, 315, kit::heardAs(value, {.row = "Label13", .unit = "Label17"}), &Label15},
       {"Label17", Kind::Label, "", 4680, 690, 1335, 315, {}, &Label17},
       {"Label20", Kind::Label, "Refractory Modulus                     Er", 120, 1050, 3000, 315, {.prompts = "Label21"}, &Label20},
-      {"Label21", Kind::Label, "", 3240, 1050, 1335, 315, value, &Label21},
+      {"Label21", Kind::Label, "", 3240, 1050, 1335, 315, kit::heardAs(value, {.row = "Label20", .unit = "Label22"}), &Label21},
       {"Label22", Kind::Label, "", 4680, 1050, 1335, 315, {}, &Label22},
       // Under Er, the densities its ACI 318 relation is stated for.
       {"acinote", Kind::Label, "", 120, 1385, 5895, 255, {.accessible = "Refractory modulus range note", .hidden = true}},
@@ -120,10 +120,10 @@ void Refractory::buildControls() {
       {"Shape1", Kind::Box, "", 60, 1680, 6015, 1560, {.shape = QFrame::Box}},
       {"Label23", Kind::Label, "Equivalent Modulus                     Eq", 120, 1750, 3000, 285, {.prompts = "Label25"}, &Label23},
       {"Label24", Kind::Label, "(Pipe + Refractory)", 120, 2020, 3000, 285, {}, &Label24},
-      {"Label25", Kind::Label, "", 3240, 1870, 1335, 315, value, &Label25},
+      {"Label25", Kind::Label, "", 3240, 1870, 1335, 315, kit::heardAs(value, {.row = "Label23", .unit = "Label26"}), &Label25},
       {"Label26", Kind::Label, "", 4680, 1870, 1335, 315, {}, &Label26},
       {"Label27", Kind::Label, "Ratio of Moduli: Equivalent  / Pipe Only:", 120, 2610, 3000, 315, {.prompts = "Label28"}, &Label27},
-      {"Label28", Kind::Label, "", 3240, 2610, 1335, 315, value, &Label28},
+      {"Label28", Kind::Label, "", 3240, 2610, 1335, 315, kit::heardAs(value, {.row = "Label27"}), &Label28},
   });
   // The run's answer, shown in place and told at each Execute: the
   // equivalent modulus and its ratio to the pipe's.

@@ -6,6 +6,7 @@
 
 #include "app/entrycheck.h"
 #include "app/messagebox.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -165,8 +166,9 @@ void loopin2::buildControls() {
 
   // The walk: node counter, elbow angles beside the rows of nodes 2 to 6, end B.
   kit::build(this, {
-      {"", Kind::Label, "Node no.", 8400, 240, 800, 255},
-      {"thisnode", Kind::Label, "Node no.", 9240, 240, 800, 255, {.accessible = "Node no."}, &thisnode},
+      {"nodehead", Kind::Label, "Node no.", 8400, 240, 800, 255},
+      {"thisnode", Kind::Label, "Node no.", 9240, 240, 800, 255, {.accessible = "Node no.", .heard = {.row = "nodehead"}},
+       &thisnode},
       {"Label38", Kind::Label, "Label38", 8400, 870, 1000, 255, {.accessible = "Elbow angle node 1"}},
       {"Label39", Kind::Label, "Label39", 8400, 1230, 1000, 255, {.accessible = "Elbow angle node 2"}},
       {"Label40", Kind::Label, "Label40", 8400, 1590, 1000, 255, {.accessible = "Elbow angle node 3"}},
@@ -184,21 +186,29 @@ void loopin2::buildControls() {
   // Output block.
   kit::build(this, {{"", Kind::Label, "Output", 120, 4320, 1000, 255, {.bold = kit::Face::Bold}}});
   const char* heads[7] = {"Force X", "Force Y", "Force Z", "Moment X", "Moment Y", "Moment Z", "Stresses:"};
+  const char* headNames[7] = {"outhead1", "outhead2", "outhead3", "outhead4", "outhead5", "outhead6", "outhead7"};
+  const char* rowNames[9] = {"outrow1", "outrow2", "outrow3", "outrow4", "outrow5", "outrow6", "outrow7", "outrow8",
+                             "outrow9"};
   kit::RowList out;
-  for (int j = 0; j < 7; ++j) out.add(QString(), Kind::Label, QString::fromLatin1(heads[j]), 1080 + 1200.0 * j, 4560, 1150, 255);
+  for (int j = 0; j < 7; ++j)
+    out.add(QString::fromLatin1(headNames[j]), Kind::Label, QString::fromLatin1(heads[j]), 1080 + 1200.0 * j, 4560,
+            1150, 255);
   const char* rows[9] = {"End A", "End B", "Node 1", "Node 2", "Node 3", "Node 4", "Node 5", "Node 6", "Node 7"};
   const char* loads[2][6] = {{"fxa", "fya", "fza", "mxa", "mya", "mza"}, {"fxb", "fyb", "fzb", "mxb", "myb", "mzb"}};
   const char* stresses[9] = {"sa", "sb", "s1", "s2", "s3", "s4", "s5", "s6", "s7"};
   for (int r = 0; r < 9; ++r) {
     const double top = 4800 + 270.0 * r;
     const QString row = QString::fromLatin1(rows[r]);
-    out.add(QString(), Kind::Label, row, 120, top, 900, 255);
+    out.add(QString::fromLatin1(rowNames[r]), Kind::Label, row, 120, top, 900, 255);
+    // Each load and stress heard by its row and column; the view shows no
+    // unit, and they are heard with none.
     if (r < 2)
       for (int j = 0; j < 6; ++j)
         out.add(QString::fromLatin1(loads[r][j]), Kind::Label, QString::fromLatin1(loads[r][j]), 1080 + 1200.0 * j, top,
-                1150, 255, {}, row + " " + QString::fromLatin1(heads[j]));
+                1150, 255, {.heard = {.row = rowNames[r], .column = headNames[j]}},
+                row + " " + QString::fromLatin1(heads[j]));
     out.add(QString::fromLatin1(stresses[r]), Kind::Label, QString::fromLatin1(stresses[r]), 1080 + 1200.0 * 6, top,
-            1150, 255, {}, row + " Stresses");
+            1150, 255, {.heard = {.row = rowNames[r], .column = headNames[6]}}, row + " Stresses");
   }
   out.build(this);
   kit::build(this, {
@@ -233,12 +243,13 @@ void loopin2::buildControls() {
 
   // Register grid: six columns by tens digit, ten rows by units digit.
   kit::RowList grid;
+  // Its headings show the tens and the units of a register's number.
   for (int c = 0; c < 6; ++c)
-    grid.add(QString(), Kind::Label, QStringLiteral("%1").arg(c * 10, 2, 10, QLatin1Char('0')), 600 + 1560.0 * c, 7260,
-             1200, 240, {.align = Qt::AlignCenter, .back = kYellow});
+    grid.add(QStringLiteral("regcol%1").arg(c), Kind::Label, QStringLiteral("%1").arg(c * 10, 2, 10, QLatin1Char('0')),
+             600 + 1560.0 * c, 7260, 1200, 240, {.align = Qt::AlignCenter, .back = kYellow}, QStringLiteral("Register column"));
   for (int r = 0; r < 10; ++r)
-    grid.add(QString(), Kind::Label, QString::number(r), 240, 7530 + 300.0 * r, 300, 240,
-             {.align = Qt::AlignCenter, .back = kYellow});
+    grid.add(QStringLiteral("regrow%1").arg(r), Kind::Label, QString::number(r), 240, 7530 + 300.0 * r, 300, 240,
+             {.align = Qt::AlignCenter, .back = kYellow}, QStringLiteral("Register row"));
   for (int n = 0; n < 60; ++n) {
     const QString name = QStringLiteral("store%1").arg(n, 2, 10, QLatin1Char('0'));
     grid.add(name, Kind::Label, name, 600 + 1560.0 * (n / 10), 7530 + 300.0 * (n % 10), 1200, 240,
@@ -248,7 +259,14 @@ void loopin2::buildControls() {
   for (const auto& [n, text] : markers)
     grid.add(QString(), Kind::Label, QString::fromLatin1(text), 600 + 1560.0 * (n / 10) + 1210, 7530 + 300.0 * (n % 10),
              n == 53 ? 450 : 340, 240);
-  grid.build(this);
+  // The registers and their headings, the elbow angles, the last SIF and end
+  // B's place (under headings that do not say end B) stand by no caption
+  // that says what they are: heard by the view's words for them ("Register
+  // 04", "End B X dir."), with no unit, as the view shows none.
+  const QWidgetList made = grid.build(this);
+  for (qsizetype i = 0; i < 6 + 10 + 60; ++i) kit::declareHeard(made.at(i), {});
+  for (const char* n : {"Label38", "Label39", "Label40", "Label41", "Label54", "xcoord", "ycoord", "zcoord", "Label65"})
+    kit::declareHeard(findChild<QLabel*>(QString::fromLatin1(n)), {});
 
   kit::build(this, {
       {"Command3", Kind::Button, "Clear", 13800, 480, 1215, 495, {}, &Command3},

@@ -210,7 +210,9 @@ void Pipeloop::buildControls() {
       {"Label58", Kind::Label, "", 3240, 300, 500, 255, {.accessible = "Thickness unit"}},
       {"Label62", Kind::Label, "Pipe", 120, 630, 1150, 255},
       {"pwgt", Kind::Field, "", 1320, 600, 1000, 285, {.accessible = "Pipe Mass", .range = kPipeDensity}, &pwgt},
-      {"Label63", Kind::Label, "", 2760, 630, 900, 255, {.accessible = "Pipe Thk."}, &Label63},
+      // The wall typed above, shown as the pipe's thickness in the weights' table.
+      {"Label63", Kind::Label, "", 2760, 630, 900, 255,
+       {.accessible = "Pipe Thk.", .heard = {.row = "Label62", .column = "Label64", .unit = "Label58"}}, &Label63},
       {"Label59", Kind::Label, "Fluid", 120, 1020, 1150, 255},
       {"fwgt", Kind::Field, "", 1320, 990, 1000, 285, {.accessible = "Fluid Mass", .range = kFluidDensity}, &fwgt},
       {"Label60", Kind::Label, "Insulation", 120, 1410, 1150, 255},

@@ -503,6 +503,7 @@ Redout::Redout() : kit::Form(QString::fromLatin1(kName)) {
   struct GeomRow {
     const char *caption, *text, *req, *reqText, *act, *actText, *mark;
     double top;
+    bool ratio = false;  // its caption ends with its bounds: no unit, no column
   };
   const GeomRow rows[] = {
       {"Label1", "Min wall thk., large cylinder (in.)", "Label21", "", "Label16", "", "lrgwall", 540},
@@ -510,16 +511,23 @@ Redout::Redout() : kit::Form(QString::fromLatin1(kName)) {
       {"Label6", "Min wall thk., cone              (in.)", "Label26", "", "Label34", "", "conwall", 1260},
       {"Label4", "Half Apex Angle                  (deg.)", "Label36", "max 60", "Label24", "", "coneangle", 1740},
       {"Label12", "Min Cone Length                 (in.)", "Label32", "", "Label47", "", "mincone", 2100},
-      {"Label13", "RL / tl ratio   20 <= RL/tl <= 500", "Label33", "", "Label48", "4.3.11.4c", "rltlratio", 2460},
-      {"Label15", "tc / tl ratio       1 <= tc / tl <= 2", "Label35", "", nullptr, "", "tctlratio", 2820},
-      {"Label41", "RS / ts ratio   20 <= RS/ts <= 500", "Label61", "", nullptr, "", "rstsratio", 3180},
+      {"Label13", "RL / tl ratio   20 <= RL/tl <= 500", "Label33", "", "Label48", "4.3.11.4c", "rltlratio", 2460, true},
+      {"Label15", "tc / tl ratio       1 <= tc / tl <= 2", "Label35", "", nullptr, "", "tctlratio", 2820, true},
+      {"Label41", "RS / ts ratio   20 <= RS/ts <= 500", "Label61", "", nullptr, "", "rstsratio", 3180, true},
   };
-  // Each value is heard by its row caption as it shows now (its unit follows
-  // the unit system) and its column heading.
+  // Each value is heard by its row caption as it shows now and its column
+  // heading, in the unit ending the caption ("(mm.)", "(deg.)"), after the
+  // limit shown beside it ("max 60"); a ratio, shown under "Required" but no
+  // requirement, by its caption and the bounds it ends with alone.
   for (const GeomRow& r : rows) {
+    const auto cell = [&r, &value](const char* column) {
+      if (r.ratio) return kit::heardAs(value, {.row = r.caption});
+      return kit::heardAs(value,
+                          {.row = r.caption, .group = *r.reqText ? r.req : nullptr, .column = column, .unit = r.caption});
+    };
     g.add(r.caption, Kind::Label, r.text, 120, r.top, 2900, 255, plain);
-    g.add(r.req, Kind::Label, r.reqText, 3060, r.top, 960, 255, *r.reqText ? markLook : value);
-    if (r.act) g.add(r.act, Kind::Label, r.actText, 4080, r.top, 960, 255, *r.actText ? markLook : value);
+    g.add(r.req, Kind::Label, r.reqText, 3060, r.top, 960, 255, *r.reqText ? markLook : cell("Label5"));
+    if (r.act) g.add(r.act, Kind::Label, r.actText, 4080, r.top, 960, 255, *r.actText ? markLook : cell("Label14"));
     g.add(r.mark, Kind::Label, "", 5100, r.top, 720, 255, markLook);
   }
   g.add("Line1", Kind::Box, "", 120, 1620, 5775, 15, {.shape = QFrame::HLine, .shadow = QFrame::Sunken});
@@ -527,10 +535,12 @@ Redout::Redout() : kit::Form(QString::fromLatin1(kName)) {
 
   Rows s;
   s.add("Label11", Kind::Label, "Hot Allowable Stress          Sh", 120, 300, 2900, 255, plain);
-  s.add("Label31", Kind::Label, "", 3060, 300, 960, 255, value, "Hot Allowable Stress Sh");
+  s.add("Label31", Kind::Label, "", 3060, 300, 960, 255, kit::heardAs(value, {.row = "Label11", .unit = "Label57"}),
+        "Hot Allowable Stress Sh");
   s.add("Label57", Kind::Label, "psi", 4080, 300, 600, 255, plain, "Hot Allowable Stress unit");
   s.add("Label3", Kind::Label, "Primary+Sec. Stress Limit  sPs", 120, 660, 2900, 255, plain);
-  s.add("Label23", Kind::Label, "", 3060, 660, 960, 255, value, "Primary+Sec. Stress Limit sPs");
+  s.add("Label23", Kind::Label, "", 3060, 660, 960, 255, kit::heardAs(value, {.row = "Label3", .unit = "Label58"}),
+        "Primary+Sec. Stress Limit sPs");
   s.add("Label58", Kind::Label, "psi", 4080, 660, 600, 255, plain, "Primary+Sec. Stress Limit unit");
   s.add("Line2", Kind::Box, "", 120, 1020, 5775, 15, {.shape = QFrame::HLine, .shadow = QFrame::Sunken});
   s.add("Label49", Kind::Label, "Combined Stresses:", 120, 1110, 2900, 255, kBold);
@@ -572,7 +582,9 @@ Redout::Redout() : kit::Form(QString::fromLatin1(kName)) {
   for (int i = 0; i < 8; ++i) {
     const double top = 360 + 360 * i + (i >= 4 ? 360 : 0);
     m.add(resRows[i].first, Kind::Label, "", 120, top, 3780, 255, plain);
-    m.add(resRows[i].second, Kind::Label, "", 3930, top, 795, 255, value, QString::fromLatin1(resNames[i]));
+    // Dimensionless, as the frame's title says: heard with no unit.
+    m.add(resRows[i].second, Kind::Label, "", 3930, top, 795, 255, kit::heardAs(value, {.row = resRows[i].first}),
+          QString::fromLatin1(resNames[i]));
   }
   m.build(f3);
 
@@ -656,23 +668,31 @@ redout1::redout1() : kit::Form(QString::fromLatin1(kName)) {
   for (int k = 0; k < 2; ++k) {
     const FrameNames& fr = frames[k];
     const char* const* heads = k == 0 ? headsInt : headsExt;
+    const char* table = k == 0 ? "Frame1" : "Frame2";
     Rows r;
     for (int c = 0; c < 5; ++c)
       r.add(fr.headings[c], Kind::Label, heads[c], 3480 + 1560 * c, 300, 1500, 255, head);
+    // The row captions' names, held until the table is built.
+    QByteArray captionNames[12];
     for (int i = 0; i < 12; ++i) {
       const double top = 600 + 240 * i + (i >= 4 ? 120 : 0) + (i >= 8 ? 120 : 0);
       const QString rowName = QString::fromLatin1(fr.pass) + QLatin1Char(' ') + QString::fromLatin1(fr.rows[i].caption);
-      r.add(QStringLiteral("Label%1").arg(fr.captions[i]), Kind::Label, fr.rows[i].caption, 120, top, 3300, 225,
-            plain);
+      captionNames[i] = "Label" + QByteArray::number(fr.captions[i]);
+      r.add(QString::fromLatin1(captionNames[i]), Kind::Label, fr.rows[i].caption, 120, top, 3300, 225, plain);
+      // Each value heard by its table's title (the pressure case, and the
+      // stress unit ending it), its row's caption and its column's heading.
+      const auto cell = [&](const char* column) {
+        return kit::heardAs(value, {.row = table, .group = captionNames[i].constData(), .column = column, .unit = table});
+      };
       for (int c = 0; c < 4; ++c) {
         const QString col = QString::fromLatin1(heads[c]).trimmed();
-        r.add(fr.rows[i].value[c], Kind::Label, "", 3480 + 1560 * c, top, 960, 225, value,
+        r.add(fr.rows[i].value[c], Kind::Label, "", 3480 + 1560 * c, top, 960, 225, cell(fr.headings[c]),
               rowName + QLatin1Char(' ') + col);
         r.add(fr.rows[i].mark[c], Kind::Label, "", 4470 + 1560 * c, top, 540, 225, markLook,
               rowName + QLatin1Char(' ') + col + QStringLiteral(" mark"));
       }
       if (i == 0 || i == 4)
-        r.add(fr.stall[i == 0 ? 0 : 1], Kind::Label, "", 3480 + 1560 * 4, top, 960, 225, value,
+        r.add(fr.stall[i == 0 ? 0 : 1], Kind::Label, "", 3480 + 1560 * 4, top, 960, 225, cell(fr.headings[4]),
               rowName + QStringLiteral(" Allowable"));
     }
     r.build(fr.frame);

@@ -240,7 +240,9 @@ void wallthkin::buildControls() {
       {"Label60", Kind::Label, "0", 0, 0, 15, 15, {.hidden = true}, &Label60},
       {"Label135", Kind::Label, "No. of sizes to compute:", 120, 2160, 1860, 285, {}},
       {"Label136", Kind::Label, " ", 2040, 2160, 555, 285,
-       {.accessible = "No. of sizes to compute", .align = Qt::AlignCenter, .shape = QFrame::Box}, &Label136},
+       {.accessible = "No. of sizes to compute", .align = Qt::AlignCenter, .shape = QFrame::Box,
+        .heard = {.row = "Label135"}},
+       &Label136},
   };
   kit::build(Frame6, range);
 
@@ -248,19 +250,22 @@ void wallthkin::buildControls() {
   const kit::Row pipe[] = {
       {"Label11", Kind::Label, "Bare minimum calculated  thk.", 120, 240, 2295, 420, {.prompts = "Label137", .wrap = true},
        &Label11},
-      {"Label137", Kind::Label, "0", 2460, 300, 855, 285, kValue, &Label137},
+      {"Label137", Kind::Label, "0", 2460, 300, 855, 285, kit::heardAs(kValue, {.row = "Label11", .unit = "Label23"}), &Label137},
       {"Label23", Kind::Label, "", 3360, 300, 345, 285, {}, &Label23},
       {"Label13", Kind::Label, "Min wall including corrosion and tolerance", 120, 720, 2295, 420,
        {.prompts = "Label138", .wrap = true}, &Label13},
-      {"Label138", Kind::Label, "0", 2460, 780, 855, 285, kValue, &Label138},
+      {"Label138", Kind::Label, "0", 2460, 780, 855, 285, kit::heardAs(kValue, {.row = "Label13", .unit = "Label25"}), &Label138},
       {"Label25", Kind::Label, "", 3360, 780, 345, 285, {}, &Label25},
       {"Label54", Kind::Label, "Nearest standard wall", 120, 1200, 2295, 420, {.prompts = "Label139", .wrap = true},
        &Label54},
-      {"Label139", Kind::Label, "0", 2460, 1260, 855, 285, kValue, &Label139},
+      {"Label139", Kind::Label, "0", 2460, 1260, 855, 285, kit::heardAs(kValue, {.row = "Label54", .unit = "Label24"}), &Label139},
       {"Label24", Kind::Label, "", 3360, 1260, 345, 285, {}, &Label24},
       {"Label12", Kind::Label, "Nearest standard wall schedule or thk (in.)", 120, 1680, 2295, 420,
        {.prompts = "Label140", .wrap = true}, &Label12},
-      {"Label140", Kind::Label, " ", 2460, 1740, 855, 285, kValue, &Label140},
+      // A schedule's name, its unit in its text ("0.344 in."); under Chapter IX
+      // the cyclic stress, in the stress unit beside it.
+      {"Label140", Kind::Label, " ", 2460, 1740, 855, 285, kit::heardAs(kValue, {.row = "Label12", .unit = "Label161"}),
+       &Label140},
       {"Label161", Kind::Label, "", 3360, 1740, 345, 285, {.hidden = true}, &Label161},
       {"", Kind::Box, "", 60, 690, 3615, 15, {.fore = kCaptionBlue, .shape = QFrame::HLine}},
       {"", Kind::Box, "", 60, 1170, 3615, 15, {.fore = kCaptionBlue, .shape = QFrame::HLine}},
@@ -323,18 +328,27 @@ void wallthkin::buildControls() {
   for (const char* r : {"Label150", "Label151", "Label152"}) kit::tellAsItAppears(kit::control<QLabel>(Frame8, r));
   static const char* const kHeads[] = {"Pipe n.b.", "Bare min calc'd. wall", "Min wall (incl. tol and ca)",
                                        "Nearest standard wall", "Schedule or thk."};
+  // Each cell heard by its column's heading after its size ("Pipe n.b. 2.5
+  // Nearest standard wall 7.010 mm"), in the unit under the heading; the
+  // size in the inches its heading names, a schedule's name with none.
+  static const char* const kColumns[] = {"Label92", "Label53", "Label94", "Label95", "Label134"};
+  static const char* const kUnits[] = {"Label92", "Label113", "Label114", "Label133", nullptr};
   const double lefts[] = {240, 1320, 2400, 3435, 4515};
   for (int k = 0; k < wallthk::kMaxRows; ++k) {
     const wallthk::TableRowLabels l = wallthk::tableRow(k);
     const QString names[] = {l.nps, l.t, l.tm, l.wall, l.schedule};
     const QByteArray rowName = QByteArray("Row ") + QByteArray::number(k + 1) + ' ';
+    const QByteArray nps = names[0].toLatin1();
     for (int c = 0; c < 5; ++c) {
       const QByteArray name = names[c].toLatin1();
       const QByteArray acc = rowName + kHeads[c];
       const bool bold = c == 0 || c >= 3;
+      const kit::Heard heard = c == 0 ? kit::Heard{.column = kColumns[0], .unit = kUnits[0]}
+                                      : kit::Heard{.row = kColumns[0], .group = nps.constData(), .column = kColumns[c],
+                                                   .unit = kUnits[c]};
       kit::build(Frame4, kit::Row{name.constData(), Kind::Label, "0", lefts[c], 960 + 360.0 * k, 1000, 285,
                                   {.accessible = acc.constData(), .bold = bold ? kit::Face::Bold : kit::Face::Plain,
-                                   .align = Qt::AlignCenter}});
+                                   .align = Qt::AlignCenter, .heard = heard}});
     }
     if (k % 3 == 2)
       kit::build(Frame4, kit::Row{"", Kind::Box, "", 120, 960 + 360.0 * k + 315, 5415, 15,

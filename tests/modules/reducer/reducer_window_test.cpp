@@ -137,18 +137,20 @@ TEST_F(ReducerWindow, GoldenR1FromTypedInputsToShownCaptionsPictures) {
   EXPECT_EQ(out("Label54"), "OK");
   EXPECT_EQ(out("finalstress"), "GEOMETRY AND STRESS LIMITS COMPLIED WITH.");
   // Heard in the units the window shows in SI: a wall or length by its row
-  // caption as it reads now ("(mm.)"), a stress with the unit of its block
-  // standing beside the columns, a ratio or angle by its own caption alone.
+  // caption as it reads now, in the unit ending it ("(mm.)"), a stress with
+  // the unit of its block standing beside the columns, a ratio by its own
+  // caption alone.
   struct Heard {
     const char *label, *said;
   } const heard[] = {
-      {"Label21", "Min wall thk., large cylinder (mm.) Required 8.846"},
-      {"Label22", "Min wall thk., small cylinder (mm.) Required 5.840"},
-      {"Label26", "Min wall thk., cone (mm.) Required 9.281"},
-      {"Label32", "Min Cone Length (mm.) Required 334.585"},
+      {"Label21", "Min wall thk., large cylinder Required 8.846 mm."},
+      {"Label22", "Min wall thk., small cylinder Required 5.840 mm."},
+      {"Label26", "Min wall thk., cone Required 9.281 mm."},
+      {"Label32", "Min Cone Length Required 334.585 mm."},
       // The limit shown in the Required column beside it is read with its row.
-      {"Label24", "Half Apex Angle (deg.) max 60 Actual 17.615"},
+      {"Label24", "Half Apex Angle max 60 Actual 17.615 deg."},
       {"Label33", "RL / tl ratio 20 <= RL/tl <= 500 51.552"},
+      {"Label35", "tc / tl ratio 1 <= tc / tl <= 2 1.000"},
       {"Label30", "Combined stress sigma Actual 95.604 MPa"},
       {"Label23", "Primary+Sec. Stress Limit sPs 531.000 MPa"},
   };
@@ -169,10 +171,10 @@ TEST_F(ReducerWindow, GoldenR1FromTypedInputsToShownCaptionsPictures) {
   EXPECT_EQ(local("Label78ok"), "OK");
   EXPECT_EQ(local("Label103"), "-7.708");
   EXPECT_EQ(local("stall5"), "531.000");
-  // Each local stress is heard as the window names it, never by the "OK"
-  // beside the cell before it, in the frame title's unit.
+  // Each local stress is heard by its table's title, its row and its column,
+  // never by the "OK" beside the cell before it, in the title's unit.
   EXPECT_EQ(kit::heardText(kit::control<QLabel>(l, "Label78")),
-            "Internal sigma sb neg - sigma sm neg Cyl. Large End -199.429 MPa");
+            "Internal Pressure + external loads, Local Stresses sigma sb neg - sigma sm neg Cyl. Large End -199.429 MPa");
   testkit::expectHeardAndLegible();
   testkit::savePng(l, QStringLiteral("reducer_redout1_si"));
   // The value displays are filled, not shown.
