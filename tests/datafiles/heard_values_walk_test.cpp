@@ -252,7 +252,10 @@ const std::multimap<QString, Case>& cases() {
        {"eng",
         {{"Opteng"}, {"Option3"}, {"pipeod", "12.75"}, {"Pipewt", "0.406"}, {"Insulthk", "5"}, {"Shoelen", "14"},
          {"Platebw", "9"}, {"Shoeht", "10"}, {"Pltthk", "0.375"}, {"Pltwdth", "8"}, {"pltpw", "0.5"}, {"Pltk", "25"},
-         {"plth1", "0.5"}, {"pltho", "3"}, {"Pipetemp", "750"}, {"Ambtemp", "90"}, {"Command2"}}}},
+         {"plth1", "0.5"}, {"pltho", "3"}, {"Pipetemp", "750"}, {"Ambtemp", "90"}, {"Command2"}},
+        nullptr,
+        // A height tick by the title of its axis.
+        {{"h00", "Height above baseplate", "in."}}}},
       {QStringLiteral("EN1991"),
        {"si",
         {{"vbmap", "22"}, {"A", "100"}, {"Z", "20"}, {"z01", "0.05"}, {"zmin1", "2"}, {"km1", "10"}, {"crz1", "1"},
@@ -288,14 +291,20 @@ const std::multimap<QString, Case>& cases() {
       {QStringLiteral("pipedata"),
        {"si",
         {{"pipelist", "40"}, {"pwgt", "7850"}, {"fwgt", "1000"}, {"iwgt", "140"}, {"ithk", "50"}, {"cwgt", "2700"},
-         {"cthk", "1"}, {"Cmdcalcwgt"}}}},
+         {"cthk", "1"}, {"Cmdcalcwgt"}},
+        nullptr,
+        // The equivalent insulation's thickness under the words over it,
+        // not under "DENSITY", which stands over the density.
+        {{"Label33", "Use with pipe-stress programs that do not have inputs for cladding mass and thk. ENTER INSUL. THK.",
+          "mm"}}}},
       // The first equal size fitting; the first valve size.
       {QStringLiteral("compdims"), {"si", {{"fitlist", "0"}, {"singlist", "0"}}}},
       {QStringLiteral("valvedims"), {"eng", {{"vlvlist", "0"}}}},
       // The saved PD 5500 flange case in English units; F, a shape factor
       // like the six beside it, not "F Shape Factors" by the heading above.
       {QStringLiteral("Flangeinput1"),
-       {"eng", {{"Commandexec"}, {"asmeout1/Command2"}}, "english_pd5500_rf_pw.flg", {{"asmeout2/lblffi", "F", ""}}}},
+       {"eng", {{"Commandexec"}, {"asmeout1/Command2"}}, "english_pd5500_rf_pw.flg",
+        {{"asmeout2/lblffi", "F", ""}, {"nonmand/Label12", "For F(l) and V(l) h/h0 limits: 0.1 <= (h/h0) <= 2.0 actual", ""}}}},
       // A flat plate to VIII-1 whose ring fails at design: its two rows under
       // headings drawn as four labels; the moduli in the note's psi x 10^6.
       {QStringLiteral("Flangeinput1"),
@@ -494,14 +503,9 @@ const QSet<QString>& readByPlace() {
       QStringLiteral("apipumpout"), QStringLiteral("Eqptloads"), QStringLiteral("PumpEN5199"),
       QStringLiteral("nemaout"), QStringLiteral("Y5000out"), QStringLiteral("Acousticfatigue2"),
       QStringLiteral("Acousticfatigue"),
-      // Components, the flange's companions, supports, spans, shoe and wind,
-      // pipe data, PSV, EN 1591, quick calculations.
-      QStringLiteral("valvedims"), QStringLiteral("compdims"), QStringLiteral("Varicomp"),
-      QStringLiteral("flangegraph"), QStringLiteral("asmeout1"), QStringLiteral("nonmand"), QStringLiteral("check"),
-      QStringLiteral("Supports"), QStringLiteral("spanout"), QStringLiteral("spanchart"), QStringLiteral("Shoeheat"),
-      QStringLiteral("EN1991"), QStringLiteral("pipedata"), QStringLiteral("PSV"), QStringLiteral("EN1591matdata"),
-      QStringLiteral("EN15912main"), QStringLiteral("EN15912body"), QStringLiteral("qcalcskirt"),
-      QStringLiteral("qcalcslug"), QStringLiteral("qcalcflg"), QStringLiteral("qcalcexp"),
+      // Standard dimensions, EN 1591, quick calculations.
+      QStringLiteral("valvedims"), QStringLiteral("compdims"), QStringLiteral("EN1591matdata"), QStringLiteral("EN15912main"), QStringLiteral("EN15912body"),
+      QStringLiteral("qcalcskirt"), QStringLiteral("qcalcslug"), QStringLiteral("qcalcflg"), QStringLiteral("qcalcexp"),
       QStringLiteral("qcalcinter"), QStringLiteral("qcalcelong"),
   };
   return names;
