@@ -1462,6 +1462,8 @@ QStringList valuesHeardAmiss(QWidget* window) {
     const QString unit = unitShownFor(w);
     // A field's value is read from its text after its name; a label's name says it.
     QString said = heard;
+    // Where the value is heard: as a whole word ("0" after "d0 + 2.e2").
+    qsizetype v = heard.size();
     if (l) {
       const QRegularExpression whole(QStringLiteral("(^| )") + QRegularExpression::escape(shown) + QStringLiteral("(?= |$)"));
       const QRegularExpressionMatch m = whole.match(said);
@@ -1469,11 +1471,11 @@ QStringList valuesHeardAmiss(QWidget* window) {
         bad << QStringLiteral("%1 shows \"%2\", heard \"%3\": the value not heard once").arg(where(w), shown, heard);
         continue;
       }
+      v = m.capturedStart() + m.capturedLength(1);
       said.remove(m.capturedStart(), m.capturedLength());
     }
     // Declared where the window builds it: heard by the labels it names.
     if (w->property("kit_heardUnit").isValid()) {
-      const qsizetype v = l ? heard.indexOf(shown) : heard.size();
       bad += declaredAmiss(w, shown, heard, heard.left(v), l ? heard.mid(v + shown.size()).simplified() : QString());
       if (!said.contains(QRegularExpression(QStringLiteral("[^\\W\\d_]"))))
         bad << QStringLiteral("%1 shows \"%2\", heard \"%3\": no prompt").arg(where(w), shown, heard);

@@ -325,8 +325,13 @@ const std::multimap<QString, Case>& cases() {
          {"asmeout1/Label32", "Bolts Bolt-up %Allw.", ""},
          {"asmeout1/Label35", "Bolts Design %Allw.", ""}}}},
       // The quick calculations' worked cases.
+      // The example's temperatures under their column's caption and unit,
+      // not under its title.
       {QStringLiteral("qcalcinter"),
-       {"si", {{"Text1", "730"}, {"Text2", "700"}, {"Text3", "750"}, {"Text4", "16.5"}, {"Text5", "13.0"}, {"Command1"}}}},
+       {"si",
+        {{"Text1", "730"}, {"Text2", "700"}, {"Text3", "750"}, {"Text4", "16.5"}, {"Text5", "13.0"}, {"Command1"}},
+        nullptr,
+        {{"extlo", "Interpolate from table A-1", "deg F"}}}},
       {QStringLiteral("qcalcelong"),
        {"si", {{"Text1", "323.9"}, {"Text2", "9.53"}, {"Text3", "200000"}, {"Text4", "0.3"}, {"Text5", "100"}, {"Command1"}}}},
       // The skirt in both systems, each chosen on the quick calculations' menu
@@ -503,10 +508,8 @@ const QSet<QString>& readByPlace() {
       QStringLiteral("apipumpout"), QStringLiteral("Eqptloads"), QStringLiteral("PumpEN5199"),
       QStringLiteral("nemaout"), QStringLiteral("Y5000out"), QStringLiteral("Acousticfatigue2"),
       QStringLiteral("Acousticfatigue"),
-      // Standard dimensions, EN 1591, quick calculations.
-      QStringLiteral("valvedims"), QStringLiteral("compdims"), QStringLiteral("EN1591matdata"), QStringLiteral("EN15912main"), QStringLiteral("EN15912body"),
-      QStringLiteral("qcalcskirt"), QStringLiteral("qcalcslug"), QStringLiteral("qcalcflg"), QStringLiteral("qcalcexp"),
-      QStringLiteral("qcalcinter"), QStringLiteral("qcalcelong"),
+      // Standard valve and component dimensions.
+      QStringLiteral("valvedims"), QStringLiteral("compdims"),
   };
   return names;
 }
