@@ -28,8 +28,12 @@ ValueDisplay::ValueDisplay(const char* name, const Layout& layout)
     const int column = (n - 1) / kRows + 1;
     const int row = (n - 1) % kRows + 1;
     const int width = column == layout.wideColumn ? layout.wideWidth : kLabelWidth;
+    // Columns go in pairs: a value (an even column) is heard by the caption
+    // written left of it on its row, with no unit.
+    const QByteArray caption = "Label" + QByteArray::number(n - kRows);
+    const kit::Look look = column % 2 == 0 ? kit::heardAs({}, {.row = caption.constData(), .unit = ""}) : kit::Look{};
     kit::build(this, {id.constData(), Kind::Label, id.constData(), double(layout.columns[column - 1]),
-                      double(layout.firstTop + (row - 1) * layout.step), double(width), kLabelHeight, {},
+                      double(layout.firstTop + (row - 1) * layout.step), double(width), kLabelHeight, look,
                       &labels_[n - 1]});
   }
   QPushButton *hide = nullptr, *unload = nullptr;

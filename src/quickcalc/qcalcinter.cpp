@@ -42,20 +42,23 @@ qcalcinter::qcalcinter() : kit::Form(QString::fromLatin1(kName)) {
       {"Frame2", Kind::Frame, "Example:", 120, 840, 5760, 2055, {.back = kGrey}, &Frame2},
       {"Frame1", Kind::Frame, "Interpolate", 120, 3000, 5760, 2160, {}, &Frame1},
   });
-  // The example stands where the matching fields stand below.
+  // The example stands where the matching fields stand below: each number
+  // by its column's caption, a temperature in the "deg F" over the
+  // temperatures, a stress in the ksi of "SE, ksi".
+  constexpr kit::Look centred{.align = Qt::AlignCenter};
   kit::build(Frame2, {
       {"", Kind::Label, ".ASME B31.3 Table A-1, A106 Gr. B at 730 deg F:", 120, 240, 5520, 255, {}},
-      {"", Kind::Label, "User value", 120, 600, 1215, 255, {}},
-      {"", Kind::Label, "730", 120, 900, 1215, 300, {.align = Qt::AlignCenter}},
-      {"", Kind::Label, "Interpolate from table A-1:", 1560, 600, 2535, 255, {}},
-      {"", Kind::Label, "deg F", 1560, 900, 1215, 255, {.align = Qt::AlignCenter}},
-      {"", Kind::Label, "SE, ksi", 2880, 900, 1215, 255, {.align = Qt::AlignCenter}},
-      {"", Kind::Label, "700", 1560, 1200, 1215, 300, {.align = Qt::AlignCenter}},
-      {"", Kind::Label, "16.5", 2880, 1200, 1215, 300, {.align = Qt::AlignCenter}},
-      {"", Kind::Label, "750", 1560, 1560, 1215, 300, {.align = Qt::AlignCenter}},
-      {"", Kind::Label, "13.0", 2880, 1560, 1215, 300, {.align = Qt::AlignCenter}},
-      {"", Kind::Label, "Output:", 4320, 600, 1215, 255, {}},
-      {"", Kind::Label, "14.4", 4320, 900, 1215, 300, {.align = Qt::AlignCenter}},
+      {"exuser", Kind::Label, "User value", 120, 600, 1215, 255, {}},
+      {"exuserval", Kind::Label, "730", 120, 900, 1215, 300, kit::heardAs(centred, {.row = "exuser", .unit = "exdegf"})},
+      {"exinterp", Kind::Label, "Interpolate from table A-1:", 1560, 600, 2535, 255, {}},
+      {"exdegf", Kind::Label, "deg F", 1560, 900, 1215, 255, centred},
+      {"exse", Kind::Label, "SE, ksi", 2880, 900, 1215, 255, centred},
+      {"extlo", Kind::Label, "700", 1560, 1200, 1215, 300, kit::heardAs(centred, {.row = "exinterp", .unit = "exdegf"})},
+      {"exselo", Kind::Label, "16.5", 2880, 1200, 1215, 300, kit::heardAs(centred, {.row = "exinterp", .unit = "exse"})},
+      {"exthi", Kind::Label, "750", 1560, 1560, 1215, 300, kit::heardAs(centred, {.row = "exinterp", .unit = "exdegf"})},
+      {"exsehi", Kind::Label, "13.0", 2880, 1560, 1215, 300, kit::heardAs(centred, {.row = "exinterp", .unit = "exse"})},
+      {"exout", Kind::Label, "Output:", 4320, 600, 1215, 255, {}},
+      {"exoutval", Kind::Label, "14.4", 4320, 900, 1215, 300, kit::heardAs(centred, {.row = "exout", .unit = "exse"})},
   });
   kit::build(Frame1, {
       {"Label3", Kind::Label, "Input:", 120, 300, 1215, 255, {.prompts = "Text1"}},
@@ -70,7 +73,9 @@ qcalcinter::qcalcinter() : kit::Form(QString::fromLatin1(kName)) {
       {"Text5", Kind::Field, "", 2880, 1260, 1215, 300,
        {.accessible = "Interpolate between: value at the second argument", .back = kCyan, .range = kAnyNumber}, &Text5},
       {"Label5", Kind::Label, "Output:", 4320, 300, 1215, 255, {}},
-      {"Label2", Kind::Label, "0.0", 4320, 900, 1215, 300, {.accessible = "Output", .back = kCyan}, &Label2},
+      // Any table's value: no unit.
+      {"Label2", Kind::Label, "0.0", 4320, 900, 1215, 300,
+       kit::heardAs({.accessible = "Output", .back = kCyan}, {.row = "Label5", .unit = ""}), &Label2},
       {"Command1", Kind::Button, "Execute", 4320, 1440, 1215, 495, {}, &Command1},
   });
   // The run's answer, shown in place and told at each Execute.

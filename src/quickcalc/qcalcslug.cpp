@@ -98,13 +98,16 @@ qcalcslug::qcalcslug() : kit::Form(QString::fromLatin1(kName)) {
   });
   kit::build(Frame1, {
       {"Label13", Kind::Label, "Fx =", 120, 300, 500, 255, {}, &Label13},
-      {"Label16", Kind::Label, "0.0", 660, 300, 1000, 255, {.accessible = "Fx", .align = Qt::AlignRight}, &Label16},
+      {"Label16", Kind::Label, "0.0", 660, 300, 1000, 255,
+       kit::heardAs({.accessible = "Fx", .align = Qt::AlignRight}, {.row = "Label13", .unit = "Label19"}), &Label16},
       {"Label19", Kind::Label, "", 1740, 300, 600, 255, {}, &Label19},
       {"Label14", Kind::Label, "Fy =", 120, 660, 500, 255, {}, &Label14},
-      {"Label17", Kind::Label, "0.0", 660, 660, 1000, 255, {.accessible = "Fy", .align = Qt::AlignRight}, &Label17},
+      {"Label17", Kind::Label, "0.0", 660, 660, 1000, 255,
+       kit::heardAs({.accessible = "Fy", .align = Qt::AlignRight}, {.row = "Label14", .unit = "Label20"}), &Label17},
       {"Label20", Kind::Label, "", 1740, 660, 600, 255, {}, &Label20},
       {"Label15", Kind::Label, "Fr =", 120, 1020, 500, 255, {}, &Label15},
-      {"Label18", Kind::Label, "0.0", 660, 1020, 1000, 255, {.accessible = "Fr", .align = Qt::AlignRight}, &Label18},
+      {"Label18", Kind::Label, "0.0", 660, 1020, 1000, 255,
+       kit::heardAs({.accessible = "Fr", .align = Qt::AlignRight}, {.row = "Label15", .unit = "Label21"}), &Label18},
       {"Label21", Kind::Label, "", 1740, 1020, 600, 255, {}, &Label21},
   });
   // The run's answer, shown in place and told at each Execute.

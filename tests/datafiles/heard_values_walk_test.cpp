@@ -283,7 +283,10 @@ const std::multimap<QString, Case>& cases() {
        {"eng",
         {{"Opteng"}, {"Option3"}, {"pipeod", "12.75"}, {"Pipewt", "0.406"}, {"Insulthk", "5"}, {"Shoelen", "14"},
          {"Platebw", "9"}, {"Shoeht", "10"}, {"Pltthk", "0.375"}, {"Pltwdth", "8"}, {"pltpw", "0.5"}, {"Pltk", "25"},
-         {"plth1", "0.5"}, {"pltho", "3"}, {"Pipetemp", "750"}, {"Ambtemp", "90"}, {"Command2"}}}},
+         {"plth1", "0.5"}, {"pltho", "3"}, {"Pipetemp", "750"}, {"Ambtemp", "90"}, {"Command2"}},
+        nullptr,
+        // A height tick by the title of its axis.
+        {{"h00", "Height above baseplate", "in."}}}},
       {QStringLiteral("EN1991"),
        {"si",
         {{"vbmap", "22"}, {"A", "100"}, {"Z", "20"}, {"z01", "0.05"}, {"zmin1", "2"}, {"km1", "10"}, {"crz1", "1"},
@@ -332,7 +335,12 @@ const std::multimap<QString, Case>& cases() {
       {QStringLiteral("pipedata"),
        {"si",
         {{"pipelist", "40"}, {"pwgt", "7850"}, {"fwgt", "1000"}, {"iwgt", "140"}, {"ithk", "50"}, {"cwgt", "2700"},
-         {"cthk", "1"}, {"Cmdcalcwgt"}}}},
+         {"cthk", "1"}, {"Cmdcalcwgt"}},
+        nullptr,
+        // The equivalent insulation's thickness under the words over it,
+        // not under "DENSITY", which stands over the density.
+        {{"Label33", "Use with pipe-stress programs that do not have inputs for cladding mass and thk. ENTER INSUL. THK.",
+          "mm"}}}},
       // A 3.0 D bend of that pipe: each CEN factor under its table's heading.
       {QStringLiteral("Sifcalc"),
        {"si",
@@ -346,7 +354,8 @@ const std::multimap<QString, Case>& cases() {
       // The saved PD 5500 flange case in English units; F, a shape factor
       // like the six beside it, not "F Shape Factors" by the heading above.
       {QStringLiteral("Flangeinput1"),
-       {"eng", {{"Commandexec"}, {"asmeout1/Command2"}}, "english_pd5500_rf_pw.flg", {{"asmeout2/lblffi", "F", ""}}}},
+       {"eng", {{"Commandexec"}, {"asmeout1/Command2"}}, "english_pd5500_rf_pw.flg",
+        {{"asmeout2/lblffi", "F", ""}, {"nonmand/Label12", "For F(l) and V(l) h/h0 limits: 0.1 <= (h/h0) <= 2.0 actual", ""}}}},
       // A flat plate to VIII-1 whose ring fails at design: its two rows under
       // headings drawn as four labels; the moduli in the note's psi x 10^6.
       {QStringLiteral("Flangeinput1"),
@@ -367,8 +376,13 @@ const std::multimap<QString, Case>& cases() {
          {"asmeout1/Label32", "Bolts Bolt-up %Allw.", ""},
          {"asmeout1/Label35", "Bolts Design %Allw.", ""}}}},
       // The quick calculations' worked cases.
+      // The example's temperatures under their column's caption and unit,
+      // not under its title.
       {QStringLiteral("qcalcinter"),
-       {"si", {{"Text1", "730"}, {"Text2", "700"}, {"Text3", "750"}, {"Text4", "16.5"}, {"Text5", "13.0"}, {"Command1"}}}},
+       {"si",
+        {{"Text1", "730"}, {"Text2", "700"}, {"Text3", "750"}, {"Text4", "16.5"}, {"Text5", "13.0"}, {"Command1"}},
+        nullptr,
+        {{"extlo", "Interpolate from table A-1", "deg F"}}}},
       {QStringLiteral("qcalcelong"),
        {"si", {{"Text1", "323.9"}, {"Text2", "9.53"}, {"Text3", "200000"}, {"Text4", "0.3"}, {"Text5", "100"}, {"Command1"}}}},
       // The skirt in both systems, each chosen on the quick calculations' menu
@@ -534,15 +548,8 @@ void expectHeardAs(kit::Form* f, const Case* c) {
 // yet declared where the window is built.
 const QSet<QString>& readByPlace() {
   static const QSet<QString> names = {
-      // Components, the flange's companions, supports, spans, shoe and wind,
-      // pipe data, PSV, EN 1591, quick calculations.
-      QStringLiteral("valvedims"), QStringLiteral("compdims"), QStringLiteral("Varicomp"),
-      QStringLiteral("flangegraph"), QStringLiteral("asmeout1"), QStringLiteral("nonmand"), QStringLiteral("check"),
-      QStringLiteral("Supports"), QStringLiteral("spanout"), QStringLiteral("spanchart"), QStringLiteral("Shoeheat"),
-      QStringLiteral("EN1991"), QStringLiteral("pipedata"), QStringLiteral("PSV"), QStringLiteral("EN1591matdata"),
-      QStringLiteral("EN15912main"), QStringLiteral("EN15912body"), QStringLiteral("qcalcskirt"),
-      QStringLiteral("qcalcslug"), QStringLiteral("qcalcflg"), QStringLiteral("qcalcexp"),
-      QStringLiteral("qcalcinter"), QStringLiteral("qcalcelong"),
+      // Standard valve and component dimensions.
+      QStringLiteral("valvedims"), QStringLiteral("compdims"),
   };
   return names;
 }

@@ -185,10 +185,12 @@ EN15912main::EN15912main() : kit::Form(QString::fromLatin1(kName)) {
        {.accessible = "Flange type", .align = Qt::AlignHCenter, .shape = QFrame::Box}, &Label72},
       // Wide enough for a rating of four figures ("2500 #") and a nominal
       // size in inches and fractions ("1 1/2  in. nominal").
+      // Each says its unit in its own text ("2500 #", "1 1/2  in. nominal").
       {"Label73", Kind::Label, "Rating", 8520, 1200, 735, 255,
-       {.accessible = "Rating", .align = Qt::AlignHCenter, .shape = QFrame::Box}, &Label73},
+       kit::heardAs({.accessible = "Rating", .align = Qt::AlignHCenter, .shape = QFrame::Box}, {.unit = ""}), &Label73},
       {"Label74", Kind::Label, "Nominal bore", 9360, 1200, 2055, 255,
-       {.accessible = "Nominal bore", .align = Qt::AlignHCenter, .shape = QFrame::Box}, &Label74},
+       kit::heardAs({.accessible = "Nominal bore", .align = Qt::AlignHCenter, .shape = QFrame::Box}, {.unit = ""}),
+       &Label74},
       {"commcheck", Kind::Button, "Check", 6960, 6720, 615, 495, {}, &commcheck},
       {"Command1", Kind::Button, "Inter results", 7680, 6720, 1095, 495, {}, &Command1},
       {"Commexec", Kind::Button, "Execute", 6960, 7320, 735, 495, {}, &Commexec},

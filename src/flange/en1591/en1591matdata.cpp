@@ -1,5 +1,6 @@
 #include "flange/en1591/en1591matdata.h"
 
+#include <array>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,13 +21,20 @@ namespace {
 void buildValues(QWidget* window, const char* frame, const char* const (&names)[4], const char* const (&captions)[4],
                  const char* unit, QLabel** const (&targets)[4]) {
   kit::RowList rows;
+  // Each value heard by its caption and the unit after it.
+  std::array<QByteArray, 4> caps, units;
   for (int i = 0; i < 4; ++i) {
     const double left = 120 + i * 2760;
-    rows.add(QString(), Kind::Label, QString::fromLatin1(captions[i]), left, 2460, 540, 255,
+    caps[i] = QByteArray(names[i]) + "cap";
+    units[i] = QByteArray(names[i]) + "unit";
+    rows.add(QString::fromLatin1(caps[i]), Kind::Label, QString::fromLatin1(captions[i]), left, 2460, 540, 255,
              {.in = frame, .prompts = names[i]});
     rows.add(QString::fromLatin1(names[i]), Kind::Label, QStringLiteral("0.0"), left + 600, 2430, 1320, 285,
-             {.in = frame, .align = Qt::AlignCenter, .shape = QFrame::Box}, {}, targets[i]);
-    rows.add(QString(), Kind::Label, QString::fromLatin1(unit), left + 1980, 2460, 600, 255, {.in = frame});
+             kit::heardAs({.in = frame, .align = Qt::AlignCenter, .shape = QFrame::Box},
+                          {.row = caps[i].constData(), .unit = units[i].constData()}),
+             {}, targets[i]);
+    rows.add(QString::fromLatin1(units[i]), Kind::Label, QString::fromLatin1(unit), left + 1980, 2460, 600, 255,
+             {.in = frame});
   }
   rows.build(window);
 }

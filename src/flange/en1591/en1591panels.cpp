@@ -196,13 +196,16 @@ EN15912body::EN15912body() : En1591Panel(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
   kit::build(this, {
       {"", Kind::Label, "Units are (mm) unless noted otherwise", 3480, 0, 1300, 555, {.pointSize = 7, .wrap = true}},
-      {"", Kind::Label, "Thru' hub    thl", 480, 150, 1700, 255, {.prompts = "thlval"}},
-      {"thlval", Kind::Label, "0", 2280, 120, 1100, 285, {.shape = QFrame::Box}, &thlval},
-      {"Label12", Kind::Label, "", 3600, 2520, 1000, 255, {.accessible = "Hub base diameter taken"}, &Label12},
-      {"Label13", Kind::Label, "", 3600, 3000, 1000, 255, {.accessible = "Length through hub taken"}, &Label13},
+      // The note's "(mm)" stands inside its words, where no unit is read from.
+      {"thlcap", Kind::Label, "Thru' hub    thl", 480, 150, 1700, 255, {.prompts = "thlval"}},
+      {"thlval", Kind::Label, "0", 2280, 120, 1100, 285, kit::heardAs({.shape = QFrame::Box}, {.row = "thlcap", .unit = ""}),
+       &thlval},
+      {"Label12", Kind::Label, "", 3600, 2520, 1000, 255, kit::heardAs({.accessible = "Hub base diameter taken"}, {.unit = ""}), &Label12},
+      {"Label13", Kind::Label, "", 3600, 3000, 1000, 255, kit::heardAs({.accessible = "Length through hub taken"}, {.unit = ""}), &Label13},
       {"Label14", Kind::Label, "", 3600, 3480, 1000, 255, {.accessible = "Class case"}, &Label14},
-      {"", Kind::Label, "d0 + 2.e2 (ref.)", 480, 7110, 1700, 255, {.prompts = "dimg1"}},
-      {"dimg1", Kind::Label, "0", 2280, 7080, 1100, 285, {.shape = QFrame::Box}, &dimg1},
+      {"dimg1cap", Kind::Label, "d0 + 2.e2 (ref.)", 480, 7110, 1700, 255, {.prompts = "dimg1"}},
+      {"dimg1", Kind::Label, "0", 2280, 7080, 1100, 285, kit::heardAs({.shape = QFrame::Box}, {.row = "dimg1cap", .unit = ""}),
+       &dimg1},
       {"Commmatdata", Kind::Button, "Materials data", 3480, 660, 1335, 375, {}, &Commmatdata},
   });
   buildFieldRows(this, {

@@ -105,7 +105,8 @@ void buildFrame1(QWidget* f) {
       {"Label98", Kind::Label, "", 3840, 2640, 700, 255, kit::heardAs(kPlain, {.row = "Label44", .unit = ""})},
       {"Label41", Kind::Label, "               seat.", 2280, 2880, 0, 255, kText},
       // "seat." stands under "Rigidity Index oper.:", which says what it is.
-      {"rigds", Kind::Label, "", 3840, 2880, 700, 255, {.accessible = "Rigidity Index seat.", .bold = kit::Face::Plain}},
+      {"rigds", Kind::Label, "", 3840, 2880, 700, 255,
+       kit::heardAs({.accessible = "Rigidity Index seat.", .bold = kit::Face::Plain}, {.unit = ""})},
   });
 }
 
@@ -155,9 +156,14 @@ void buildFrame2(QWidget* f) {
   kit::build(f, {
       {"Label8", Kind::Label, "Axial Stress", 120, 2520, 1400, 255, kHeadingSized},
       {"Label52", Kind::Label, "(Pressure at g0 end: Not Code req't.)", 1560, 2520, 2480, 400, kWrapped},
-      {"lblaxstr", Kind::Label, "", 4080, 2520, 840, 255, kPlain},
-      {"axall", Kind::Label, "", 4920, 2520, 900, 255, kPlain},
-      {"Label51", Kind::Label, "", 5880, 2520, 700, 255, kPlain},
+      // The axial stress has design values only: each heard by its row, the
+      // note that it is no code requirement, and its design column.
+      {"lblaxstr", Kind::Label, "", 4080, 2520, 840, 255,
+       kit::heardAs(kPlain, {.row = "Label8", .group = "Label52", .column = "Label59#0", .unit = "Label75#0"})},
+      {"axall", Kind::Label, "", 4920, 2520, 900, 255,
+       kit::heardAs(kPlain, {.row = "Label8", .group = "Label52", .column = "Label59#1", .unit = "Label75#1"})},
+      {"Label51", Kind::Label, "", 5880, 2520, 700, 255,
+       kit::heardAs(kPlain, {.row = "Label8", .group = "Label52", .column = "Label59#2", .unit = ""})},
   });
 }
 

@@ -84,18 +84,21 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
       {"Label4", Kind::Label, "limit values:                  actual:", 4560, 1140, 0, 255, kText},
       {"Label5", Kind::Label, "For T,  U,  Y  and  Z:      K  limits:     1.02  <=        K        <=  5.0", 120,
        1440, 0, 255, kText},
-      {"Label10", Kind::Label, "", 7560, 1440, 800, 255, kPlain},
+      {"Label10", Kind::Label, "", 7560, 1440, 800, 255, kit::heardAs(kPlain, {.row = "Label5", .column = "Label4#1", .unit = ""})},
       {"Label6", Kind::Label, "For F(l) and V(l)       g1/g0   limits:     1.0    <=   (g1/g0)   <=  5.0", 120,
        1680, 0, 255, kText},
-      {"Label11", Kind::Label, "", 7560, 1680, 800, 255, kPlain},
+      {"Label11", Kind::Label, "", 7560, 1680, 800, 255, kit::heardAs(kPlain, {.row = "Label6", .column = "Label4#1", .unit = ""})},
       {"Label7", Kind::Label, "  h/h0    limits:      0.1   <=    (h/h0)    <=  2.0                   ", 120, 1920, 0,
        255, kText},
-      {"Label12", Kind::Label, "", 7560, 1920, 800, 255, kPlain},
+      // An h/h0 row limits the factors named at the start of the row over it.
+      {"Label12", Kind::Label, "", 7560, 1920, 800, 255,
+       kit::heardAs(kPlain, {.row = "Label6#0", .group = "Label7", .column = "Label4#1", .unit = ""})},
       {"Label8", Kind::Label, "For f:                       g1/g0  limits:      1.0   <=    (g1/g0)   <=  5.0", 120,
        2160, 0, 255, kText},
-      {"Label13", Kind::Label, "", 7560, 2160, 800, 255, kPlain},
+      {"Label13", Kind::Label, "", 7560, 2160, 800, 255, kit::heardAs(kPlain, {.row = "Label8", .column = "Label4#1", .unit = ""})},
       {"Label9", Kind::Label, "  h/h0    limits:      0.0   <=    (h/h0)     <=  1.3", 120, 2400, 0, 255, kText},
-      {"Label14", Kind::Label, "", 7560, 2400, 800, 255, kPlain},
+      {"Label14", Kind::Label, "", 7560, 2400, 800, 255,
+       kit::heardAs(kPlain, {.row = "Label8#0", .group = "Label9", .column = "Label4#1", .unit = ""})},
       {"Frame2", Kind::Frame, "View graphs", 5640, 120, 2760, 1000, kFrame, &v},
   });
   kit::build(panelIn(v), {
@@ -111,7 +114,7 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
        "recommended.",
        120, 240, 8200, 855, kWrapped},
       {"Label15", Kind::Label, "Rigidity Index:", 120, 1200, 0, 255, kRedText},
-      {"Label16", Kind::Label, "", 1560, 1200, 1000, 255, kRedValue},
+      {"Label16", Kind::Label, "", 1560, 1200, 1000, 255, kit::heardAs(kRedValue, {.row = "Label15", .column = "lblrigidcase", .unit = ""})},
       // Which of the two indexes Label16 holds.
       {"lblrigidcase", Kind::Label, "", 2640, 1200, 0, 255, kRedText},
   });
@@ -122,10 +125,10 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
        "be reproduced even under testing. Some revision to the design or design conditions is indicated.",
        120, 240, 8200, 855, kWrapped},
       {"Label18", Kind::Label, "Internal Pressure:", 120, 1200, 0, 255, kRedText},
-      {"Label20", Kind::Label, "", 1800, 1200, 1000, 255, kRedValue},
+      {"Label20", Kind::Label, "", 1800, 1200, 1000, 255, kit::heardAs(kRedValue, {.row = "Label18", .unit = "Label22"})},
       {"Label22", Kind::Label, "", 2880, 1200, 0, 255, kRedText},
       {"Label19", Kind::Label, "Equivalent Pressure:", 4200, 1200, 0, 255, kRedText},
-      {"Label21", Kind::Label, "", 6000, 1200, 1000, 255, kRedValue},
+      {"Label21", Kind::Label, "", 6000, 1200, 1000, 255, kit::heardAs(kRedValue, {.row = "Label19", .unit = "Label23"})},
       {"Label23", Kind::Label, "", 7080, 1200, 0, 255, kRedText},
   });
   kit::build(panelIn(nut), {
@@ -134,7 +137,8 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
        "diameter, the bolt circle and the bolt size.",
        120, 240, 8200, 495, kWrapped},
       {"Label32", Kind::Label, "Nut to OD (A):", 120, 780, 0, 255, kRedText},
-      {"Label33", Kind::Label, "", 1560, 780, 1500, 255, kRedValue},
+      // Its unit shows in its own text.
+      {"Label33", Kind::Label, "", 1560, 780, 1500, 255, kit::heardAs(kRedValue, {.row = "Label32", .unit = ""})},
   });
   // The calculation's warning flags; lblwarn4 the nut clearance.
   kit::build(flags, {

@@ -146,7 +146,10 @@ ScaleDrawings drawScalePlots(QWidget* asmeout1, const FlangeDrawingInput& in) {
   ScaleDrawings out{in, sectionPlot(in), endView(in)};
   writeEndViewCaptions(out.end, in.si);
   showScaleDrawing(asmeout1, QStringLiteral("outpic1"), 240, 3600, out.section.drawing);
-  showScaleDrawing(asmeout1, QStringLiteral("outpic2"), 5040, 3600, out.end.drawing);
+  QWidget* end = showScaleDrawing(asmeout1, QStringLiteral("outpic2"), 5040, 3600, out.end.drawing);
+  // The clearances in the unit shown over them ("(in.)").
+  for (const auto& [value, row] : {std::pair{"boltspace", "Label101"}, {"Boltdima", "Label104"}, {"Boltg1", "Label105"}})
+    kit::declareHeard(kit::control<QLabel>(end, value), {.row = row, .unit = "Label103"});
   if (kit::Form* data = kit::Forms::load(QStringLiteral("asmeout2")))
     flangeui::applySheet(data, sectionPlotCaptions(out.section, in.si).window(QStringLiteral("asmeout2")));
   return out;

@@ -104,11 +104,20 @@ flangegraph::flangegraph() : kit::Form(QString::fromLatin1(kName)) {
   for (int row = 0; row < 11; ++row) {
     const double top = 480 + 240 * row;
     const QByteArray left = sampleLabelName(row).toLatin1(), right = sampleLabelName(row + 11).toLatin1();
+    // Two tables side by side under one heading ("g1/g0  factor   g1/g0  factor"):
+    // each ratio under its half's first heading, each factor read "g1/g0 0.01
+    // factor 0.00" by the ratio beside it; none has a unit.
     kit::build(frame3, {
-        {leftCaps[row][0], Kind::Label, leftCaps[row][1], 240, top, 480, 240, {}, row == 7 ? &label8_ : kit::Slot()},
-        {rightCaps[row][0], Kind::Label, rightCaps[row][1], 1680, top, 480, 240},
-        {left.constData(), Kind::Label, "", 720, top, 900, 240, {}, &samples_[row]},
-        {right.constData(), Kind::Label, "", 2160, top, 840, 240, {}, &samples_[row + 11]},
+        {leftCaps[row][0], Kind::Label, leftCaps[row][1], 240, top, 480, 240,
+         kit::heardAs({}, {.row = "Label86#0", .unit = ""}), row == 7 ? &label8_ : kit::Slot()},
+        {rightCaps[row][0], Kind::Label, rightCaps[row][1], 1680, top, 480, 240,
+         kit::heardAs({}, {.row = "Label86#2", .unit = ""})},
+        {left.constData(), Kind::Label, "", 720, top, 900, 240,
+         kit::heardAs({}, {.row = "Label86#0", .group = leftCaps[row][0], .column = "Label86#1", .unit = ""}),
+         &samples_[row]},
+        {right.constData(), Kind::Label, "", 2160, top, 840, 240,
+         kit::heardAs({}, {.row = "Label86#2", .group = rightCaps[row][0], .column = "Label86#3", .unit = ""}),
+         &samples_[row + 11]},
     });
   }
   label86_ = kit::control<QLabel>(frame3, "Label86");
@@ -117,8 +126,8 @@ flangegraph::flangegraph() : kit::Form(QString::fromLatin1(kName)) {
       {"Label90", Kind::Label, "K=A/B varied:", 240, 360, 1200, 255},
       {"Label21", Kind::Label, "h/h0 fixed:", 240, 840, 860, 255},
       {"Label89", Kind::Label, "g1/g0 fixed:", 240, 1320, 860, 255},
-      {"Label92", Kind::Label, "", 1100, 840, 615, 255, kRatio, &label92_},
-      {"Label93", Kind::Label, "", 1100, 1320, 615, 255, kRatio, &label93_},
+      {"Label92", Kind::Label, "", 1100, 840, 615, 255, kit::heardAs(kRatio, {.row = "Label21", .unit = ""}), &label92_},
+      {"Label93", Kind::Label, "", 1100, 1320, 615, 255, kit::heardAs(kRatio, {.row = "Label89", .unit = ""}), &label93_},
       // In the order of the plots they draw (PlotButton).
       {"Command3", Kind::Button, "T", 1440, 360, 255, 255, {}, &buttons_[0]},
       {"Command4", Kind::Button, "U", 1800, 360, 255, 255, {}, &buttons_[1]},

@@ -456,16 +456,20 @@ void Varicomp::buildControls() {
       {"Label50", Kind::Label, "=", 2280, 0, 150, 245, onWhite},
       {"Label43", Kind::Label, "=", 2280, 245, 150, 245, onWhite},
       {"Label44", Kind::Label, "=", 2280, 490, 150, 245, onWhite},
-      {"Label45", Kind::Label, "", 2460, 0, 855, 245, {.accessible = "Inside dia.", .back = kWhite}},
-      {"Label52", Kind::Label, "", 2460, 245, 855, 245, {.accessible = "Spherical rad.", .back = kWhite}},
-      {"Label53", Kind::Label, "", 2460, 490, 855, 245, {.accessible = "Knuckle rad.", .back = kWhite}},
+      {"Label45", Kind::Label, "", 2460, 0, 855, 245,
+       {.accessible = "Inside dia.", .back = kWhite, .heard = {.row = "Label59", .unit = "Label55"}}},
+      {"Label52", Kind::Label, "", 2460, 245, 855, 245,
+       {.accessible = "Spherical rad.", .back = kWhite, .heard = {.row = "Label60", .unit = "Label56"}}},
+      {"Label53", Kind::Label, "", 2460, 490, 855, 245,
+       {.accessible = "Knuckle rad.", .back = kWhite, .heard = {.row = "Label61", .unit = "Label57"}}},
       {"Label55", Kind::Label, "", 3360, 0, 555, 245, {.accessible = "Inside dia. unit", .back = kWhite}},
       {"Label56", Kind::Label, "", 3360, 245, 555, 245, {.accessible = "Spherical rad. unit", .back = kWhite}},
       {"Label57", Kind::Label, "", 3360, 490, 555, 245, {.accessible = "Knuckle rad. unit", .back = kWhite}},
   });
   kit::build(Picture2, {
       {"Label51", Kind::Label, "tmin =", 120, 660, 735, 255, onWhite},
-      {"Label54", Kind::Label, "", 900, 660, 855, 255, {.accessible = "tmin", .back = kWhite}},
+      {"Label54", Kind::Label, "", 900, 660, 855, 255,
+       {.accessible = "tmin", .back = kWhite, .heard = {.row = "Label51", .unit = "Label58"}}},
       {"Label58", Kind::Label, "", 1800, 660, 555, 255, {.accessible = "tmin unit", .back = kWhite}},
   });
   struct Sum {
@@ -483,13 +487,15 @@ void Varicomp::buildControls() {
   for (const Sum& x : sums) {
     const QString n = QString::fromLatin1(x.name);
     s.add(x.cap, Kind::Label, "", 120, x.top, 1900, 255, {}, n + QStringLiteral(" caption"));
-    s.add(x.value, Kind::Label, "", 2040, x.top, components::kSummaryValueTwips, 255, {}, n);
+    s.add(x.value, Kind::Label, "", 2040, x.top, components::kSummaryValueTwips, 255,
+          {.heard = {.row = x.cap, .unit = x.unit}}, n);
     s.add(x.unit, Kind::Label, "", 2940, x.top, 700, 255, {}, n + QStringLiteral(" unit"));
   }
   s.add("Label72", Kind::Label, "Stress Intens. Factors:", 120, 1980, 1900, 255, bold);
-  s.add("Label80", Kind::Label, "", 2040, 1980, 2175, 255, {}, "Spacing");
+  s.add("Label80", Kind::Label, "", 2040, 1980, 2175, 255, {.heard = {.row = "Label72", .unit = ""}}, "Spacing");
   s.add("Label81", Kind::Label, "", 120, 2220, 1900, 255, {}, "Stress intensification caption");
-  s.add("Label82", Kind::Label, "", 2040, 2220, 855, 255, {}, "Stress intensification factor");
+  s.add("Label82", Kind::Label, "", 2040, 2220, 855, 255, {.heard = {.row = "Label81", .unit = ""}},
+        "Stress intensification factor");
   s.build(Frame8);
   // Said as they appear: the mitre's verdict or stop, and the notes on the
   // blind and the cap.

@@ -325,7 +325,8 @@ void PSV::buildControls() {
       const double y = top + 360.0 * i;
       kit::build(parent, {
           {r.prompt, Kind::Label, r.text, left, y, 620, 255, {.prompts = r.value}},
-          {r.value, Kind::Label, "", left + 620, y, 1060, 255, {.shape = QFrame::Panel, .shadow = QFrame::Sunken}, r.slot},
+          {r.value, Kind::Label, "", left + 620, y, 1060, 255,
+           kit::heardAs({.shape = QFrame::Panel, .shadow = QFrame::Sunken}, {.row = r.prompt, .unit = r.unit}), r.slot},
           {r.unit, Kind::Label, "", left + 1700, y, 380, 255},
       });
     }
@@ -391,7 +392,7 @@ void PSV::buildControls() {
     kit::build(framemachres, {
         {r.prompt, Kind::Label, r.text, r.left, r.top, 2200, 255, {.prompts = r.value}},
         {r.value, Kind::Label, "0.0", r.left + 2220, r.top, psv::kMachValueTwips, 255,
-         {.shape = QFrame::Panel, .shadow = QFrame::Sunken}},
+         kit::heardAs({.shape = QFrame::Panel, .shadow = QFrame::Sunken}, {.row = r.prompt, .unit = r.unit})},
         {r.unit, Kind::Label, "", r.left + 3360, r.top, 700, 255},
     });
   kit::build(framemachres, {

@@ -198,17 +198,22 @@ void EN1991::buildControls() {
   // Output rows 480 twips apart, the wind pressure row bold and lower.
   QLabel** values[] = {&Label57, &qpzf1, &Label55, &cfobox, &webox};
   const double tops[] = {480, 960, 1440, 1920, 2520};
+  // Each value heard by its caption and the unit after it, none where none shows.
+  const char* const captions[] = {"vzecaption", "qpzcaption", "recaption", "cf0caption", "wecaption"};
+  const char* const units[] = {"vzeunit", "qpzunit", "reunit", "cf0unit", "weunit"};
   std::vector<kit::Row> out;
   for (size_t i = 0; i < shoeheat_wind::kWindResults.size(); ++i) {
     const auto& r = shoeheat_wind::kWindResults[i];
     const Face bold = i == 4 ? Face::Bold : Face::Inherit;
     // The bold caption's run of blanks is wider than its place at 8 points.
     const double points = i == 4 ? 7.5 : 0;
-    out.push_back({"", Kind::Label, r.caption, 240, tops[i] + 30, 3450, 255,
+    out.push_back({captions[i], Kind::Label, r.caption, 240, tops[i] + 30, 3450, 255,
                    {.prompts = r.name, .pointSize = points, .bold = bold}});
     out.push_back({r.name, Kind::Label, "0", 3720, tops[i], 1095, 285,
-                   {.bold = bold, .shape = QFrame::Panel, .shadow = QFrame::Sunken}, values[i]});
-    if (*r.unit) out.push_back({"", Kind::Label, r.unit, 4920, tops[i] + 30, 600, 255, {.bold = bold}});
+                   kit::heardAs({.bold = bold, .shape = QFrame::Panel, .shadow = QFrame::Sunken},
+                                {.row = captions[i], .unit = *r.unit ? units[i] : ""}),
+                   values[i]});
+    if (*r.unit) out.push_back({units[i], Kind::Label, r.unit, 4920, tops[i] + 30, 600, 255, {.bold = bold}});
   }
   // Says when Re lies outside Fig. 7.28 and which cf0 was taken instead.
   out.push_back({"renote", Kind::Label, "", 240, 2880, 5295, 255, {}, &renote});

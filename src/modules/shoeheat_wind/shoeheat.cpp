@@ -180,7 +180,8 @@ void Shoeheat::buildControls() {
     const auto& r = shoeheat_wind::kShoeResults[i];
     const double top = 240 + 240 * static_cast<double>(i);
     results.push_back({r.label, Kind::Label, r.caption, 240, top, 2800, 240, {.prompts = r.value}});
-    results.push_back({r.value, Kind::Label, "", 3120, top, 1300, 240, {.align = Qt::AlignRight | Qt::AlignVCenter},
+    results.push_back({r.value, Kind::Label, "", 3120, top, 1300, 240,
+                       kit::heardAs({.align = Qt::AlignRight | Qt::AlignVCenter}, {.row = r.label, .unit = r.unit}),
                        values[i]});
     results.push_back({r.unit, Kind::Label, "", 4560, top, 1200, 240});
   }
@@ -214,13 +215,18 @@ void Shoeheat::buildPlot() {
                                          "v06", "v07", "v08", "v09", "v10"};
   static const char* const hNames[11] = {"h00", "h01", "h02", "h03", "h04", "h05",
                                          "h06", "h07", "h08", "h09", "h10"};
-  // A tick is heard with its axis where no caption stands beside it.
+  // Each tick is heard in its own axis's unit (the first height tick stands
+  // under the temperature axis's "deg.C"): a temperature tick with its axis,
+  // which shows only its unit; a height tick by its axis's title.
   for (int i = 0; i <= 10; ++i) {
     rows.push_back({vNames[i], Kind::Label, "", f.v[i].left, f.v[i].top, 330, 195,
-                    {.accessible = "Vertical axis", .pointSize = 7, .align = Qt::AlignRight | Qt::AlignVCenter},
+                    kit::heardAs({.accessible = "Vertical axis", .pointSize = 7,
+                                  .align = Qt::AlignRight | Qt::AlignVCenter},
+                                 {.unit = "Vaxisname"}),
                     &v[static_cast<size_t>(i)]});
     rows.push_back({hNames[i], Kind::Label, "", f.h[i].left, f.h[i].top, 421, 195,
-                    {.accessible = "Horizontal axis", .pointSize = 7, .align = Qt::AlignCenter},
+                    kit::heardAs({.accessible = "Horizontal axis", .pointSize = 7, .align = Qt::AlignCenter},
+                                 {.row = "haxisname", .unit = "haxisname"}),
                     &h[static_cast<size_t>(i)]});
   }
   rows.push_back({"Vaxisname", Kind::Label, "", f.vaxisname.left, f.vaxisname.top, 600, 195, {.pointSize = 7},
@@ -231,9 +237,6 @@ void Shoeheat::buildPlot() {
   rows.push_back({"Label33", Kind::Label, "   ", 2500, f.titleTop, 0, 0,
                   {.bold = Face::Bold, .hidden = true, .toText = true}, &Label33});
   kit::build(graph1, rows);
-  // Each tick is heard in its own axis's unit: the first height tick stands
-  // under the temperature axis's "deg.C".
-  for (QLabel* t : v) kit::setUnitShownBy(t, Vaxisname);
 }
 
 void Shoeheat::connectHandlers() {

@@ -294,13 +294,13 @@ void spanchart::buildControls() {
   const kit::Look v{.bold = kit::Face::Plain, .align = Qt::AlignRight | Qt::AlignVCenter};
   kit::build(Frame9, {
       {"Label51", Kind::Label, "Minimum wall thk.", 120, 360, 1695, 255, {.prompts = "slwtmin", .bold = kit::Face::Plain}},
-      {"slwtmin", Kind::Label, "", 1920, 360, 735, 255, v},
+      {"slwtmin", Kind::Label, "", 1920, 360, 735, 255, kit::heardAs(v, {.row = "Label51", .unit = "Label53"})},
       {"Label53", Kind::Label, "", 2760, 360, 570, 255, {.accessible = "Minimum wall unit", .bold = kit::Face::Plain}},
       {"Label52", Kind::Label, "Pipe Only Weight", 120, 720, 1695, 255, {.prompts = "Label68", .bold = kit::Face::Plain}},
-      {"Label68", Kind::Label, "", 1920, 720, 735, 255, v},
+      {"Label68", Kind::Label, "", 1920, 720, 735, 255, kit::heardAs(v, {.row = "Label52", .unit = "Label87"})},
       {"Label87", Kind::Label, "", 2760, 720, 615, 255, {.accessible = "Pipe Only Weight unit", .bold = kit::Face::Plain}},
       {"Label86", Kind::Label, "Insulation Weight", 120, 1080, 1695, 255, {.prompts = "Label69", .bold = kit::Face::Plain}},
-      {"Label69", Kind::Label, "", 1920, 1080, 735, 255, v},
+      {"Label69", Kind::Label, "", 1920, 1080, 735, 255, kit::heardAs(v, {.row = "Label86", .unit = "Label88"})},
       {"Label88", Kind::Label, "", 2760, 1080, 615, 255, {.accessible = "Insulation Weight unit", .bold = kit::Face::Plain}},
       {"Label89", Kind::Label, "Required Slope Data:", 240, 1560, 1335, 615, {.bold = kit::Face::Plain, .wrap = true}},
       {"Label56", Kind::Label, "Simply Supported", 1800, 1560, 1695, 255, {.bold = kit::Face::Plain}},
@@ -315,14 +315,30 @@ void spanchart::buildControls() {
       {"Label85", Kind::Label, "", 4800, 2280, 975, 255, {.accessible = "Fixed ends slope unit", .bold = kit::Face::Plain}},
       {"Label54", Kind::Label, "Pipe Only:", 240, 2760, 1335, 255, {.bold = kit::Face::Plain}},
       {"Label55", Kind::Label, "Pipe + Insulation:", 240, 3120, 1335, 255, {.bold = kit::Face::Plain}},
-      {"slspanpos", Kind::Label, "", 1800, 2760, 855, 255, {.accessible = "Pipe Only: Simply Supported Max Span", .bold = kit::Face::Plain}},
-      {"slspanpis", Kind::Label, "", 1800, 3120, 855, 255, {.accessible = "Pipe + Insulation: Simply Supported Max Span", .bold = kit::Face::Plain}},
-      {"slpos", Kind::Label, "", 2760, 2760, 735, 255, {.accessible = "Pipe Only: Simply Supported Slope", .bold = kit::Face::Plain}},
-      {"slpis", Kind::Label, "", 2760, 3120, 735, 255, {.accessible = "Pipe + Insulation: Simply Supported Slope", .bold = kit::Face::Plain}},
-      {"slspanpof", Kind::Label, "", 3840, 2760, 975, 255, {.accessible = "Pipe Only: Fixed Ends Max Span", .bold = kit::Face::Plain}},
-      {"slspanpif", Kind::Label, "", 3840, 3120, 975, 255, {.accessible = "Pipe + Insulation: Fixed Ends Max Span", .bold = kit::Face::Plain}},
-      {"slpof", Kind::Label, "", 4920, 2760, 735, 255, {.accessible = "Pipe Only: Fixed Ends Slope", .bold = kit::Face::Plain}},
-      {"slpif", Kind::Label, "", 4920, 3120, 735, 255, {.accessible = "Pipe + Insulation: Fixed Ends Slope", .bold = kit::Face::Plain}},
+      {"slspanpos", Kind::Label, "", 1800, 2760, 855, 255,
+       kit::heardAs({.accessible = "Pipe Only: Simply Supported Max Span", .bold = kit::Face::Plain},
+                    {.row = "Label54", .group = "Label56", .column = "Label78", .unit = "Label82"})},
+      {"slspanpis", Kind::Label, "", 1800, 3120, 855, 255,
+       kit::heardAs({.accessible = "Pipe + Insulation: Simply Supported Max Span", .bold = kit::Face::Plain},
+                    {.row = "Label55", .group = "Label56", .column = "Label78", .unit = "Label82"})},
+      {"slpos", Kind::Label, "", 2760, 2760, 735, 255,
+       kit::heardAs({.accessible = "Pipe Only: Simply Supported Slope", .bold = kit::Face::Plain},
+                    {.row = "Label54", .group = "Label56", .column = "Label79", .unit = "Label83"})},
+      {"slpis", Kind::Label, "", 2760, 3120, 735, 255,
+       kit::heardAs({.accessible = "Pipe + Insulation: Simply Supported Slope", .bold = kit::Face::Plain},
+                    {.row = "Label55", .group = "Label56", .column = "Label79", .unit = "Label83"})},
+      {"slspanpof", Kind::Label, "", 3840, 2760, 975, 255,
+       kit::heardAs({.accessible = "Pipe Only: Fixed Ends Max Span", .bold = kit::Face::Plain},
+                    {.row = "Label54", .group = "Label57", .column = "Label80", .unit = "Label84"})},
+      {"slspanpif", Kind::Label, "", 3840, 3120, 975, 255,
+       kit::heardAs({.accessible = "Pipe + Insulation: Fixed Ends Max Span", .bold = kit::Face::Plain},
+                    {.row = "Label55", .group = "Label57", .column = "Label80", .unit = "Label84"})},
+      {"slpof", Kind::Label, "", 4920, 2760, 735, 255,
+       kit::heardAs({.accessible = "Pipe Only: Fixed Ends Slope", .bold = kit::Face::Plain},
+                    {.row = "Label54", .group = "Label57", .column = "Label81", .unit = "Label85"})},
+      {"slpif", Kind::Label, "", 4920, 3120, 735, 255,
+       kit::heardAs({.accessible = "Pipe + Insulation: Fixed Ends Slope", .bold = kit::Face::Plain},
+                    {.row = "Label55", .group = "Label57", .column = "Label81", .unit = "Label85"})},
       {"Label90", Kind::Label, kWarning, 720, 3600, 4155, 255, {.bold = kit::Face::Plain, .fore = kit::kRed, .hidden = true},
        &Label90},
       {"hardcopyslope", Kind::Button, "", 4920, 3480, 735, 495, {.accessible = "Print", .tip = "Print"}, &hardcopyslope},
@@ -331,9 +347,6 @@ void spanchart::buildControls() {
   // The run's answer, shown in place and told at each Execute: the line with
   // its insulation, its spans and slopes.
   for (const char* r : {"slspanpis", "slpis", "slspanpif", "slpif"}) kit::tellAsItAppears(kit::control<QLabel>(this, r));
-  // The slopes' unit ("m per 100m") shows once, under each Slope heading.
-  for (const char* r : {"slpos", "slpis"}) kit::setUnitShownBy(kit::control<QLabel>(this, r), kit::control<QLabel>(this, "Label83"));
-  for (const char* r : {"slpof", "slpif"}) kit::setUnitShownBy(kit::control<QLabel>(this, r), kit::control<QLabel>(this, "Label85"));
   // Said as it appears: spans on a defined slope may pass the normal span.
   kit::tellAsItAppears(Label90);
 
@@ -645,7 +658,8 @@ spanout::spanout() : kit::Form(QString::fromLatin1(kName)) {
   for (const Value& v : top) {
     const QString cap = QString::fromLatin1(v.value) + (QLatin1String(v.value) == QLatin1String("wtmin") ? " " : "");
     r.add(v.name, Kind::Label, cap, v.left - 1000, v.top, 960, 255);
-    r.add(v.value, Kind::Label, "", v.left, v.top, 1005, 255, {}, v.value);
+    // Each value beside the name the holder shows for it, with no unit.
+    r.add(v.value, Kind::Label, "", v.left, v.top, 1005, 255, kit::heardAs({}, {.row = v.name, .unit = ""}), v.value);
   }
   const char* const cases[4] = {"p", "pc", "pi", "pic"};
   const char* const names[4][4] = {{"Label10", "Label11", "Label12", "Label13"},
@@ -659,7 +673,7 @@ spanout::spanout() : kit::Form(QString::fromLatin1(kName)) {
     for (int j = 0; j < 4; ++j) {
       const QString n = QString::fromLatin1(kinds[j]) + cases[i];
       r.add(names[j][i], Kind::Label, n, lefts[j] - 1000, t, 960, 255);
-      r.add(n, Kind::Label, "", lefts[j], t, 1005, 255, {}, n);
+      r.add(n, Kind::Label, "", lefts[j], t, 1005, 255, kit::heardAs({}, {.row = names[j][i], .unit = ""}), n);
     }
     const QString m = QStringLiteral("sym") + cases[i];
     r.add(m, Kind::Label, "", 10680, t, 600, 255, {}, m);

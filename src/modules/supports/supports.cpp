@@ -290,12 +290,13 @@ void Supports::buildResults() {
   };
   // Values right-aligned in 800 twips: the right column ends 145 twips (about
   // 10 px) inside the frame, and a unit after a value stands 100 twips clear of it.
-  auto row = [&local](const char* name, const char* text, const char* value, double left, double top,
-                      double width, double valueWidth = 800) {
+  // Each value in the unit shown once after its group's heading, or after it.
+  auto row = [&local](const char* name, const char* text, const char* value, const char* unitName, double left,
+                      double top, double width, double valueWidth = 800) {
     local.add(QString::fromLatin1(name), Kind::Label, QString::fromLatin1(text), left, top, width, 240,
               {.prompts = value, .pointSize = 7, .bold = kit::Face::Plain});
     local.add(QString::fromLatin1(value), Kind::Label, QStringLiteral("0"), left + width, top, valueWidth, 240,
-              kValue);
+              kit::heardAs(kValue, {.row = name, .unit = unitName}));
   };
   const double L = 90, R = 2900;
   // The combined and allowable rows stand below the right column, which runs
@@ -303,56 +304,40 @@ void Supports::buildResults() {
   const double combined = 1450, wide = supports::kComparedLocalTwips, unitAfter = L + combined + wide + 100;
   head("Label60", "Dimensions:", L, 240);
   unit("Label61", L + 1150, 240);
-  row("Label33", "Pipe radius                    R =", "piper", L, 480, 1650);
-  row("Label34", "Trunnion radius               r =", "trunr", L, 720, 1650);
-  row("Label35", "Corr. pipe + pad thk.    Tc =", "corrpip", L, 960, 1650);
+  row("Label33", "Pipe radius                    R =", "piper", "Label61", L, 480, 1650);
+  row("Label34", "Trunnion radius               r =", "trunr", "Label61", L, 720, 1650);
+  row("Label35", "Corr. pipe + pad thk.    Tc =", "corrpip", "Label61", L, 960, 1650);
   head("Label40", "Pressure stress: ", L, 1260);
   unit("Label63", L + 1450, 1260);
   // The pressure stresses take the corroded pipe wall alone, Tc less the pad.
-  row("Label42", "SCP = P.R/(Tc-Tr)  SCP =", "calcscp", L, 1500, 1650);
-  row("Label41", "SLP = P.R/2(Tc-Tr) SLP =", "calcslp", L, 1740, 1650);
+  row("Label42", "SCP = P.R/(Tc-Tr)  SCP =", "calcscp", "Label63", L, 1500, 1650);
+  row("Label41", "SLP = P.R/2(Tc-Tr) SLP =", "calcslp", "Label63", L, 1740, 1650);
   head("Label47", "Combined local stresses:", L, 2280);
   // The combined stresses take the pressure stresses by size (under vacuum
   // SLP and SCP are negative and still add): the captions say so.
-  row("Label48", "SL + SA + |SLP| =", "slcom", L, 2520, combined, wide);
+  row("Label48", "SL + SA + |SLP| =", "slcom", "Label70", L, 2520, combined, wide);
   unit("Label70", unitAfter, 2520);
-  row("Label49", "SC + SA + |SCP| =", "sccom", L, 2760, combined, wide);
+  row("Label49", "SC + SA + |SCP| =", "sccom", "Label71", L, 2760, combined, wide);
   unit("Label71", unitAfter, 2760);
   head("Label50", "Allowable local stress: (1.5 Sh)", L, 3030);
-  row("Label72", "SAL =", "salcom", L, 3240, combined, wide);
+  row("Label72", "SAL =", "salcom", "Label74", L, 3240, combined, wide);
   unit("Label74", unitAfter, 3240);
   head("Label36", "Line loads:", R, 240);
   unit("Label62", R + 1000, 240);
-  row("Label37", "FFl  = FL.Lt/(pi.r^2)     FFl  =", "calcffl", R, 480, 1750);
-  row("Label38", "FFc = FC.Lt/(pi . r^2)  FFc =", "calcffc", R, 720, 1750);
-  row("Label39", "FFa = FA/(2.pi.r)         FFa =", "calcffa", R, 960, 1750);
+  row("Label37", "FFl  = FL.Lt/(pi.r^2)     FFl  =", "calcffl", "Label62", R, 480, 1750);
+  row("Label38", "FFc = FC.Lt/(pi . r^2)  FFc =", "calcffc", "Label62", R, 720, 1750);
+  row("Label39", "FFa = FA/(2.pi.r)         FFa =", "calcffa", "Label62", R, 960, 1750);
   head("Label43", "Local stress:", R, 1260);
   unit("Label64", R + 1150, 1260);
   local.add(QStringLiteral("Label51"), Kind::Label, QStringLiteral("fac = (R^0.5) / (Tc^1.5)"), R, 1500, 2500, 240,
             kSmall);
-  row("Label44", "SL = 1.17 FFl .fac   SL=", "calcsl", R, 1740, 1750);
-  row("Label45", "SC = 2.34 FFc .fac SC=", "calcsc", R, 1980, 1750);
-  row("Label46", "SA = 1.75 FFa .fac SA=", "calcsa", R, 2220, 1750);
+  row("Label44", "SL = 1.17 FFl .fac   SL=", "calcsl", "Label64", R, 1740, 1750);
+  row("Label45", "SC = 2.34 FFc .fac SC=", "calcsc", "Label64", R, 1980, 1750);
+  row("Label46", "SA = 1.75 FFa .fac SA=", "calcsa", "Label64", R, 2220, 1750);
   local.add(QStringLiteral("Cmdglobal"), Kind::Button, QStringLiteral("Global"), 4920, 3240, 615, 375,
             {.back = kYellow});
   local.build(Framelocal);
   Cmdglobal = kit::control<QPushButton>(this, "Cmdglobal");
-  // Each group's unit shows once, after its heading: its values are heard
-  // in it ("Pipe radius R 5.38 in.").
-  struct Group {
-    const char* unit;
-    const char* values[3];
-  };
-  const Group groups[] = {
-      {"Label61", {"piper", "trunr", "corrpip"}},
-      {"Label63", {"calcscp", "calcslp", nullptr}},
-      {"Label62", {"calcffl", "calcffc", "calcffa"}},
-      {"Label64", {"calcsl", "calcsc", "calcsa"}},
-  };
-  for (const Group& g : groups)
-    for (const char* v : g.values)
-      if (v)
-        kit::setUnitShownBy(kit::control<QLabel>(Framelocal, v), kit::control<QLabel>(Framelocal, g.unit));
 
   kit::RowList global;
   auto grow = [&global](const char* name, const char* text, const char* value, const char* unitName, double left,
@@ -360,7 +345,7 @@ void Supports::buildResults() {
     global.add(QString::fromLatin1(name), Kind::Label, QString::fromLatin1(text), left, top, width, 240,
                {.prompts = value, .pointSize = 7, .bold = kit::Face::Plain});
     global.add(QString::fromLatin1(value), Kind::Label, QStringLiteral("0"), left + width, top, valueWidth, 240,
-               kValue);
+               kit::heardAs(kValue, {.row = name, .unit = unitName}));
     global.add(QString::fromLatin1(unitName), Kind::Label, QString(), left + width + valueWidth + 100, top, 450, 240,
                kPlain);
   };
@@ -440,11 +425,14 @@ void Supports::buildResults() {
       if (!s.labels[i]) continue;
       const int n = s.labels[i];
       const QString caption = n == 111 ? initial[0] : n == 112 ? initial[1] : n == 113 ? initial[2] : QString();
-      res.add(QStringLiteral("Label%1").arg(n), Kind::Label, caption, cols[i], s.top, 960, 240, kValue,
+      // In the unit shown under its column's heading.
+      res.add(QStringLiteral("Label%1").arg(n), Kind::Label, caption, cols[i], s.top, 960, 240,
+              kit::heardAs(kValue, {.unit = unitNames[i]}),
               QString::fromLatin1(s.caption) + QLatin1Char(' ') + QString::fromLatin1(heads[i]));
     }
   }
-  res.add(QStringLiteral("Label118"), Kind::Label, QString(), (cols[2] + cols[3]) / 2, 1200, 960, 240, kValue,
+  res.add(QStringLiteral("Label118"), Kind::Label, QString(), (cols[2] + cols[3]) / 2, 1200, 960, 240,
+          kit::heardAs(kValue, {.unit = unitNames[2]}),
           QStringLiteral("Sum values: Ix and Iq"));
   res.add(QString(), Kind::Label, QStringLiteral("Component stresses"), L, 1500, 1800, 240, kBold);
   res.add(QStringLiteral("Label108"), Kind::Label, QString(), L, 1740, 800, 240, kPlain);
@@ -479,11 +467,11 @@ void Supports::buildResults() {
   res.add(QString(), Kind::Label,
           QStringLiteral("Max shear stress ") + QString::fromUtf8(supports::kMaxShearFormula) + QStringLiteral("   ="),
           L, 2580, 3400, 240, kPlain);
-  res.add(QStringLiteral("Label155"), Kind::Label, QString(), cols[2], 2580, 960, 240, kValue,
+  res.add(QStringLiteral("Label155"), Kind::Label, QString(), cols[2], 2580, 960, 240, kit::heardAs(kValue, {.unit = "Label156"}),
           QStringLiteral("Max shear stress"));
   res.add(QStringLiteral("Label156"), Kind::Label, QString(), cols[3] + 100, 2580, 600, 240, kPlain);
   res.add(QString(), Kind::Label, QStringLiteral("Allowable shear stress = (1/3)  Sy ="), L, 2850, 3400, 240, kPlain);
-  res.add(QStringLiteral("Label158"), Kind::Label, QString(), cols[2], 2850, 960, 240, kValue,
+  res.add(QStringLiteral("Label158"), Kind::Label, QString(), cols[2], 2850, 960, 240, kit::heardAs(kValue, {.unit = "Label159"}),
           QStringLiteral("Allowable shear stress"));
   res.add(QStringLiteral("Label159"), Kind::Label, QString(), cols[3] + 100, 2850, 600, 240, kPlain);
   res.add(QStringLiteral("Label162"), Kind::Label, QString(), L, 3150, 5400, 255,

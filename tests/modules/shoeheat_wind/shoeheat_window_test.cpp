@@ -166,11 +166,12 @@ TEST_F(ShoeWindow, GoldenCasesFromTypedInputsToShownCaptionsAndPlotLabelsWithPic
     EXPECT_EQ(shown("Vaxisname"), g.si ? "deg.C" : "deg.F");
     EXPECT_EQ(shown("haxisname"), g.si ? "Height above baseplate (mm.)" : "Height above baseplate (in.)");
     // Each tick heard in its own axis's unit: the first height tick stands
-    // under the temperature axis's unit, and is a height all the same.
+    // under the temperature axis's unit, and is a height all the same, by
+    // its axis's title.
     const QString height = g.si ? QStringLiteral("mm.") : QStringLiteral("in.");
     for (const char* t : {"h00", "h01", "h10"})
       EXPECT_EQ(kit::heardText(w->findChild<QLabel*>(t)).toStdString(),
-                (QStringLiteral("Horizontal axis ") + shown(t) + " " + height).toStdString());
+                (QStringLiteral("Height above baseplate ") + shown(t) + " " + height).toStdString());
     EXPECT_EQ(kit::heardText(w->findChild<QLabel*>("v05")).toStdString(),
               (QStringLiteral("Vertical axis ") + shown("v05") + (g.si ? " deg.C" : " deg.F")).toStdString());
     EXPECT_EQ(shown("Label49"), g.si ? "mm." : "in.");

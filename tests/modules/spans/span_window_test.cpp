@@ -453,9 +453,9 @@ TEST_F(SpanWindow, GoldenSlopingLineTyped) {
   testkit::ScreenReader reader(w);
   // The spans and slopes of the line with its insulation, at each Execute.
   testkit::expectToldAtEachRun(reader, [this] { click("Comexec"); },
-                               {QStringLiteral("Pipe + Insulation: Simply Supported Max Span 5.542 m Pipe + Insulation: "
-                                               "Simply Supported Slope 0.144 m per 100m Pipe + Insulation: Fixed Ends "
-                                               "Max Span 8.287 m Pipe + Insulation: Fixed Ends Slope 0.093 m per 100m")});
+                               {QStringLiteral("Pipe + Insulation Simply Supported Max Span 5.542 m Pipe + Insulation "
+                                               "Simply Supported Slope 0.144 m per 100m Pipe + Insulation Fixed Ends "
+                                               "Max Span 8.287 m Pipe + Insulation Fixed Ends Slope 0.093 m per 100m")});
   EXPECT_TRUE(texts().empty());
   EXPECT_TRUE(shown("Frame9"));
   EXPECT_EQ(lbl("Frame9"), "Required Slope for Max Allowed Spans:");
@@ -478,7 +478,7 @@ TEST_F(SpanWindow, GoldenSlopingLineTyped) {
   type("slope", "0.5");
   testkit::resetMessages();
   testkit::expectToldAtEachRun(reader, [this] { click("Comexec"); },
-                               {QStringLiteral("Pipe + Insulation: Simply Supported Max Span 8.386 m Pipe + Insulation: "
+                               {QStringLiteral("Pipe + Insulation Simply Supported Max Span 8.386 m Pipe + Insulation "
                                                "Fixed Ends Max Span 14.504 m"),
                                 QStringLiteral("SLOPE SPANS MAY EXCEED MAX NORMAL SPAN !")});
   EXPECT_TRUE(texts().empty());

@@ -35,9 +35,9 @@ TEST_F(SupportWindow, TwoMillTolerancesAndEveryResultAreHeardAsShownPictures) {
   EXPECT_EQ(heardName(scp), "SCP = P.R/(Tc-Tr) SCP 35.14 MPa.");
   testkit::savePng(w, QStringLiteral("supports_heard_trunnion"));
   testkit::expectHeardAndLegible();
-  // Clear: the value goes, the prompt stays beside what is shown.
+  // Clear closes the results: the value leaves the screen.
   press("Cmdclear");
-  EXPECT_EQ(heardName(scp), "SCP = P.R/(Tc-Tr) SCP " + scp->text().trimmed() + " MPa.");
+  EXPECT_FALSE(scp->isVisible());
   testkit::expectHeardAndLegible();
 }
 
