@@ -1,17 +1,29 @@
 // Results shown after another case's results (and a refused Execute between
 // them) are those of a first Execute of the second case in a new session:
-// every label of every window the run leaves open, its text, whether it
-// shows, its colour, its place and size and the name a screen reader hears.
-// A window kept from the first case and filled again must hold nothing of it.
+// every control of every window the run leaves open, its text, whether it
+// shows, its colour, font, place and size, its marks, the name a screen
+// reader hears and what it says pointing at it, each window's picture as
+// drawn (the scale drawings with it), and the printed report. The results
+// windows are kept and filled again at each Execute: they must hold nothing
+// of the first case, nor of its printing.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCryptographicHash>
+#include <QDate>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <map>
 #include <string>
 
 #include "app/formmain.h"
+#include "app/printheader.h"
 #include "design_window_fixture.h"
+#include "flange/reports/copyplots.h"
+#include "kit/pageprinter.h"
+#include "kit/ui/accessible.h"
+#include "kit/ui/control.h"
 #include "kit/ui/msgbox.h"
 
 namespace {
@@ -28,13 +40,49 @@ struct Pair {
 // button's state.
 using Shown = std::map<std::string, std::string>;
 
+// A control's marks but those counting what the session did (the order
+// windows were stacked in, the thing done when a label was last said).
+QString marksOf(const QWidget* w) {
+  QStringList out;
+  for (const QByteArray& n : w->dynamicPropertyNames()) {
+    if (n == "kitStackedAt" || n == "kit_saidAt") continue;
+    const QVariant v = w->property(n.constData());
+    out << QString::fromLatin1(n) + "=" +
+               (v.typeId() == QMetaType::QStringList ? v.toStringList().join('|') : v.toString());
+  }
+  out.sort();
+  return out.join(';');
+}
+
+QString pictureOf(QWidget* w) {
+  const QImage i = w->grab().toImage();
+  return QString::fromLatin1(
+      QCryptographicHash::hash(QByteArrayView(i.constBits(), i.sizeInBytes()), QCryptographicHash::Md5).toHex());
+}
+
 Shown shownResults() {
   Shown out;
   const auto put = [&out](const QString& key, const QString& state) { out[key.toStdString()] = state.toStdString(); };
   for (kit::Form* f : kit::Forms::loaded()) {
     const QString win = f->objectName();
     if (win == QLatin1String("Flangeinput1") || qobject_cast<formmain*>(f)) continue;
-    put(win, QStringLiteral("shown=%1").arg(f->isVisible()));
+    put(win, QStringLiteral("shown=%1 %2x%3 picture=%4").arg(f->isVisible()).arg(f->width()).arg(f->height()).arg(pictureOf(f)));
+    // Every control, those without a name by their turn among them.
+    std::map<QString, int> turn;
+    for (QWidget* c : f->findChildren<QWidget*>()) {
+      const QRect g = c->geometry();
+      put(win + "." + c->objectName() + "#" + QString::number(turn[c->objectName()]++),
+          QStringLiteral("%1 shown=%2 enabled=%3 at=%4,%5 %6x%7 font=%8 back=%9 tip=[%10] marks=[%11] said=[%12]")
+              .arg(QString::fromLatin1(c->metaObject()->className()))
+              .arg(c->isVisibleTo(f))
+              .arg(c->isEnabled())
+              .arg(g.x())
+              .arg(g.y())
+              .arg(g.width())
+              .arg(g.height())
+              .arg(c->font().toString(), c->palette().color(c->backgroundRole()).name(), c->toolTip(), marksOf(c),
+                   kit::heardText(c)));
+    }
     for (QLabel* l : f->findChildren<QLabel*>()) {
       QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
       const QRect g = l->geometry();
@@ -58,10 +106,10 @@ Shown shownResults() {
 class ResultsAfterAnotherRun : public flangeui_test::DesignWindow, public testing::WithParamInterface<Pair> {
  protected:
   void TearDown() override { closeAll(); }
-  // Every window but the menu unloaded, as a new session starts.
+  // Every window destroyed, those kept for loading again too, as a new
+  // session starts.
   static void closeAll() {
-    for (kit::Form* f : kit::Forms::loaded())
-      if (!qobject_cast<formmain*>(f)) kit::Forms::unload(f);
+    kit::Forms::unloadAll();
     testkit::flushDeletes();
   }
   QStringList inputs() const {
@@ -93,10 +141,39 @@ class ResultsAfterAnotherRun : public flangeui_test::DesignWindow, public testin
         type(c.name, kit::generalText(c.value));
     fillLeftOut(k.si);
   }
+  // The results printed, as the results window's PRINT and the print
+  // window's Print give them, the day's date left out, and the design
+  // basis the design window shows ("User Defined"), which a change of code
+  // or type clears there and the typing here does not set again.
+  QString printed() const {
+    auto* out = kit::Forms::find(QStringLiteral("asmeout1"));
+    auto* print = out ? out->findChild<QPushButton*>(QStringLiteral("Command4")) : nullptr;
+    if (!print || !print->isVisible() || !print->isEnabled()) return QStringLiteral("(no PRINT)");
+    testkit::messages().clear();
+    QFile::remove(kit::PagePrinter::pdfOverride());
+    testkit::click(print);
+    auto* p = kit::Forms::find<copyplots>();
+    if (!p || !p->isVisible()) return QStringLiteral("(refused: %1)").arg(testkit::messages().size());
+    testkit::click(p->findChild<QPushButton*>(QStringLiteral("Command1")));
+    testkit::flushDeletes();
+    if (!QFile::exists(kit::PagePrinter::pdfOverride())) return QStringLiteral("(nothing printed)");
+    QString t = testkit::pdfText(kit::PagePrinter::pdfOverride());
+    for (const QDate& d : {QDate::currentDate(), QDate::currentDate().addDays(-1)})
+      t.replace(printheader::headerDate(d), QStringLiteral("(date)"));
+    for (const char* basis : {"Label28", "Label29", "Label30"})
+      if (const QString b = kit::control<QLabel>(w, basis)->text(); !b.isEmpty()) t.replace(b, QString());
+    QStringList lines = t.split('\n');
+    for (QString& l : lines)
+      while (l.endsWith(' ')) l.chop(1);
+    return lines.join('\n');
+  }
+  // The windows as the run leaves them, then the report they print.
   Shown run(const char* name, const char* code) {
     typeOver(hand::byName(name), code);
     execute();
-    return shownResults();
+    Shown shown = shownResults();
+    shown["(printed)"] = printed().toStdString();
+    return shown;
   }
 };
 
@@ -104,6 +181,8 @@ TEST_P(ResultsAfterAnotherRun, MatchTheFirstRunOfTheCase) {
   const Pair& p = GetParam();
   const Shown first = run(p.a, p.aCode);
   ASSERT_TRUE(kit::Forms::isLoaded("asmeout1")) << p.a;
+  const QPointer<kit::Form> results = kit::Forms::find(QStringLiteral("asmeout1"));
+  const QPointer<kit::Form> data = kit::Forms::find(QStringLiteral("asmeout2"));
   // Refused between the two: no bolts.
   type("Textnb", "0");
   testkit::messages().clear();
@@ -113,7 +192,18 @@ TEST_P(ResultsAfterAnotherRun, MatchTheFirstRunOfTheCase) {
   const Shown after = run(p.b, p.bCode);
   const QStringList typed = inputs();
   ASSERT_TRUE(kit::Forms::isLoaded("asmeout1")) << p.b;
+  EXPECT_EQ(kit::Forms::find(QStringLiteral("asmeout1")), results.data()) << "made anew, not kept and filled again";
+  EXPECT_EQ(kit::Forms::find(QStringLiteral("asmeout2")), data.data()) << "made anew, not kept and filled again";
   EXPECT_NE(first, after) << "the two cases show the same results: the pair proves nothing";
+  // Return to Input closes the window filled again, and again once it is
+  // filled after being closed so.
+  for (int turn = 0; turn < 2; ++turn) {
+    if (turn) execute();
+    ASSERT_TRUE(kit::Forms::isLoaded("asmeout1")) << turn;
+    testkit::click(kit::Forms::find(QStringLiteral("asmeout1"))->findChild<QPushButton*>(QStringLiteral("Command1")));
+    EXPECT_FALSE(kit::Forms::isLoaded("asmeout1")) << turn;
+    EXPECT_FALSE(kit::Forms::isLoaded("asmeout2")) << turn;
+  }
 
   closeAll();
   const Shown fresh = run(p.b, p.bCode);
@@ -139,5 +229,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Pair{"SlipOnSI", "Opt5500", "FullFaceSlipOnSI", "Optcen"},
                     Pair{"CorrodedSlipOnSI", "Optasme2", "GoldenWeldNeckSI", "Optasme"}),
     [](const testing::TestParamInfo<Pair>& i) { return std::string(i.param.a) + "Then" + i.param.b; });
+
+// A screen reader that read the first case's results, kept and filled again
+// with the second's, holds nothing of the first: every name it read that
+// reads otherwise now it is told of, or the value is a new object to it.
+using ResultsHeardAfterAnotherRun = ResultsAfterAnotherRun;
+
+TEST_F(ResultsHeardAfterAnotherRun, ReaderHoldsNothingOfTheFirstCase) {
+  testkit::BusListener bus;
+  typeOver(hand::byName("GoldenWeldNeck"), "Optasme");
+  execute();
+  kit::Form* results = kit::Forms::find(QStringLiteral("asmeout1"));
+  ASSERT_TRUE(results);
+  bus.review(results);
+  bus.take();
+  typeOver(hand::byName("SpacingOnlyFails"), "Optasme");
+  execute();
+  ASSERT_EQ(kit::Forms::find(QStringLiteral("asmeout1")), results);
+  EXPECT_EQ(bus.heldUntold(bus.take()), QStringList{});
+}
 
 }  // namespace

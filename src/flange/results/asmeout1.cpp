@@ -270,6 +270,8 @@ asmeout1::asmeout1() : kit::Form(QString::fromLatin1(kName)) {
   connect(Command3, &QPushButton::clicked, this, &asmeout1::Command3_Click);
   connect(Command1, &QPushButton::clicked, this, &asmeout1::Command1_Click);
   kit::fitCaptions(this);
+  // Made anew at each Execute it cost about 4 ms of the run's 11.
+  keepForLoadingAgain();
 }
 
 void asmeout1::formLoad() {
@@ -279,7 +281,7 @@ void asmeout1::formLoad() {
 }
 
 void asmeout1::arrange(const flange::FlangeInput& c, const FlangeUnitTexts& u) {
-  case_ = c;
+  run_.flangeCase = c;
   const bool pdOrCen = c.code == DesignCode::Pd5500 || c.code == DesignCode::En13445;
   showNamed(this, {"Label44", "Label98"}, !pdOrCen);
   const bool wn = c.type == FlangeType::WeldNeck, so = c.type == FlangeType::SlipOn;
@@ -341,13 +343,13 @@ void asmeout1::arrange(const flange::FlangeInput& c, const FlangeUnitTexts& u) {
     if (l->property("autosize").toBool()) l->adjustSize();
   // The scale section and quarter end view of the flange as the design window
   // holds it; they also fill asmeout2's stud length and weights.
-  drawings_.reset();
-  if (const auto in = flange::drawingInputFromFlangeinput1()) drawings_ = flange::drawScalePlots(this, *in);
+  run_.drawings.reset();
+  if (const auto in = flange::drawingInputFromFlangeinput1()) run_.drawings = flange::drawScalePlots(this, *in);
 }
 
 void asmeout1::scaleplots() {
-  if (!drawings_) return;
-  flange::scaleplots(kit::printer(), *drawings_, flange::DrawingPageStart::OpenPage);
+  if (!run_.drawings) return;
+  flange::scaleplots(kit::printer(), *run_.drawings, flange::DrawingPageStart::OpenPage);
   kit::Forms::unload(QString::fromLatin1(printheader::kName));
 }
 
@@ -364,8 +366,8 @@ void asmeout1::closeWithCompanions() {
 }
 
 void asmeout1::Command1_Click() {
-  if (closing_) return;
-  closing_ = true;
+  if (run_.closing) return;
+  run_.closing = true;
   kit::Forms::unload(this);
   closeWithCompanions();
   if (auto* in = qobject_cast<Flangeinput1*>(kit::Forms::find(QString::fromLatin1(Flangeinput1::kName))))
@@ -385,7 +387,7 @@ void asmeout1::Command2_Click() {
   flangeui::placeBeside(data, this, {flangeui::screenRect(resultsTable())});
 }
 
-void asmeout1::Command3_Click() { blindflange::handOver(case_); }
+void asmeout1::Command3_Click() { blindflange::handOver(run_.flangeCase); }
 
 void asmeout1::Command4_Click() {
   // A case without a printed report is told so before the print options.

@@ -31,12 +31,12 @@ class asmeout1 : public kit::Form {
   // Load-time set-up for the flange case: result frame, hidden rows, factor
   // captions of asmeout2 and the unit captions (outputdata).
   void arrange(const flange::FlangeInput& flangeCase, const FlangeUnitTexts& units);
-  const flange::FlangeInput& flangeCase() const { return case_; }
+  const flange::FlangeInput& flangeCase() const { return run_.flangeCase; }
   // What the run shown decided on its unrounded numbers: the reports' notes,
   // the warnings window and the shape-factor graphs take these, never the
   // captions read back.
-  void keepFindings(const flange::FlangeFindings& found) { found_ = found; }
-  const flange::FlangeFindings& findings() const { return found_; }
+  void keepFindings(const flange::FlangeFindings& found) { run_.found = found; }
+  const flange::FlangeFindings& findings() const { return run_.found; }
 
   // Unloads the results window and every window opened from it (warnings,
   // print, intermediate data, Appendix Y factors, alternative loads, matching
@@ -57,7 +57,7 @@ class asmeout1 : public kit::Form {
   QWidget* resultsTable() const;
 
   // The scale drawings the last arrange drew (none without a design window).
-  const std::optional<flange::ScaleDrawings>& scaleDrawings() const { return drawings_; }
+  const std::optional<flange::ScaleDrawings>& scaleDrawings() const { return run_.drawings; }
 
  public slots:
   // Page 2 of the printed report: the scale section and end view with their
@@ -72,8 +72,14 @@ class asmeout1 : public kit::Form {
  private:
   QGroupBox *Frame1, *Frame2, *Frame3, *Frame4;
   QPushButton *Command1, *Command2, *Command3, *Command4, *comaltmom;
-  std::optional<flange::ScaleDrawings> drawings_;
-  flange::FlangeInput case_;
-  flange::FlangeFindings found_;
-  bool closing_ = false;
+  // What a run keeps beside the controls, put back whole as the window is
+  // loaded again for another run.
+  struct Run {
+    std::optional<flange::ScaleDrawings> drawings;
+    flange::FlangeInput flangeCase;
+    flange::FlangeFindings found;
+    bool closing = false;
+  };
+  Run run_;
+  void clearRunState() override { run_ = Run{}; }
 };

@@ -157,6 +157,8 @@ asmeout2::asmeout2() : kit::Form(QString::fromLatin1(kName)) {
   // Said as it appears: a hub slope or angle past the code's.
   kit::tellAsItAppears(kit::control<QLabel>(this, "Label107"));
   kit::fitCaptions(this);
+  // Loaded at each Execute with the results.
+  keepForLoadingAgain();
 }
 
 void asmeout2::formLoad() {

@@ -82,14 +82,14 @@ void paintScaleDrawing(kit::Canvas& c, const ScaleDrawing& d, bool overlays) {
 kit::PictureBox* showScaleDrawing(QWidget* parent, const QString& name, double leftTwips, double topTwips,
                                   const ScaleDrawing& d) {
   // Made the first time a drawing is shown there; a design-time placeholder
-  // of that name (the results window's) gives way to it.
+  // of that name (the results window's) gives way to it, hidden and kept:
+  // the window puts it back as it is loaded again (Form::keepForLoadingAgain).
   QWidget* shown = parent->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
   auto* box = qobject_cast<kit::PictureBox*>(shown);
   if (!box) {
     if (shown) {
       shown->setObjectName(QString());
       shown->hide();
-      shown->deleteLater();
     }
     box = kit::build<kit::PictureBox>(parent, {"", kit::Kind::Picture, "", 0, 0, 0, 0, {.laidOut = true}});
     box->setObjectName(name);

@@ -248,6 +248,7 @@ class ResultCells {
     }
     cells_.insert(l, QPointer<QLabel>(const_cast<QLabel*>(l)));
   }
+  void forget(const QLabel* l) { cells_.remove(l); }
 
  private:
   QHash<const QLabel*, QPointer<QLabel>> cells_;
@@ -1445,6 +1446,11 @@ void announceNames(QWidget* window) {
 }
 
 void forgetGivenName(QLabel* l) { l->setProperty(kNameGiven, QVariant()); }
+
+void forgetWhatItShowed(QLabel* l) {
+  resultCells().forget(l);
+  forgetGivenName(l);
+}
 
 bool rewrittenSinceNamed(const QLabel* l) {
   return markOf(l, kNameGiven).isValid() && markOf(l, kNamedText).toString() != l->text();

@@ -104,6 +104,10 @@ bool holdsAnOldName(const QLabel* l);
 bool rewrittenSinceNamed(const QLabel* l);
 // A label made anew to a screen reader: it holds no name of it.
 void forgetGivenName(QLabel* l);
+// A label of a window put back as made (Form::keepForLoadingAgain): nothing
+// it showed before marks it (a number shown makes it a result cell) and a
+// reader holds no name of it.
+void forgetWhatItShowed(QLabel* l);
 
 // A caption as it reads: "&OK" is "OK", "&&" an ampersand.
 QString captionAsRead(const QString& caption);

@@ -823,6 +823,13 @@ void tellNow(QWidget* window, const QString& words) {
 
 bool lastDoneWithThePointer() { return lastDone().byPointer; }
 
+void makeNewToScreenReaders(QWidget* window) {
+  // Its teller, with the words it last told, goes too: a new window has none.
+  delete window->findChild<QObject*>(QStringLiteral("kit_teller"), Qt::FindDirectChildrenOnly);
+  makeAnewWithAllInside(window);
+  for (QLabel* l : window->findChildren<QLabel*>()) forgetWhatItShowed(l);
+}
+
 void tellNameIfChanged(QLabel* l) {
   if (!holds(settling().renamed, static_cast<QObject*>(l))) toSettle().renamed.emplace_back(l);
 }

@@ -82,6 +82,12 @@ void tellNow(QWidget* window, const QString& words);
 // click), not a key's.
 bool lastDoneWithThePointer();
 
+// A window put back as made (Form::keepForLoadingAgain) is new to a screen
+// reader, as a window made anew is: each control's accessible object, its
+// own included, is dropped and the reader holds nothing of any (no name, no
+// state, no words), and no label is marked by what it showed before.
+void makeNewToScreenReaders(QWidget* window);
+
 // Whether a screen reader listens: Qt's accessibility is active, or a test
 // listens in its place.
 bool screenReaderListens();

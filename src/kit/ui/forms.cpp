@@ -1,5 +1,6 @@
 #include "kit/ui/forms.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QEvent>
 #include <QMap>
 #include <QPixmapCache>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "kit/ui/boundedranges.h"
 #include "kit/ui/bridgeguard.h"
 #include "kit/ui/covered.h"
+#include "kit/ui/designstate.h"
 #include "kit/ui/fieldaccessible.h"
 #include "kit/ui/filelists.h"
 #include "kit/ui/freshkeys.h"
@@ -36,6 +39,12 @@ QList<QPointer<Form>>& registry() {
   static QList<QPointer<Form>> r;
   return r;
 }
+// Windows unloaded and kept for loading again (Form::keepForLoadingAgain).
+QList<QPointer<Form>>& kept() {
+  static QList<QPointer<Form>> k;
+  return k;
+}
+
 // The style draws buttons, frames and fields once into the shared pixmap
 // cache, keyed by size, state and palette. A window loaded again gets new
 // palettes, so the pictures of an unloaded window are never used again, yet
@@ -89,6 +98,56 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   describeStackingToScreenReaders();
   installFreshKeysRule();
   installKeyboardAfterCloseRule();
+}
+
+struct Form::Design {
+  DesignState controls;
+  bool dialogKeys = false;
+  signed char escapeCloses = -1;
+  QPointer<QPushButton> ok, cancel;
+  // What the design was laid out and drawn for: a window made now for
+  // another screen resolution, font, palette or style would differ.
+  struct World {
+    double twipsX = 0, twipsY = 0;
+    QFont font;
+    QPalette palette;
+    QString style;
+    static World now() {
+      return {twipsPerPixelX(), twipsPerPixelY(), QApplication::font(), QApplication::palette(),
+              QApplication::style() ? QApplication::style()->name() : QString()};
+    }
+    bool operator==(const World& o) const {
+      return twipsX == o.twipsX && twipsY == o.twipsY && font == o.font && palette == o.palette && style == o.style;
+    }
+  } world;
+};
+
+Form::~Form() = default;
+
+void Form::keepForLoadingAgain() {
+  // Polished now as it would be as it first shows: what polishing marks on
+  // the controls is part of the design.
+  ensurePolished();
+  design_ = std::make_unique<Design>();
+  design_->world = Design::World::now();
+  design_->controls.take(this);
+  design_->dialogKeys = dialogKeys_;
+  design_->escapeCloses = escapeCloses_;
+  design_->ok = ok_;
+  design_->cancel = cancel_;
+}
+
+bool Form::madeAgain() {
+  if (!design_ || !(design_->world == Design::World::now()) || !design_->controls.restore(this)) return false;
+  dialogKeys_ = design_->dialogKeys;
+  escapeCloses_ = design_->escapeCloses;
+  ok_ = design_->ok;
+  cancel_ = design_->cancel;
+  clearRunState();
+  // New to a screen reader, as a window made anew is: it holds nothing of
+  // the run before (no name, no state, no words it was told).
+  makeNewToScreenReaders(this);
+  return true;
 }
 
 double Form::leftTwips() const { return pixelsToTwipsX(pos().x()); }
@@ -180,6 +239,7 @@ void Forms::adopt(Form* f) {
 
 Form* Forms::load(const QString& name) {
   if (Form* f = find(name)) return f;
+  if (Form* f = loadKept(name)) return f;
   auto it = factories().find(name);
   if (it == factories().end()) return nullptr;
   Form* f = (*it)();
@@ -191,12 +251,29 @@ Form* Forms::load(const QString& name) {
 
 Form* Forms::load(const QString& name, const Factory& fallback) {
   if (Form* f = find(name)) return f;
+  if (Form* f = loadKept(name)) return f;
   if (hasFactory(name) || !fallback) return load(name);
   Form* f = fallback();
   if (!f) return nullptr;
   f->setObjectName(name);
   adopt(f);
   return f;
+}
+
+Form* Forms::loadKept(const QString& name) {
+  QList<QPointer<Form>>& k = kept();
+  k.removeIf([](const QPointer<Form>& p) { return p.isNull(); });
+  for (qsizetype i = 0; i < k.size(); ++i) {
+    if (k[i]->objectName() != name) continue;
+    Form* f = k.takeAt(i);
+    if (!f->madeAgain()) {
+      destroyWhenNoWait(f);
+      return nullptr;
+    }
+    adopt(f);
+    return f;
+  }
+  return nullptr;
 }
 
 Form* Forms::find(const QString& name) {
@@ -216,7 +293,13 @@ void Forms::unload(Form* f) {
   registry().removeAt(idx);
   f->formUnload();
   f->hide();
-  destroyWhenNoWait(f);
+  if (f->design_) {
+    // Its focus goes with the run: a window made anew has none.
+    if (QWidget* focus = f->focusWidget()) focus->clearFocus();
+    kept().append(f);
+  } else {
+    destroyWhenNoWait(f);
+  }
   dropStyleCache();
 }
 
@@ -229,6 +312,8 @@ void Forms::unloadAll() {
       destroyWhenNoWait(p);
     }
   }
+  for (const QPointer<Form>& p : std::exchange(kept(), {}))
+    if (p) destroyWhenNoWait(p);
   dropStyleCache();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QPushButton;
 
@@ -26,7 +27,7 @@ class Form : public QWidget {
   virtual void formActivate() {}
   // Form_QueryUnload: return false to keep the window.
   virtual bool queryUnload(CloseReason) { return true; }
-  // Form_Unload: the window is about to be destroyed.
+  // Form_Unload: the window is about to be destroyed (or kept, below).
   virtual void formUnload() {}
 
   // Position and size in twips (client area; positions of the window frame).
@@ -55,16 +56,37 @@ class Form : public QWidget {
   void setEscapeCloses(bool closes) { escapeCloses_ = closes ? 1 : 0; }
   bool escapeCloses() const;
 
+  ~Form() override;
+
  protected:
+  // Made once and kept: a window whose controls are costly to make and that
+  // is loaded again and again (a results window at each Execute) calls this
+  // last in its constructor. Unloaded, it is hidden and kept out of the
+  // registry (find and loaded never see it: to every other window it is
+  // unloaded); loaded again, its controls are put back as the constructor
+  // made them (kit/ui/designstate.h), clearRunState runs and Form_Load runs,
+  // so it starts from the design values as a new one would. Where that
+  // cannot be done (a control of the design destroyed), it is made anew.
+  void keepForLoadingAgain();
+  // The window's own state beyond its controls, put back as the constructor
+  // left it as a kept window is loaded again.
+  virtual void clearRunState() {}
+
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  // Puts a kept window back as made; false where it cannot be.
+  bool madeAgain();
+
   bool dialogKeys_ = false;
   signed char escapeCloses_ = -1;  // -1: by the rule above
   QPointer<QPushButton> ok_, cancel_;
+  struct Design;
+  std::unique_ptr<Design> design_;
+  friend class Forms;
 };
 
 // The window registry.
@@ -88,6 +110,7 @@ class Forms {
   template <class T>
   static T* load() {
     if (auto* f = find(QString::fromLatin1(T::kName))) return static_cast<T*>(f);
+    if (Form* kept = loadKept(QString::fromLatin1(T::kName))) return static_cast<T*>(kept);
     T* t = new T;
     adopt(t);
     return t;
@@ -98,14 +121,19 @@ class Forms {
   static T* find() { return static_cast<T*>(find(QString::fromLatin1(T::kName))); }
   static bool isLoaded(const QString& name) { return find(name) != nullptr; }
 
-  // Unload from code: Form_Unload runs, the window is hidden and destroyed.
+  // Unload from code: Form_Unload runs, the window is hidden and destroyed
+  // (or kept, Form::keepForLoadingAgain).
   static void unload(const QString& name);
   static void unload(Form* f);
+  // Every window unloaded and destroyed, those kept too.
   static void unloadAll();
   static QList<Form*> loaded();
 
  private:
   static void adopt(Form* f);
+  // The kept window of that name, put back as made and loaded; null where
+  // none is kept or it cannot be put back (it is destroyed then).
+  static Form* loadKept(const QString& name);
   friend class Form;
 };
 

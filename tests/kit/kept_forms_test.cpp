@@ -1,0 +1,129 @@
+// A window kept for loading again (kit::Form::keepForLoadingAgain): unloaded,
+// no look-up finds it; loaded again, it is the same window put back as its
+// constructor made it, whatever a run did to it. Where it cannot be (a
+// control of its design destroyed), or the screen or font is no longer the
+// one it was made for, it is made anew.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "kit/ui/forms.h"
+#include "testkit.h"
+
+namespace {
+
+int made = 0;
+
+class Kept : public kit::Form {
+ public:
+  static constexpr const char* kName = "keptprobe";
+  Kept() : kit::Form(QString::fromLatin1(kName)) {
+    ++made;
+    value = new QLabel(this);
+    value->setObjectName("value");
+    value->setGeometry(10, 10, 50, 15);
+    note = new QLabel(QStringLiteral("note"), this);
+    note->setObjectName("note");
+    note->hide();
+    go = new QPushButton(QStringLiteral("Go"), this);
+    go->setObjectName("go");
+    keepForLoadingAgain();
+  }
+  QLabel* value;
+  QLabel* note;
+  QPushButton* go;
+  int runs = 0;
+
+ protected:
+  void clearRunState() override { runs = 0; }
+};
+
+class KeptForms : public testing::Test {
+ protected:
+  void SetUp() override { made = 0; }
+  // What a run leaves in the window: its words, colours, marks, sizes,
+  // states and a control of its own.
+  static void run(Kept* f) {
+    f->show();
+    f->runs = 3;
+    f->value->setText(QStringLiteral("12.5"));
+    QPalette red = f->value->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    f->value->setPalette(red);
+    f->value->setProperty("kit_failing", QStringLiteral("over allowable"));
+    f->value->setToolTip(QStringLiteral("tip"));
+    f->value->resize(80, 20);
+    f->note->show();
+    f->go->setEnabled(false);
+    f->go->setFocus();
+    (new QLabel(QStringLiteral("made by the run"), f))->setObjectName("extra");
+  }
+};
+
+TEST_F(KeptForms, UnloadedToEveryLookUpAndLoadedAgainAsMade) {
+  Kept* f = kit::form<Kept>();
+  const QPalette designed = f->value->palette();
+  run(f);
+  kit::Forms::unload(f);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QString::fromLatin1(Kept::kName)));
+  EXPECT_FALSE(kit::Forms::loaded().contains(f));
+  EXPECT_FALSE(f->isVisible());
+
+  EXPECT_EQ(kit::form<Kept>(), f);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(kit::Forms::find<Kept>(), f);
+  EXPECT_EQ(f->runs, 0);
+  EXPECT_EQ(f->value->text(), QString());
+  EXPECT_EQ(f->value->palette().color(QPalette::WindowText), designed.color(QPalette::WindowText));
+  EXPECT_FALSE(f->value->testAttribute(Qt::WA_SetPalette));
+  EXPECT_FALSE(f->value->property("kit_failing").isValid());
+  EXPECT_EQ(f->value->toolTip(), QString());
+  EXPECT_EQ(f->value->geometry(), QRect(10, 10, 50, 15));
+  EXPECT_TRUE(f->note->isHidden());
+  EXPECT_TRUE(f->go->isEnabled());
+  EXPECT_EQ(f->focusWidget(), nullptr);
+  EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("extra")), nullptr);
+}
+
+TEST_F(KeptForms, MadeAnewWhereItCannotBePutBack) {
+  const QFont appFont = QApplication::font();
+  const std::pair<const char*, void (*)(Kept*)> cases[] = {
+      {"a control of its design destroyed", [](Kept* f) { delete f->note; }},
+      {"another application font", [](Kept*) {
+         QFont bigger = QApplication::font();
+         bigger.setPointSizeF(bigger.pointSizeF() + 2);
+         QApplication::setFont(bigger);
+       }},
+  };
+  for (const auto& [why, change] : cases) {
+    SCOPED_TRACE(why);
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    made = 0;
+    QPointer<Kept> f = kit::form<Kept>();
+    change(f);
+    kit::Forms::unload(f);
+    Kept* again = kit::form<Kept>();
+    testkit::flushDeletes();
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(again->findChildren<QLabel*>().size(), 2);
+    QApplication::setFont(appFont);
+  }
+}
+
+TEST_F(KeptForms, UnloadAllDestroysThoseKept) {
+  QPointer<Kept> f = kit::form<Kept>();
+  kit::Forms::unload(f);
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+  EXPECT_TRUE(f.isNull());
+  kit::form<Kept>();
+  EXPECT_EQ(made, 2);
+}
+
+}  // namespace
