@@ -36,6 +36,7 @@
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
 #include "window_execute.h"
+#include "valuesshown.h"
 
 namespace {
 
@@ -220,15 +221,6 @@ QAbstractButton* executeOf(kit::Form* f) {
   return nullptr;
 }
 
-QStringList valuesShown() {
-  QStringList shown;
-  for (kit::Form* f : kit::Forms::loaded())
-    if (f->isVisible())
-      for (QLabel* l : f->findChildren<QLabel*>())
-        if (l->isVisible() && kit::showsValue(l)) shown << l->objectName() + QLatin1Char('=') + l->text();
-  return shown;
-}
-
 void flushDeletes() {
   for (int i = 0; i < 3; ++i) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -305,9 +297,9 @@ void BM_WindowExecute(benchmark::State& state, const Module& m) {
     ++notes;
     return kit::MsgAnswer::Ok;
   });
-  const QStringList before = valuesShown();
+  const QStringList before = testkit::valuesShown();
   executeOnce(b);
-  const QStringList after = valuesShown();
+  const QStringList after = testkit::valuesShown();
   state.counters["shown"] = after != before && after.size() >= before.size() ? 1 : 0;
   notes = 0;
   int paints = 0;

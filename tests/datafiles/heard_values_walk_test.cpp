@@ -27,6 +27,7 @@
 #include "kit/ui/forms.h"
 #include "testkit.h"
 #include "windowwalk.h"
+#include "valuesshown.h"
 
 namespace {
 
@@ -473,16 +474,6 @@ bool executes(const QPushButton* b) {
   return kit::captionAsRead(b->text()).simplified().startsWith(QLatin1String("Execute"), Qt::CaseInsensitive);
 }
 
-// The labels showing a number in the windows on view, with what they show.
-QStringList valuesShown() {
-  QStringList shown;
-  for (kit::Form* f : kit::Forms::loaded())
-    if (f->isVisible())
-      for (QLabel* l : f->findChildren<QLabel*>())
-        if (l->isVisible() && kit::showsValue(l)) shown << l->objectName() + QLatin1Char('=') + l->text();
-  return shown;
-}
-
 // The windows the modules list.
 const QSet<QString>& listed() {
   static const QSet<QString> names = [] {
@@ -512,13 +503,13 @@ void run(kit::Form* f, const Case* c) {
                     QString());
   const std::vector<Step>& steps = c->steps;
   for (size_t i = 0; i + 1 < steps.size(); ++i) act(f, steps[i]);
-  const QStringList before = valuesShown();
+  const QStringList before = testkit::valuesShown();
   act(f, steps.back());
   QApplication::processEvents();
   // Its notes are answered; a refusal shows no new values.
   QStringList said;
   for (const kit::MsgRequest& m : testkit::messages()) said << m.text;
-  const QStringList after = valuesShown();
+  const QStringList after = testkit::valuesShown();
   EXPECT_TRUE(after != before && after.size() >= before.size()) << "no results: " << said.join(QLatin1Char('|')).toStdString();
 }
 
