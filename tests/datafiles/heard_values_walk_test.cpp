@@ -548,8 +548,8 @@ void expectHeardAs(kit::Form* f, const Case* c) {
 // yet declared where the window is built.
 const QSet<QString>& readByPlace() {
   static const QSet<QString> names = {
-      // Standard valve and component dimensions.
-      QStringLiteral("valvedims"), QStringLiteral("compdims"),
+      // Standard component dimensions.
+      QStringLiteral("compdims"),
   };
   return names;
 }

@@ -106,6 +106,8 @@ constexpr const char* kTypeSheet = "background-color: rgb(128,255,255);";
 
 // Top of the dimension grid, twips: under the summary and units lines.
 constexpr double kGridTop = 900;
+// The note naming the unit of every dimension: "Dimensions in inches".
+constexpr const char* kUnitNote = "Label119";
 // A sketch caption, twips; widened where "not in table" needs more.
 constexpr double kCaptionWidth = 640;
 
@@ -238,7 +240,8 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
         // A heading wraps onto a second line within its row rather than run under its value.
         {cap.constData(), Kind::Label, valveFieldWindows()[k].caption, 120, top - 60, 2460, 360,
          {.pointSize = 7.5, .wrap = true}},
-        {value.constData(), Kind::Label, "", 2640, top, 615, 255, {.opaque = true}},
+        {value.constData(), Kind::Label, "", 2640, top, 615, 255,
+         {.opaque = true, .heard = {.row = cap.constData(), .unit = kUnitNote}}},
     }));
   }
   const int rightHeads[] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 36, 29, 30, 31, 32, 33};
@@ -249,7 +252,9 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
     const double top = 240 + 360 * k;
     names_.add(kit::build(f1, {
         {cap.constData(), Kind::Label, text, 3360, top - 60, 1640, 360, {.pointSize = 7.5, .wrap = true}},
-        {value.constData(), Kind::Label, "", 5040, top, 615, 255, {.opaque = true}},
+        // Pipe size and rating are no lengths.
+        {value.constData(), Kind::Label, "", 5040, top, 615, 255,
+         {.opaque = true, .heard = {.row = cap.constData(), .unit = k < 15 ? kUnitNote : ""}}},
     }));
   }
 
@@ -295,10 +300,7 @@ void valvedims::unitsChanged(double factor, const QString& note) {
   unitfactor = factor;
   cleardims();
   clearframes();
-  label("Label119")->setText(note);
-  // The grid's dimensions are heard with the unit the note names.
-  for (int n = 1; n <= 32; ++n)
-    kit::setShownUnit(label(valueLabel(n).toLatin1().constData()), factor == 1 ? QStringLiteral("in.") : QStringLiteral("mm"));
+  label(kUnitNote)->setText(note);
   // The grid follows the unit at once, so no inch value ever stands under mm.
   if (vlvlist_->listIndex() >= 0) fillGrid();
 }
