@@ -80,18 +80,25 @@ const std::vector<Sketch>& sketchTable() {
   return t;
 }
 
-// Angle valves: captions at fixed places (label, field, plus, left, top).
+// Angle valves: captions at fixed places (label, field, plus, left, top),
+// each heard by the valve's name drawn under it.
 struct Placed {
   const char* frame;
   Caption cap;
   double left, top;
+  const char* valve;
 };
 constexpr Placed kPlaced[] = {
-    {"ckang", {"Label103", 15, true}, 330, 840},   {"ckang", {"Label104", 15, true}, 330, 1500},
-    {"ckang", {"Label105", 15, false}, 3360, 840}, {"ckang", {"Label106", 15, false}, 3360, 1500},
-    {"ckang", {"Label107", 16, false}, 3360, 3480}, {"ckang", {"Label108", 16, false}, 3360, 4080},
-    {"glang", {"Label109", 15, true}, 260, 1680},  {"glang", {"Label110", 15, true}, 120, 2640},
-    {"glang", {"Label111", 15, false}, 2880, 1680}, {"glang", {"Label112", 15, false}, 2400, 2640},
+    {"ckang", {"Label103", 15, true}, 330, 840, "Standard pattern"},
+    {"ckang", {"Label104", 15, true}, 330, 1500, "Standard pattern"},
+    {"ckang", {"Label105", 15, false}, 3360, 840, "Standard pattern"},
+    {"ckang", {"Label106", 15, false}, 3360, 1500, "Standard pattern"},
+    {"ckang", {"Label107", 16, false}, 3360, 3480, "Short Pattern"},
+    {"ckang", {"Label108", 16, false}, 3360, 4080, "Short Pattern"},
+    {"glang", {"Label109", 15, true}, 260, 1680, "Angle globe valve"},
+    {"glang", {"Label110", 15, true}, 120, 2640, "Angle globe valve"},
+    {"glang", {"Label111", 15, false}, 2880, 1680, "Angle globe valve"},
+    {"glang", {"Label112", 15, false}, 2400, 2640, "Angle globe valve"},
 };
 
 QString valueLabel(int field) { return QStringLiteral("Label%1").arg(36 + field); }
@@ -108,6 +115,14 @@ constexpr const char* kTypeSheet = "background-color: rgb(128,255,255);";
 constexpr double kGridTop = 900;
 // The note naming the unit of every dimension: "Dimensions in inches".
 constexpr const char* kUnitNote = "Label119";
+
+// A sketch caption is heard as the valve it measures and its ends, as the
+// sketch names them under it ("Conduit Flanged"), in the note's unit.
+void declareSketchCaption(QLabel* l, const char* valve, bool flanged) {
+  kit::setAccessibleWords(l, QString::fromLatin1(valve) + (flanged ? QStringLiteral(" Flanged") : QStringLiteral(" Welding ends")));
+  kit::declareHeard(l, {.unit = kUnitNote});
+}
+
 // A sketch caption, twips; widened where "not in table" needs more.
 constexpr double kCaptionWidth = 640;
 
@@ -192,6 +207,7 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
         [frameName, w, h, ends](kit::Canvas& c) { sketches::valve(c, frameName, w - 120, h - 360, ends); });
     auto* g = names_.get<QGroupBox>(s.frame);
     const int n = int(s.valves.size());
+    const std::vector<const char*> valveNames = sketches::valveNames(s.frame);
     for (int i = 0; i < n; ++i) {
       const auto cell = sketches::valveCell(i, n, w - 120, h - 360);
       const double y = 300 + sketches::valveDimensionY(cell) + 40;
@@ -204,6 +220,7 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
         names_.add(kit::build(g, {cap.label, Kind::Label, "", k == 0 ? x - 60 - kCaptionWidth : x + 60, y,
                                   kCaptionWidth, 210,
                                   {.align = k == 0 ? Qt::AlignRight : Qt::AlignLeft, .sheet = kSketchCaption}}));
+        declareSketchCaption(label(cap.label), valveNames.at(i), cap.plus);
       }
     }
     sketches_ << g;
@@ -224,6 +241,7 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
     names_.add(kit::build(names_.get<QGroupBox>(p.frame),
                           {p.cap.label, Kind::Label, "", p.left, p.top, kCaptionWidth, 210, {.sheet = kSketchCaption}}));
     widen(label(p.cap.label));
+    declareSketchCaption(label(p.cap.label), p.valve, p.cap.plus);
   }
 
   // The grid of the chosen row: a caption and a value label per field. It
