@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -1421,8 +1422,25 @@ QStringList declaredAmiss(const QWidget* w, const QString& shown, const QString&
     return bad;
   }
   const QString unitText = declaredText(w, ref);
+  // The unit a note's words end with: one it names after "in", spelt out
+  // ("Dimensions in inches") or ending its sentence ("Dimensions in mm."),
+  // else the longest unit ending it ("Units are psi x 10^6", "Dimns. in.").
+  const auto unitEndingNote = [](const QString& note) -> QString {
+    static const QRegularExpression saysIn(QStringLiteral("\\sin\\s+([A-Za-z]+)\\.?$"));
+    static const QMap<QString, QString> spelt = {{QStringLiteral("inches"), QStringLiteral("in.")},
+                                                 {QStringLiteral("millimetres"), QStringLiteral("mm")},
+                                                 {QStringLiteral("millimeters"), QStringLiteral("mm")}};
+    if (const auto m = saysIn.match(note); m.hasMatch()) {
+      if (spelt.contains(m.captured(1).toLower())) return spelt.value(m.captured(1).toLower());
+      if (kit::looksLikeUnit(m.captured(1))) return m.captured(1);
+    }
+    const QStringList words = note.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < words.size(); ++i)
+      if (const QString tail = words.mid(i).join(QLatin1Char(' ')); kit::looksLikeUnit(tail)) return tail;
+    return {};
+  };
   // The whole label where it is a unit, else the words in brackets ending
-  // it, else the longest unit ending it.
+  // it (the unit ending them, where one does), else the unit ending a note.
   QString unit;
   static const QRegularExpression bracketed(QStringLiteral("\\(([^()]+)\\)\\s*[:=]?$"));
   if (kit::looksLikeUnit(unitText)) unit = unitSaid(unitText);
@@ -1432,10 +1450,10 @@ QStringList declaredAmiss(const QWidget* w, const QString& shown, const QString&
     if (const QString first = unit.section(QLatin1Char(','), 0, 0).trimmed();
         unit.contains(QLatin1Char(',')) && kit::looksLikeUnit(first))
       unit = unitSaid(first);
+    else if (const QString last = unitEndingNote(unit); !last.isEmpty())
+      unit = last;
   } else {
-    const QStringList words = unitText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < words.size() && unit.isEmpty(); ++i)
-      if (const QString tail = words.mid(i).join(QLatin1Char(' ')); kit::looksLikeUnit(tail)) unit = tail;
+    unit = unitEndingNote(unitText.simplified());
   }
   const bool heardIt = qobject_cast<const QLineEdit*>(w)
                            ? heard.endsWith(QLatin1Char(' ') + unit)

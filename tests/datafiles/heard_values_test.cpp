@@ -29,7 +29,7 @@ void expectHeard(QWidget* window, const char* label, const QString& said) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->text(QAccessible::Name), said);
-  EXPECT_EQ(kit::heardText(l), said);
+  EXPECT_EQ(kit::heardText(l).toStdString(), said.toStdString());
   EXPECT_EQ(a->text(QAccessible::Description), QString());
 }
 
@@ -127,6 +127,24 @@ TEST_F(HeardValues, AValveDimensionByItsCaptionAndTheGridsUnit) {
   expectHeard(w, "Label37", QStringLiteral("GA-VA flg'd solid wdg, dbl disk 127.0 mm"));
   // No value is heard with the words of a cell that shows "not in table".
   EXPECT_TRUE(testkit::unheardControls(w).isEmpty()) << testkit::unheardControls(w).join('\n').toStdString();
+  // A sketch's captions, the grid put away: the valve and ends drawn under
+  // each, in the note's unit.
+  testkit::click(w->findChild<QWidget*>(QStringLiteral("Opteng")));
+  testkit::clickRow(w->vlvlist(), 0);
+  testkit::click(w->findChild<QWidget*>(QStringLiteral("Command1")));
+  for (QPushButton* type : w->findChild<QWidget*>(QStringLiteral("Frame5"))->findChildren<QPushButton*>()) {
+    testkit::click(type);
+    const QStringList bad = testkit::undeclaredValues(w) + testkit::valuesHeardAmiss(w);
+    EXPECT_TRUE(bad.isEmpty()) << type->text().toStdString() << ": " << bad.join('\n').toStdString();
+    if (type->objectName() == QLatin1String("comgate")) {
+      expectHeard(w, "Label35", QStringLiteral("Solid Wedge / Double Disc Flanged 5.00 in."));
+      expectHeard(w, "Label34", QStringLiteral("Solid Wedge / Double Disc Welding ends 5.00 in."));
+    }
+  }
+  testkit::click(w->findChild<QWidget*>(QStringLiteral("Optsi")));
+  testkit::clickRow(w->vlvlist(), 0);
+  testkit::click(w->findChild<QWidget*>(QStringLiteral("comglang")));
+  expectHeard(w, "Label109", QStringLiteral("Angle globe valve Flanged 69.9 mm"));
 }
 
 }  // namespace

@@ -535,20 +535,9 @@ void expectHeardAs(kit::Form* f, const Case* c) {
   }
 }
 
-// Windows whose values are still heard by where their labels stand, not
-// yet declared where the window is built.
-const QSet<QString>& readByPlace() {
-  static const QSet<QString> names = {
-      // Standard valve and component dimensions.
-      QStringLiteral("valvedims"), QStringLiteral("compdims"),
-  };
-  return names;
-}
-
+// Every window says what each value is heard as where it is built.
 void expectEveryValueHeard(kit::Form* w) {
-  QStringList found = testkit::valuesHeardAmiss(w) + heardWithAUnit(w);
-  // Every other window says what each value is heard as where it is built.
-  if (!readByPlace().contains(w->objectName())) found += testkit::undeclaredValues(w);
+  const QStringList found = testkit::valuesHeardAmiss(w) + heardWithAUnit(w) + testkit::undeclaredValues(w);
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 

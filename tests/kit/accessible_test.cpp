@@ -523,6 +523,39 @@ TEST(DeclaredHeard, ByItsTableTitleAndByARowCellUnlessItShowsTheValue) {
   EXPECT_TRUE(testkit::valuesHeardAmiss(&w).isEmpty()) << testkit::valuesHeardAmiss(&w).join('\n').toStdString();
 }
 
+// A note naming its values' unit in words gives the unit a value is said
+// with: spelt out ("inches" is "in."), ending the note's sentence ("mm.":
+// the stop is the sentence's), ending the words in brackets; a unit ending
+// a note as it stands ("Dimns mm.") is said so; a note naming none gives none.
+TEST(DeclaredHeard, ByTheUnitANoteNamesInWords) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Note", Kind::Label, "", 120, 60, 3000, 255},
+      {"Cap", Kind::Label, "Swing ck", 120, 600, 1500, 255},
+      {"Value", Kind::Label, "5", 1700, 600, 600, 255, {.heard = {.row = "Cap", .unit = "Note"}}},
+  });
+  w.show();
+  const struct {
+    const char* note;
+    const char* heard;
+  } cases[] = {
+      {"Dimensions in inches", "Swing ck 5 in."},
+      {"Dimensions in mm.", "Swing ck 5 mm"},
+      {"Dimensions in millimetres", "Swing ck 5 mm"},
+      {"(Dimns. in.)", "Swing ck 5 in."},
+      {"Dimns mm.", "Swing ck 5 mm."},
+      {"Allowable Load (English Units)", "Swing ck 5 English Units"},
+      {"Dimensions in order", "Swing ck 5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.note);
+    kit::control<QLabel>(&w, "Note")->setText(QString::fromLatin1(c.note));
+    kit::settleAccessibleNames(&w);
+    EXPECT_EQ(kit::heardText(kit::control<QWidget>(&w, "Value")).toStdString(), c.heard);
+    EXPECT_TRUE(testkit::valuesHeardAmiss(&w).isEmpty()) << testkit::valuesHeardAmiss(&w).join('\n').toStdString();
+  }
+}
+
 // A value shown with its unit in one label ("0.344 in.") is heard with its
 // prompt; a button captioned by a mark ("?") is named by the window's words.
 TEST(DeclaredHeard, AValueWithItsUnitByItsPromptAndAMarkButtonByItsWords) {

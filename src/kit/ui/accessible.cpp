@@ -902,21 +902,45 @@ QString declaredText(const DeclaredLabel& d) {
   return d.part < parts.size() ? parts.at(d.part).simplified() : QString();
 }
 
+// The unit a note's last words name: "*** Units are psi x 10^6", "Dimns.
+// in."; and a note that says what its values are in ("Dimensions in
+// inches", "Dimensions in mm."), the unit as a value is said with it ("in.",
+// "mm": the note's full stop ends its sentence, not the unit).
+QString unitEndingNote(const QString& t) {
+  static const QRegularExpression saysIn(QStringLiteral("\\sin\\s+([A-Za-z]+)\\.?$"));
+  if (const auto m = saysIn.match(t); m.hasMatch()) {
+    static const QHash<QString, QString> spelt = {
+        {QStringLiteral("inches"), QStringLiteral("in.")},      {QStringLiteral("inch"), QStringLiteral("in.")},
+        {QStringLiteral("millimetres"), QStringLiteral("mm")},  {QStringLiteral("millimeters"), QStringLiteral("mm")},
+        {QStringLiteral("feet"), QStringLiteral("ft")},         {QStringLiteral("metres"), QStringLiteral("m")},
+        {QStringLiteral("meters"), QStringLiteral("m")}};
+    const QString word = m.captured(1);
+    if (const auto it = spelt.constFind(word.toLower()); it != spelt.cend()) return *it;
+    if (looksLikeUnit(word)) return unitWords(word);
+  }
+  const QStringList words = t.split(QLatin1Char(' '));
+  for (qsizetype i = 1; i < words.size(); ++i)
+    if (const QString tail = words.mid(i).join(QLatin1Char(' ')); looksLikeUnit(tail)) return unitWords(tail);
+  return {};
+}
+
 // The unit a label the window names as a unit shows: all of it ("MPa",
 // "(in)"), the unit ending a caption ("Meridional Stress sigma sm (psi)"),
-// the words in brackets ending it ("Allowable Load (English Units)") or the
-// unit ending a note ("*** Units are psi x 10^6").
+// the unit ending the words in brackets ending it ("(Dimns. in.)"), else
+// those words ("Allowable Load (English Units)"), or the unit a note names
+// (unitEndingNote).
 QString unitInWords(const QString& text) {
   const QString t = text.simplified();
   if (t.isEmpty() || showsNumber(t)) return {};
   if (looksLikeUnit(t)) return unitWords(t);
   if (const QString u = splitUnit(t).unit; !u.isEmpty()) return u;
   static const QRegularExpression bracketed(QStringLiteral("\\(([^()]+)\\)\\s*[:=]?$"));
-  if (const auto m = bracketed.match(t); m.hasMatch()) return m.captured(1).simplified();
-  const QStringList words = t.split(QLatin1Char(' '));
-  for (qsizetype i = 1; i < words.size(); ++i)
-    if (const QString tail = words.mid(i).join(QLatin1Char(' ')); looksLikeUnit(tail)) return unitWords(tail);
-  return {};
+  if (const auto m = bracketed.match(t); m.hasMatch()) {
+    const QString inside = m.captured(1).simplified();
+    const QString u = unitEndingNote(inside);
+    return u.isEmpty() ? inside : u;
+  }
+  return unitEndingNote(t);
 }
 
 // The words of a caption a declaration names, without the unit ending it

@@ -72,21 +72,57 @@ constexpr const char* kSlipOnValues[] = {"Label86", "Label87", "Label88", "Label
 constexpr const char* kWeldNeckValues[] = {"Label83", "Label79", "Label80", "Label82", "Label84",
                                            "Label85", "Label93", "Label121", "Label122"};
 constexpr const char* kPictures[] = {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5", "Picture6"};
-// The fittings' sketches draw their dimension lines without letters: each
-// value beside one is heard by what it measures, in the unit of the
-// sketch's "Dimns" note.
-constexpr std::pair<const char*, const char*> kSketchDimensions[] = {
-    {"Label105", "Equal tee run, centre to end, left"},
-    {"Label106", "Equal tee run, centre to end, right"},
-    {"Label108", "Equal tee outlet, centre to end"},
-    {"Label109", "Cap length"},
-    {"Label107", "45 deg elbow, centre to end"},
-    {"Label69", "90 deg elbow, centre to end"},
-    {"Label70", "Reducer length"},
-    {"Label71", "Reducing tee run, centre to end, left"},
-    {"Label72", "Reducing tee run, centre to end, right"},
-    {"Label73", "Reducing tee outlet, centre to end"},
-    {"Label74", "Eccentric reducer offset"}};
+// The sketches and the compound drawings draw their dimension lines without
+// letters: each value beside one is heard by what it measures, in the unit
+// of its sketch's "Dimns" note or its drawing's title; a caption on screen
+// names the few it can ("THL=", "90+45 deg", "Red. Tee", "Trunnion").
+struct DrawnDimension {
+  const char* label;
+  const char* words;  // nullptr: named by its caption
+  const char* caption;
+  const char* unitNote;
+};
+constexpr DrawnDimension kDrawnDimensions[] = {
+    {"Label105", "Equal tee run, centre to end, left", nullptr, "Label99"},
+    {"Label106", "Equal tee run, centre to end, right", nullptr, "Label99"},
+    {"Label108", "Equal tee outlet, centre to end", nullptr, "Label99"},
+    {"Label109", "Cap length", nullptr, "Label99"},
+    {"Label107", "45 deg elbow, centre to end", nullptr, "Label99"},
+    {"Label69", "90 deg elbow, centre to end", nullptr, "Label99"},
+    {"Label70", "Reducer length", nullptr, "Label61"},
+    {"Label71", "Reducing tee run, centre to end, left", nullptr, "Label61"},
+    {"Label72", "Reducing tee run, centre to end, right", nullptr, "Label61"},
+    {"Label73", "Reducing tee outlet, centre to end", nullptr, "Label61"},
+    {"Label74", "Eccentric reducer offset", nullptr, "Label61"},
+    {"Label83", "Weld neck flange outside diameter", nullptr, "Label103"},
+    {"Label79", "Weld neck flange bolt circle diameter", nullptr, "Label103"},
+    {"Label80", "Weld neck flange face diameter", nullptr, "Label103"},
+    {"Label82", "Weld neck flange face height", nullptr, "Label103"},
+    {"Label85", "Weld neck flange thickness", nullptr, "Label103"},
+    {"Label84", "Weld neck flange hub length", nullptr, "Label103"},
+    {"Label93", nullptr, "thlcap93", "Label103"},
+    {"Label86", "Slip-on flange outside diameter", nullptr, "Label104"},
+    {"Label87", "Slip-on flange bolt circle diameter", nullptr, "Label104"},
+    {"Label88", "Slip-on flange face diameter", nullptr, "Label104"},
+    {"Label89", "Slip-on flange face height", nullptr, "Label104"},
+    {"Label90", "Slip-on flange thickness", nullptr, "Label104"},
+    {"Label91", "Slip-on flange hub length", nullptr, "Label104"},
+    {"Label94", nullptr, "thlcap94", "Label104"},
+    {"Label111", "Flange and 90 deg elbow", nullptr, "Compound"},
+    {"Label112", "Flange and 45 deg elbow", nullptr, "Compound"},
+    {"Label113", nullptr, "cap113", "Compound"},
+    {"Label114", "Flange and tee run", nullptr, "Compound"},
+    {"Label115", "Flange and tee outlet", nullptr, "Compound"},
+    {"Label116", "Tee outlet and 90 deg elbow", nullptr, "Compound"},
+    {"Label58", "Flange, reducer and 90 deg elbow", nullptr, "Label41"},
+    {"Label54", nullptr, "cap54", "Label41"},
+    {"Label53", nullptr, "cap53", "Label41"},
+    {"Label100", "Trunnion on pipe, flange to trunnion", nullptr, "Label41"},
+    {"Label125", "Trunnion on pipe, trunnion to elbow", nullptr, "Label41"},
+    {"Label126", "Trunnion on pipe, flange to elbow", nullptr, "Label41"},
+    {"Label127", "Trunnion on pad, flange to trunnion", nullptr, "Label41"},
+    {"Label128", "Trunnion on pad, trunnion to elbow", nullptr, "Label41"},
+    {"Label129", "Trunnion on pad, flange to elbow", nullptr, "Label41"}};
 
 }  // namespace
 
@@ -290,7 +326,13 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
   connect(calc, &QPushButton::clicked, this, &compdims::Comcalc_Click);
   connect(clear, &QPushButton::clicked, this, &compdims::Comclear_Click);
 
-  for (const auto& [name, words] : kSketchDimensions) kit::setAccessibleWords(label(name), QString::fromLatin1(words));
+  for (const DrawnDimension& d : kDrawnDimensions) {
+    if (d.words) kit::setAccessibleWords(label(d.label), QString::fromLatin1(d.words));
+    kit::declareHeard(label(d.label), {.row = d.caption, .unit = d.unitNote});
+  }
+  // The reducing row's ends under the list's two-line headings; sizes, no lengths.
+  kit::declareHeard(label("Label76"), {.group = "fithead1#0", .column = "fithead2#0"});
+  kit::declareHeard(label("Label77"), {.group = "fithead1#1", .column = "fithead2#1"});
 
   // Chosen once every handler is connected: their clicks fill the window.
   opt15->setChecked(true);
@@ -351,8 +393,6 @@ void compdims::unitsChanged(double factor) {
   const bool si = factor != 1;
   for (const char* l : {"Label99", "Label61", "Label103", "Label104"})
     setL(l, si ? QStringLiteral("Dimns mm.") : QStringLiteral("(Dimns. in.)"));
-  for (const auto& [name, words] : kSketchDimensions)
-    kit::setShownUnit(label(name), si ? QStringLiteral("mm.") : QStringLiteral("in."));
   setL("Compound", si ? QStringLiteral("Equal Size Compound dimensions (mm)")
                       : QStringLiteral("Equal Size Compound dimensions (in.)"));
   setL("Label41", si ? QStringLiteral("Reducing Fitting Compound dimensions (mm)")

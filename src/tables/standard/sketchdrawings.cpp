@@ -244,6 +244,38 @@ void angleValve(kit::Canvas& c, double cx, double cy, double leg, bool flanged) 
 }
 }  // namespace
 
+namespace {
+struct Kind {
+  const char* frame;
+  std::vector<const char*> names;
+  bool angle;
+};
+const Kind* kindOf(const char* frame) {
+  static const Kind kinds[] = {
+      {"gate", {"Solid Wedge / Double Disc", "Conduit", "Short Pattern"}, false},
+      {"plug", {"Regular Pattern", "Short Pattern", "Venturi Type", "Full Bore / Round Port"}, false},
+      {"ball", {"Long Pattern", "Short Pattern"}, false},
+      {"bfly", {"Narrow", "Wide", "Extra Wide", "Steel grooved", "Offset Seat"}, false},
+      {"waferck", {"Long Pattern", "Short Pattern"}, false},
+      {"globestd", {"Long Pattern", "Short Pattern"}, false},
+      {"ckswing", {"Long Pattern", "Short Pattern"}, false},
+      {"cklift", {"Long Pattern", "Short Pattern"}, false},
+      {"ckang", {"Standard pattern", "Short Pattern"}, true},
+      {"glang", {"Angle valve"}, true},
+      {"ckytype", {"Y - type"}, false},
+      {"glytype", {"Y - type"}, false},
+  };
+  for (const auto& k : kinds)
+    if (std::strcmp(k.frame, frame) == 0) return &k;
+  return nullptr;
+}
+}  // namespace
+
+std::vector<const char*> valveNames(const char* frame) {
+  const Kind* k = kindOf(frame);
+  return k ? k->names : std::vector<const char*>{};
+}
+
 void valve(kit::Canvas& c, const char* frame, double w, double h, const std::vector<Ends>& ends) {
   c.setFont(QStringLiteral("Arial"), 7);
   // Angle valves stand where their captions are placed (frame twips less the
@@ -267,24 +299,7 @@ void valve(kit::Canvas& c, const char* frame, double w, double h, const std::vec
     caption(c, 2820, 1200, QStringLiteral("Welding ends"));
     return;
   }
-  struct Kind { const char* frame; std::vector<const char*> names; bool angle; };
-  static const Kind kinds[] = {
-      {"gate", {"Solid Wedge / Double Disc", "Conduit", "Short Pattern"}, false},
-      {"plug", {"Regular Pattern", "Short Pattern", "Venturi Type", "Full Bore / Round Port"}, false},
-      {"ball", {"Long Pattern", "Short Pattern"}, false},
-      {"bfly", {"Narrow", "Wide", "Extra Wide", "Steel grooved", "Offset Seat"}, false},
-      {"waferck", {"Long Pattern", "Short Pattern"}, false},
-      {"globestd", {"Long Pattern", "Short Pattern"}, false},
-      {"ckswing", {"Long Pattern", "Short Pattern"}, false},
-      {"cklift", {"Long Pattern", "Short Pattern"}, false},
-      {"ckang", {"Standard pattern", "Short Pattern"}, true},
-      {"glang", {"Angle valve"}, true},
-      {"ckytype", {"Y - type"}, false},
-      {"glytype", {"Y - type"}, false},
-  };
-  const Kind* k = nullptr;
-  for (const auto& kk : kinds)
-    if (std::strcmp(kk.frame, frame) == 0) k = &kk;
+  const Kind* k = kindOf(frame);
   if (!k) return;
   const int n = int(k->names.size());
   for (int i = 0; i < n; ++i) {

@@ -30,6 +30,9 @@ enum class Ends { Flanged, Welding, Both };
 // Valve sketches by frame name ("gate", "plug", ...), in a frame of the given
 // size; `ends` gives each valve of the frame in drawing order.
 void valve(kit::Canvas& c, const char* frame, double widthTwips, double heightTwips, const std::vector<Ends>& ends);
+// The names drawn under the valves of such a frame, in drawing order
+// ("Solid Wedge / Double Disc", "Conduit", ...).
+std::vector<const char*> valveNames(const char* frame);
 // Where valve i of n stands in such a frame: its cell's left, top, width, height.
 struct Cell {
   double left, top, width, height;

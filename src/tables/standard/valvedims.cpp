@@ -80,18 +80,25 @@ const std::vector<Sketch>& sketchTable() {
   return t;
 }
 
-// Angle valves: captions at fixed places (label, field, plus, left, top).
+// Angle valves: captions at fixed places (label, field, plus, left, top),
+// each heard by the valve's name drawn under it.
 struct Placed {
   const char* frame;
   Caption cap;
   double left, top;
+  const char* valve;
 };
 constexpr Placed kPlaced[] = {
-    {"ckang", {"Label103", 15, true}, 330, 840},   {"ckang", {"Label104", 15, true}, 330, 1500},
-    {"ckang", {"Label105", 15, false}, 3360, 840}, {"ckang", {"Label106", 15, false}, 3360, 1500},
-    {"ckang", {"Label107", 16, false}, 3360, 3480}, {"ckang", {"Label108", 16, false}, 3360, 4080},
-    {"glang", {"Label109", 15, true}, 260, 1680},  {"glang", {"Label110", 15, true}, 120, 2640},
-    {"glang", {"Label111", 15, false}, 2880, 1680}, {"glang", {"Label112", 15, false}, 2400, 2640},
+    {"ckang", {"Label103", 15, true}, 330, 840, "Standard pattern"},
+    {"ckang", {"Label104", 15, true}, 330, 1500, "Standard pattern"},
+    {"ckang", {"Label105", 15, false}, 3360, 840, "Standard pattern"},
+    {"ckang", {"Label106", 15, false}, 3360, 1500, "Standard pattern"},
+    {"ckang", {"Label107", 16, false}, 3360, 3480, "Short Pattern"},
+    {"ckang", {"Label108", 16, false}, 3360, 4080, "Short Pattern"},
+    {"glang", {"Label109", 15, true}, 260, 1680, "Angle globe valve"},
+    {"glang", {"Label110", 15, true}, 120, 2640, "Angle globe valve"},
+    {"glang", {"Label111", 15, false}, 2880, 1680, "Angle globe valve"},
+    {"glang", {"Label112", 15, false}, 2400, 2640, "Angle globe valve"},
 };
 
 QString valueLabel(int field) { return QStringLiteral("Label%1").arg(36 + field); }
@@ -106,6 +113,16 @@ constexpr const char* kTypeSheet = "background-color: rgb(128,255,255);";
 
 // Top of the dimension grid, twips: under the summary and units lines.
 constexpr double kGridTop = 900;
+// The note naming the unit of every dimension: "Dimensions in inches".
+constexpr const char* kUnitNote = "Label119";
+
+// A sketch caption is heard as the valve it measures and its ends, as the
+// sketch names them under it ("Conduit Flanged"), in the note's unit.
+void declareSketchCaption(QLabel* l, const char* valve, bool flanged) {
+  kit::setAccessibleWords(l, QString::fromLatin1(valve) + (flanged ? QStringLiteral(" Flanged") : QStringLiteral(" Welding ends")));
+  kit::declareHeard(l, {.unit = kUnitNote});
+}
+
 // A sketch caption, twips; widened where "not in table" needs more.
 constexpr double kCaptionWidth = 640;
 
@@ -190,6 +207,7 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
         [frameName, w, h, ends](kit::Canvas& c) { sketches::valve(c, frameName, w - 120, h - 360, ends); });
     auto* g = names_.get<QGroupBox>(s.frame);
     const int n = int(s.valves.size());
+    const std::vector<const char*> valveNames = sketches::valveNames(s.frame);
     for (int i = 0; i < n; ++i) {
       const auto cell = sketches::valveCell(i, n, w - 120, h - 360);
       const double y = 300 + sketches::valveDimensionY(cell) + 40;
@@ -202,6 +220,7 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
         names_.add(kit::build(g, {cap.label, Kind::Label, "", k == 0 ? x - 60 - kCaptionWidth : x + 60, y,
                                   kCaptionWidth, 210,
                                   {.align = k == 0 ? Qt::AlignRight : Qt::AlignLeft, .sheet = kSketchCaption}}));
+        declareSketchCaption(label(cap.label), valveNames.at(i), cap.plus);
       }
     }
     sketches_ << g;
@@ -222,6 +241,7 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
     names_.add(kit::build(names_.get<QGroupBox>(p.frame),
                           {p.cap.label, Kind::Label, "", p.left, p.top, kCaptionWidth, 210, {.sheet = kSketchCaption}}));
     widen(label(p.cap.label));
+    declareSketchCaption(label(p.cap.label), p.valve, p.cap.plus);
   }
 
   // The grid of the chosen row: a caption and a value label per field. It
@@ -238,7 +258,8 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
         // A heading wraps onto a second line within its row rather than run under its value.
         {cap.constData(), Kind::Label, valveFieldWindows()[k].caption, 120, top - 60, 2460, 360,
          {.pointSize = 7.5, .wrap = true}},
-        {value.constData(), Kind::Label, "", 2640, top, 615, 255, {.opaque = true}},
+        {value.constData(), Kind::Label, "", 2640, top, 615, 255,
+         {.opaque = true, .heard = {.row = cap.constData(), .unit = kUnitNote}}},
     }));
   }
   const int rightHeads[] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 36, 29, 30, 31, 32, 33};
@@ -249,7 +270,9 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
     const double top = 240 + 360 * k;
     names_.add(kit::build(f1, {
         {cap.constData(), Kind::Label, text, 3360, top - 60, 1640, 360, {.pointSize = 7.5, .wrap = true}},
-        {value.constData(), Kind::Label, "", 5040, top, 615, 255, {.opaque = true}},
+        // Pipe size and rating are no lengths.
+        {value.constData(), Kind::Label, "", 5040, top, 615, 255,
+         {.opaque = true, .heard = {.row = cap.constData(), .unit = k < 15 ? kUnitNote : ""}}},
     }));
   }
 
@@ -295,10 +318,7 @@ void valvedims::unitsChanged(double factor, const QString& note) {
   unitfactor = factor;
   cleardims();
   clearframes();
-  label("Label119")->setText(note);
-  // The grid's dimensions are heard with the unit the note names.
-  for (int n = 1; n <= 32; ++n)
-    kit::setShownUnit(label(valueLabel(n).toLatin1().constData()), factor == 1 ? QStringLiteral("in.") : QStringLiteral("mm"));
+  label(kUnitNote)->setText(note);
   // The grid follows the unit at once, so no inch value ever stands under mm.
   if (vlvlist_->listIndex() >= 0) fillGrid();
 }

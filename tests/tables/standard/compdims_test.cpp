@@ -11,6 +11,7 @@
 
 #include "app/formmain.h"
 #include "kit/twips.h"
+#include "kit/ui/accessible.h"
 #include "kit/val.h"
 #include "standins.h"
 #include "tables/pipedata/pipedata.h"
@@ -224,6 +225,47 @@ TEST_F(CompdimsTest, ListRowsAreHeardAsTheColumnsShown) {
       }
       EXPECT_EQ(numbers, list == w->fitlist() ? 2 : 1) << said.toStdString();
     }
+}
+
+// The flange sketches and the compound drawings show their values on
+// unlettered dimension lines: each is heard by what it measures, or by the
+// caption over it, in the unit of its sketch's note or drawing's title, in
+// every view a flange opens (weld neck, slip-on, reducing with a trunnion).
+TEST_F(CompdimsTest, FlangeAndCompoundDimensionsHeardByWhatTheyMeasureInTheirUnit) {
+  const auto expectHeard = [this](const char* label, const char* said) {
+    EXPECT_EQ(kit::heardText(w->label(label)).toStdString(), said) << label;
+  };
+  const auto expectEveryValueDeclared = [this] {
+    const QStringList bad = testkit::undeclaredValues(w) + testkit::valuesHeardAmiss(w);
+    EXPECT_TRUE(bad.isEmpty()) << bad.join(QLatin1Char('\n')).toStdString();
+  };
+  open("eng");
+  equal(1);
+  flange("Optlistb165", FlangeTable::B165, 0);
+  expectHeard("Label83", "Weld neck flange outside diameter 4.250 in.");
+  expectHeard("Label82", "Weld neck flange face height .060 in.");
+  expectHeard("Label85", "Weld neck flange thickness .560 in.");
+  expectHeard("Label84", "Weld neck flange hub length 1.57 in.");
+  expectHeard("Label93", "THL 2.19 in.");
+  expectHeard("Label111", "Flange and 90 deg elbow 3.69 in.");
+  expectHeard("Label113", "90+45 deg 2.38 in.");
+  expectEveryValueDeclared();
+  press("Optso");
+  expectHeard("Label87", "Slip-on flange bolt circle diameter 3.120 in.");
+  expectHeard("Label94", "THL 0.69 in.");
+  expectEveryValueDeclared();
+  w->close();
+  open("si");
+  reducing("  8  ", "  6  ");
+  flange("Optlistb165", FlangeTable::B165, 6);
+  trunnion("6 in.    Sch 40(s)");
+  expectHeard("Label80", "Weld neck flange face diameter 215.900 mm.");
+  expectHeard("Label58", "Flange, reducer and 90 deg elbow 546.1 mm");
+  expectHeard("Label54", "Red. Tee 257.048 mm");
+  expectHeard("Label53", "Trunnion 168.3 mm");
+  expectHeard("Label127", "Trunnion on pad, flange to trunnion 435.0 mm");
+  expectHeard("Label76", "Large End 8");
+  expectEveryValueDeclared();
 }
 
 struct ReducingCase {
