@@ -31,7 +31,11 @@ using namespace stdtables;
 namespace {
 
 QString F(double x, const char* pattern) { return kit::Format(x, QString::fromLatin1(pattern)); }
-QString plain(double x) { return kit::generalText(x); }
+// A dimension worked out from the tables (a sum or difference of tabulated
+// ones) as general text, to 10 significant figures: past the tables' own
+// precision, short of the binary noise of the sum (0.56 - 0.49 is
+// 0.0699999999999999 in doubles).
+QString plain(double x) { return kit::generalText(QString::number(x, 'g', 10).toDouble()); }
 
 // A reducing row's large and small ends: its first 13 characters.
 constexpr int kFitEndsChars = 13;

@@ -235,8 +235,14 @@ TEST_F(CompdimsTest, FlangeAndCompoundDimensionsHeardByWhatTheyMeasureInTheirUni
   const auto expectHeard = [this](const char* label, const char* said) {
     EXPECT_EQ(kit::heardText(w->label(label)).toStdString(), said) << label;
   };
+  // Each view's values heard as declared, and shown as the tables give
+  // them: a sum or difference of tabulated dimensions with no binary noise
+  // (0.56 - 0.49 once showed "0.0699999999999999").
   const auto expectEveryValueDeclared = [this] {
-    const QStringList bad = testkit::undeclaredValues(w) + testkit::valuesHeardAmiss(w);
+    QStringList bad = testkit::undeclaredValues(w) + testkit::valuesHeardAmiss(w);
+    static const QRegularExpression noise(QStringLiteral("\\d(9{6,}|0{6,}[1-9])"));
+    for (QLabel* l : w->findChildren<QLabel*>())
+      if (l->isVisible() && noise.match(l->text()).hasMatch()) bad << l->objectName() + QStringLiteral(" shows ") + l->text();
     EXPECT_TRUE(bad.isEmpty()) << bad.join(QLatin1Char('\n')).toStdString();
   };
   open("eng");
