@@ -7,14 +7,10 @@
 // windows are kept and filled again at each Execute: they must hold nothing
 // of the first case, nor of its printing.
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QCryptographicHash>
 #include <QDate>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <map>
 #include <string>
 
 #include "app/formmain.h"
@@ -25,6 +21,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/control.h"
 #include "kit/ui/msgbox.h"
+#include "shownwindows.h"
 
 namespace {
 
@@ -35,90 +32,12 @@ struct Pair {
   const char* bCode;
 };
 
-// Each window the run left loaded but the menu and the design window, by
-// window and control: whether the window shows, and each label's and
-// button's state.
-using Shown = std::map<std::string, std::string>;
-
-// A control's marks but those counting what the session did (the order
-// windows were stacked in, the thing done when a label was last said).
-QString marksOf(const QWidget* w) {
-  QStringList out;
-  for (const QByteArray& n : w->dynamicPropertyNames()) {
-    if (n == "kitStackedAt" || n == "kit_saidAt") continue;
-    const QVariant v = w->property(n.constData());
-    out << QString::fromLatin1(n) + "=" +
-               (v.typeId() == QMetaType::QStringList ? v.toStringList().join('|') : v.toString());
-  }
-  out.sort();
-  return out.join(';');
-}
-
-QString pictureOf(QWidget* w) {
-  const QImage i = w->grab().toImage();
-  return QString::fromLatin1(
-      QCryptographicHash::hash(QByteArrayView(i.constBits(), i.sizeInBytes()), QCryptographicHash::Md5).toHex());
-}
-
-Shown shownResults() {
-  Shown out;
-  const auto put = [&out](const QString& key, const QString& state) { out[key.toStdString()] = state.toStdString(); };
-  for (kit::Form* f : kit::Forms::loaded()) {
-    const QString win = f->objectName();
-    if (win == QLatin1String("Flangeinput1") || qobject_cast<formmain*>(f)) continue;
-    put(win, QStringLiteral("shown=%1 %2x%3 picture=%4").arg(f->isVisible()).arg(f->width()).arg(f->height()).arg(pictureOf(f)));
-    // Every control, those without a name by their turn among them.
-    std::map<QString, int> turn;
-    for (QWidget* c : f->findChildren<QWidget*>()) {
-      const QRect g = c->geometry();
-      put(win + "." + c->objectName() + "#" + QString::number(turn[c->objectName()]++),
-          QStringLiteral("%1 shown=%2 enabled=%3 at=%4,%5 %6x%7 font=%8 back=%9 tip=[%10] marks=[%11] said=[%12]")
-              .arg(QString::fromLatin1(c->metaObject()->className()))
-              .arg(c->isVisibleTo(f))
-              .arg(c->isEnabled())
-              .arg(g.x())
-              .arg(g.y())
-              .arg(g.width())
-              .arg(g.height())
-              .arg(c->font().toString(), c->palette().color(c->backgroundRole()).name(), c->toolTip(), marksOf(c),
-                   kit::heardText(c)));
-    }
-    for (QLabel* l : f->findChildren<QLabel*>()) {
-      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
-      const QRect g = l->geometry();
-      put(win + "." + l->objectName(),
-          QStringLiteral("[%1] shown=%2 fore=%3 at=%4,%5 %6x%7 failing=%8 heard=[%9]")
-              .arg(l->text())
-              .arg(l->isVisibleTo(f))
-              .arg(l->palette().color(l->foregroundRole()).name())
-              .arg(g.x())
-              .arg(g.y())
-              .arg(g.width())
-              .arg(g.height())
-              .arg(l->property("failing").toString(), a ? a->text(QAccessible::Name) : QString()));
-    }
-    for (QPushButton* b : f->findChildren<QPushButton*>())
-      put(win + "." + b->objectName(), QStringLiteral("enabled=%1 shown=%2").arg(b->isEnabled()).arg(b->isVisibleTo(f)));
-  }
-  return out;
-}
+using Shown = testkit::ShownWindows;
 
 class ResultsAfterAnotherRun : public flangeui_test::DesignWindow, public testing::WithParamInterface<Pair> {
  protected:
-  void TearDown() override { closeAll(); }
-  // Every window destroyed, those kept for loading again too, as a new
-  // session starts.
-  static void closeAll() {
-    kit::Forms::unloadAll();
-    testkit::flushDeletes();
-  }
-  QStringList inputs() const {
-    QStringList out;
-    for (QLineEdit* e : w->findChildren<QLineEdit*>()) out << e->objectName() + "=" + e->text();
-    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-      if (b->isCheckable()) out << b->objectName() + (b->isChecked() ? " on" : " off");
-    return out;
-  }
+  void TearDown() override { testkit::newSession(); }
+  QStringList inputs() const { return testkit::inputsOf(w); }
   // The case typed over whatever the window holds: every cell emptied first
   // (those the case leaves unreachable too; the bolt modulus keeps the
   // window's own value, hidden under the codes that do not read it), the
@@ -171,7 +90,7 @@ class ResultsAfterAnotherRun : public flangeui_test::DesignWindow, public testin
   Shown run(const char* name, const char* code) {
     typeOver(hand::byName(name), code);
     execute();
-    Shown shown = shownResults();
+    Shown shown = testkit::shownWindows({QStringLiteral("Flangeinput1")});
     shown["(printed)"] = printed().toStdString();
     return shown;
   }
@@ -205,15 +124,10 @@ TEST_P(ResultsAfterAnotherRun, MatchTheFirstRunOfTheCase) {
     EXPECT_FALSE(kit::Forms::isLoaded("asmeout2")) << turn;
   }
 
-  closeAll();
+  testkit::newSession();
   const Shown fresh = run(p.b, p.bCode);
   ASSERT_EQ(inputs().join('\n').toStdString(), typed.join('\n').toStdString()) << "the second case was typed differently";
-  for (const auto& [control, state] : fresh) {
-    const auto kept = after.find(control);
-    EXPECT_EQ(kept == after.end() ? "(not there)" : kept->second, state) << control;
-  }
-  for (const auto& [control, state] : after)
-    EXPECT_TRUE(fresh.contains(control)) << control << " is left over from the first case: " << state;
+  testkit::expectShownAlike(after, fresh);
 }
 
 // Across the codes, the flange types, facings and both unit systems. A flat

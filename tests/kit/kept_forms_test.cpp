@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -30,11 +31,14 @@ class Kept : public kit::Form {
     note->hide();
     go = new QPushButton(QStringLiteral("Go"), this);
     go->setObjectName("go");
+    field = new QLineEdit(QStringLiteral("0.0"), this);
+    field->setObjectName("field");
     keepForLoadingAgain();
   }
   QLabel* value;
   QLabel* note;
   QPushButton* go;
+  QLineEdit* field;
   int runs = 0;
 
  protected:
@@ -48,6 +52,8 @@ class KeptForms : public testing::Test {
   // states and a control of its own.
   static void run(Kept* f) {
     f->show();
+    // Activated as it shows: the cursor then lies where the window puts it.
+    QCoreApplication::processEvents();
     f->runs = 3;
     f->value->setText(QStringLiteral("12.5"));
     QPalette red = f->value->palette();
@@ -59,6 +65,9 @@ class KeptForms : public testing::Test {
     f->note->show();
     f->go->setEnabled(false);
     f->go->setFocus();
+    f->field->setText(QStringLiteral("7.5"));
+    f->field->insert(QStringLiteral("0"));
+    f->field->setCursorPosition(1);
     (new QLabel(QStringLiteral("made by the run"), f))->setObjectName("extra");
   }
 };
@@ -86,7 +95,24 @@ TEST_F(KeptForms, UnloadedToEveryLookUpAndLoadedAgainAsMade) {
   EXPECT_TRUE(f->note->isHidden());
   EXPECT_TRUE(f->go->isEnabled());
   EXPECT_EQ(f->focusWidget(), nullptr);
+  // Its typing goes with the run: nothing to undo back into it.
+  EXPECT_EQ(f->field->text(), QStringLiteral("0.0"));
+  EXPECT_FALSE(f->field->isModified());
+  EXPECT_FALSE(f->field->isUndoAvailable());
+  EXPECT_EQ(f->field->cursorPosition(), 3);
   EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("extra")), nullptr);
+}
+
+// A call queued to the window or a control of it as it is unloaded (a run's
+// checks posted for after Execute) never runs on it parked.
+TEST_F(KeptForms, CallsQueuedToItGoWithTheRun) {
+  Kept* f = kit::form<Kept>();
+  int ran = 0;
+  for (QObject* to : {static_cast<QObject*>(f), static_cast<QObject*>(f->value)})
+    QMetaObject::invokeMethod(to, [&ran] { ++ran; }, Qt::QueuedConnection);
+  kit::Forms::unload(f);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ran, 0);
 }
 
 TEST_F(KeptForms, MadeAnewWhereItCannotBePutBack) {

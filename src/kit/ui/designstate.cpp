@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <QVariant>
 
@@ -38,6 +39,11 @@ struct DesignState::Control {
   // A button's.
   QString caption;
   bool checkable = false, checked = false;
+  // A field's.
+  QString fieldText;
+  bool readOnly = false;
+  Qt::Alignment fieldAlign;
+  int maxLength = 0, cursor = 0;
   // A group box's.
   QString title;
   bool titleCheckable = false, titleChecked = false;
@@ -92,6 +98,13 @@ DesignState::Control DesignState::Control::of(QWidget* w, bool window) {
     c.checkable = b->isCheckable();
     c.checked = b->isChecked();
   }
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    c.fieldText = e->text();
+    c.readOnly = e->isReadOnly();
+    c.fieldAlign = e->alignment();
+    c.maxLength = e->maxLength();
+    c.cursor = e->cursorPosition();
+  }
   if (auto* g = qobject_cast<QGroupBox*>(w)) {
     c.title = g->title();
     c.titleCheckable = g->isCheckable();
@@ -121,10 +134,6 @@ void DesignState::Control::putBack() const {
   if (x->accessibleDescription() != accessibleDescription) x->setAccessibleDescription(accessibleDescription);
   if (x->styleSheet() != styleSheet) x->setStyleSheet(styleSheet);
   if (x->windowTitle() != windowTitle) x->setWindowTitle(windowTitle);
-  for (const QByteArray& n : x->dynamicPropertyNames())
-    if (!marks.contains(n)) x->setProperty(n.constData(), QVariant());
-  for (auto it = marks.cbegin(); it != marks.cend(); ++it)
-    if (x->property(it.key().constData()) != it.value()) x->setProperty(it.key().constData(), it.value());
   if (auto* f = qobject_cast<QFrame*>(x)) {
     if (f->frameStyle() != frameStyle) f->setFrameStyle(frameStyle);
     if (f->lineWidth() != lineWidth) f->setLineWidth(lineWidth);
@@ -155,6 +164,15 @@ void DesignState::Control::putBack() const {
     if (b->isChecked() != checked) b->setChecked(checked);
     if (b->isDown()) b->setDown(false);
   }
+  if (auto* e = qobject_cast<QLineEdit*>(x)) {
+    if (e->isReadOnly() != readOnly) e->setReadOnly(readOnly);
+    if (e->alignment() != fieldAlign) e->setAlignment(fieldAlign);
+    if (e->maxLength() != maxLength) e->setMaxLength(maxLength);
+    // Set even where it reads the same: what was typed in the run (its undo
+    // steps, its modified mark, its selection) goes with it.
+    e->setText(fieldText);
+    e->setCursorPosition(cursor);
+  }
   if (auto* g = qobject_cast<QGroupBox*>(x)) {
     if (g->title() != title) g->setTitle(title);
     if (g->isCheckable() != titleCheckable) g->setCheckable(titleCheckable);
@@ -170,6 +188,12 @@ void DesignState::Control::putBack() const {
     if (x->isHidden() != hidden) x->setHidden(hidden);
   }
   if (x->testAttribute(Qt::WA_Disabled) != disabled) x->setEnabled(!disabled);
+  // Last: hiding a control marks it as it goes (a told label forgets the
+  // words it was last said with), whether or not its window shows.
+  for (const QByteArray& n : x->dynamicPropertyNames())
+    if (!marks.contains(n)) x->setProperty(n.constData(), QVariant());
+  for (auto it = marks.cbegin(); it != marks.cend(); ++it)
+    if (x->property(it.key().constData()) != it.value()) x->setProperty(it.key().constData(), it.value());
 }
 
 DesignState::DesignState() = default;

@@ -4,8 +4,9 @@
 // filled anew without making its controls again: every control of the
 // design back in its place, size, visibility, enabled state, colours, font,
 // words (text, title, caption, picture, tip, accessible name and
-// description), frame, buddy and marks (dynamic properties), in its design
-// order among its siblings; every control a run made in it since destroyed;
+// description), a field's text with nothing typed in it left to undo,
+// frame, buddy and marks (dynamic properties), in its design order among
+// its siblings; every control a run made in it since destroyed;
 // and nothing posted to them left to run.
 #include <QHash>
 #include <QList>

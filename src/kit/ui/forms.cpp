@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -296,6 +297,11 @@ void Forms::unload(Form* f) {
   if (f->design_) {
     // Its focus goes with the run: a window made anew has none.
     if (QWidget* focus = f->focusWidget()) focus->clearFocus();
+    // Nothing queued to it runs while it is parked, as nothing queued to a
+    // window destroyed does (a run's checks posted for after Execute would
+    // write its results out to other windows after a refusal).
+    QCoreApplication::removePostedEvents(f, QEvent::MetaCall);
+    for (QWidget* c : f->findChildren<QWidget*>()) QCoreApplication::removePostedEvents(c, QEvent::MetaCall);
     kept().append(f);
   } else {
     destroyWhenNoWait(f);

@@ -108,10 +108,10 @@ void clampconnout::hardcopyclconn() {
   kit::Form* out = this;
   kit::Form* aux = kit::form<clampconnaux>();
   const bool printed = app::runReport([&] {
-    pageScale_ = app::startReportPage(L(kReportTitle));
+    run_.pageScale = app::startReportPage(L(kReportTitle));
     kit::Canvas& c = kit::printer().page();
     c.resetScale();
-    Page p(c, pageScale_);
+    Page p(c, run_.pageScale);
 
     // Title block.
     // Before a save or a load the label holds its placeholder: no file to name.
@@ -171,7 +171,7 @@ void clampconnout::hardcopyclconn() {
     // Under the loads they weigh, how their signs are taken, as the input
     // window says it beside them, clear of the key diagram.
     if (in->Optcomb->isChecked())
-      wrapped(p, 5100, 70, text(in, "lblsigns"), (kKeyDiagramX - 150) * pageScale_);
+      wrapped(p, 5100, 70, text(in, "lblsigns"), (kKeyDiagramX - 150) * run_.pageScale);
 
     // Allowables: COLD the assembly (SA), HOT the operating (SO) values.
     const QString stressUnit = text(in, "Label58");
@@ -245,8 +245,8 @@ void clampconnout::hardcopyclconn() {
     if (!Label132->isHidden()) row(p, 14100, {{17, QString(20, QLatin1Char(' ')) + Label132->text()}});
 
     // The key diagrams after the text, at true size.
-    keyDiagram(keys->Picture1, kKeyDiagramX, 2000, pageScale_);
-    keyDiagram(keys->Picture2, kKeyDiagramX, 4000, pageScale_);
+    keyDiagram(keys->Picture1, kKeyDiagramX, 2000, run_.pageScale);
+    keyDiagram(keys->Picture2, kKeyDiagramX, 4000, run_.pageScale);
     app::endReportPage();
   });
   if (printed) kit::Forms::unload(QString::fromLatin1(clamprint::kName));

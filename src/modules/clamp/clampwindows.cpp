@@ -111,6 +111,8 @@ clampconnout::clampconnout() : kit::Form(QString::fromLatin1(kName)) {
   // A value a hair past its limit shows the digits that say so, wider than
   // its box's pattern: set smaller or widened, never cut.
   kit::fitCaptions(this);
+  // Made anew at each Execute it cost about a third of the run.
+  keepForLoadingAgain();
 }
 
 void clampconnout::buildControls() {
@@ -330,16 +332,16 @@ void clampconnout::buildPictures() {
       {"newls", Kind::Button, "ok", 820, 900, 615, 300, {.in = "Frame6"}, &newls},
   });
   ls->setAlignment(Qt::AlignCenter);
-  pic1->setDrawing([this](kit::Canvas& c) { clamp::drawSectionPlot(c, plot1_); });
-  Pic2->setDrawing([this](kit::Canvas& c) { clamp::drawEndView(c, plot2_); });
-  Pic3->setDrawing([this](kit::Canvas& c) { clamp::drawLugDetail(c, plot3_); });
+  pic1->setDrawing([this](kit::Canvas& c) { clamp::drawSectionPlot(c, run_.plot1); });
+  Pic2->setDrawing([this](kit::Canvas& c) { clamp::drawEndView(c, run_.plot2); });
+  Pic3->setDrawing([this](kit::Canvas& c) { clamp::drawLugDetail(c, run_.plot3); });
 }
 
 void clampconnout::formLoad() {
   kit::centreOnMenu(this);
   const bool si = inputSi();
   kit::applyCaptions(this, clamp::outUnitCaptions(si), QString::fromLatin1(kName));
-  scale_.lengthFactor = si ? kit::units::kMmPerIn : 1.0;
+  run_.scale.lengthFactor = si ? kit::units::kMmPerIn : 1.0;
   setallows();
 }
 
@@ -351,9 +353,9 @@ clamp::PlotDims clampconnout::plotDims() const {
 
 void clampconnout::doplot1() {
   kit::placeTwips(pic1, 120, 3960, clamp::kPlotWidth, clamp::kPlotHeight);
-  plot1_ = clamp::doplot1(plotDims(), inputEnglish(), scale_);
-  maxdim1->setText(plot1_.maxdim1);
-  placeCaption(scalename1, plot1_.scalename1);
+  run_.plot1 = clamp::doplot1(plotDims(), inputEnglish(), run_.scale);
+  maxdim1->setText(run_.plot1.maxdim1);
+  placeCaption(scalename1, run_.plot1.scalename1);
   Pic3->hide();
   Frame6->hide();
   pic1->show();
@@ -364,31 +366,31 @@ void clampconnout::doplot1() {
 
 void clampconnout::doplot2() {
   kit::placeTwips(Pic2, 4920, 3960, clamp::kPlotWidth, clamp::kPlotHeight);
-  plot2_ = clamp::doplot2(plotDims(), inputEnglish(), scale_);
-  placeCaption(scalename2, plot2_.scalename2);
+  run_.plot2 = clamp::doplot2(plotDims(), inputEnglish(), run_.scale);
+  placeCaption(scalename2, run_.plot2.scalename2);
   // The value display, loaded hidden; no hc is written when the lug top
   // leaves none.
-  check::set(63, plot2_.label63);
-  if (plot2_.hasHc) check::set(64, plot2_.label64);
-  check::set(57, plot2_.label57);
-  if (plot2_.hasHc) {
-    check::set(58, plot2_.label58);
-    check::set(59, plot2_.label59);
+  check::set(63, run_.plot2.label63);
+  if (run_.plot2.hasHc) check::set(64, run_.plot2.label64);
+  check::set(57, run_.plot2.label57);
+  if (run_.plot2.hasHc) {
+    check::set(58, run_.plot2.label58);
+    check::set(59, run_.plot2.label59);
   }
   Pic2->update();
 }
 
 void clampconnout::doplot3() {
   // The lug detail takes the section plot's scale and the end view's hc.
-  if (!(scale_.s > 0)) {
+  if (!(run_.scale.s > 0)) {
     doplot1();
     doplot2();
   }
-  plot3_ = clamp::doplot3(plotDims(), maxdim1->text(), scale_, ls->text());
-  if (ls->text() != plot3_.ls.ls) ls->setText(plot3_.ls.ls);
-  lsmin->setText(plot3_.ls.lsmin);
-  lsmax->setText(plot3_.ls.lsmax);
-  if (plot3_.ls.lsfromoutCleared)
+  run_.plot3 = clamp::doplot3(plotDims(), maxdim1->text(), run_.scale, ls->text());
+  if (ls->text() != run_.plot3.ls.ls) ls->setText(run_.plot3.ls.ls);
+  lsmin->setText(run_.plot3.ls.lsmin);
+  lsmax->setText(run_.plot3.ls.lsmax);
+  if (run_.plot3.ls.lsfromoutCleared)
     if (QLabel* l = lsfromout()) l->setText(QString());
   pic1->hide();
   kit::placeTwips(Pic3, 120, 3960, clamp::kPlotWidth, clamp::kPlotHeight);
@@ -396,8 +398,8 @@ void clampconnout::doplot3() {
   Frame6->show();
   Pic3->raise();
   Frame9->raise();
-  placeCaption(scalenm, plot3_.scalenm);
-  placeCaption(lscap, plot3_.lscap);
+  placeCaption(scalenm, run_.plot3.scalenm);
+  placeCaption(lscap, run_.plot3.lscap);
   Pic3->update();
 }
 
@@ -423,12 +425,12 @@ void clampconnout::Command2_Click() {
 QString clampconnout::caption(const char* name) const { return kit::control<QLabel>(this, name)->text(); }
 
 void clampconnout::setJudged(const clamp::Judged& j) {
-  judged_ = j;
-  settled_ = false;
+  run_.judged = j;
+  run_.settled = false;
 }
 
 void clampconnout::settleRun() {
-  if (!settled_) formActivate();
+  if (!run_.settled) formActivate();
 }
 
 void clampconnout::setallows() {
@@ -437,7 +439,7 @@ void clampconnout::setallows() {
 }
 
 void clampconnout::checkallows() {
-  kit::applyCaptions(this, clamp::checkallows(judged_), QString::fromLatin1(kName));
+  kit::applyCaptions(this, clamp::checkallows(run_.judged), QString::fromLatin1(kName));
 }
 
 void clampconnout::formActivate() {
@@ -449,8 +451,8 @@ void clampconnout::formActivate() {
   doplot1();
   doplot2();
   if (QLabel* l = lsfromout()) ls->setText(kit::FormatText(l->text(), QStringLiteral(" #0.00")));
-  kit::applyCaptions(this, clamp::graphicalCheck(judged_), QString::fromLatin1(kName));
-  settled_ = true;
+  kit::applyCaptions(this, clamp::graphicalCheck(run_.judged), QString::fromLatin1(kName));
+  run_.settled = true;
 }
 
 bool clampconnout::queryUnload(CloseReason) {
@@ -546,7 +548,8 @@ clampconnaux::clampconnaux() : kit::Form(QString::fromLatin1(kName)) {
   }
   f3.build(Frame3);
   greyWindow(this);
-  connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+  connect(Command2, &QPushButton::clicked, this, &QWidget::hide);  // Loaded at each Execute with the results.
+  keepForLoadingAgain();
 }
 
 void clampconnaux::formLoad() {

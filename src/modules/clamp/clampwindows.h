@@ -48,11 +48,11 @@ class clampconnout : public kit::Form {
   // The one-page clamp connector report; closes the printed output window.
   void hardcopyclconn();
 
-  const clamp::DrawScale& drawScale() const { return scale_; }
-  const clamp::SectionPlot& sectionPlot() const { return plot1_; }
-  const clamp::EndView& endView() const { return plot2_; }
-  const clamp::LugDetail& lugDetail() const { return plot3_; }
-  double pageScale() const { return pageScale_; }
+  const clamp::DrawScale& drawScale() const { return run_.scale; }
+  const clamp::SectionPlot& sectionPlot() const { return run_.plot1; }
+  const clamp::EndView& endView() const { return run_.plot2; }
+  const clamp::LugDetail& lugDetail() const { return run_.plot3; }
+  double pageScale() const { return run_.pageScale; }
 
   QGroupBox *Frame3, *Frame1, *Frame5, *Frame9, *Frame2, *Frame4;
   QLabel *stressok, *Label133, *Label132, *Label134, *Label114, *Label115, *ottchk, *limok, *gg0, *hh0;
@@ -71,13 +71,19 @@ class clampconnout : public kit::Form {
   void newls_Click();
   QString caption(const char* name) const;
   clamp::PlotDims plotDims() const;
-  clamp::Judged judged_;
-  bool settled_ = false;  // formActivate has run since setJudged
-  clamp::DrawScale scale_;
-  clamp::SectionPlot plot1_;
-  clamp::EndView plot2_;
-  clamp::LugDetail plot3_;
-  double pageScale_ = 0;
+  // What a run keeps beside the controls, put back whole as the window is
+  // loaded again for another run (Form::keepForLoadingAgain).
+  struct Run {
+    clamp::Judged judged;
+    bool settled = false;  // formActivate has run since setJudged
+    clamp::DrawScale scale;
+    clamp::SectionPlot plot1;
+    clamp::EndView plot2;
+    clamp::LugDetail plot3;
+    double pageScale = 0;
+  };
+  Run run_;
+  void clearRunState() override { run_ = Run{}; }
 };
 
 class clampconnaux : public kit::Form {
