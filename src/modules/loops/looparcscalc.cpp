@@ -14,7 +14,7 @@ namespace {
 using kit::units::kMmPerIn;
 using kit::units::kMmPerM;
 
-constexpr double kNu = 0.3;
+constexpr double kNu = kPoissonRatio;
 constexpr int kSubArcs = 64;
 // Three-point Gauss-Legendre: exact for the quadratic integrand of a leg.
 constexpr double kGaussX = 0.77459666924148338;  // sqrt(3/5)
@@ -165,14 +165,19 @@ QString shortLeg(const SolverInput& in, int* leg, double* least) {
   return {};
 }
 
+double elbowFlexibility(double D, double t, double R) {
+  if (!(R > 0)) return 1.0;
+  const double r2 = (D - t) / 2;
+  return std::max(1.65 / (t * R / (r2 * r2)), 1.0);
+}
+
 ArcLoads arcLoads(const SolverInput& in) {
   ArcLoads out;
   const int count = legCount(in);
   const double D = in.dia, t = in.wall, d = D - 2 * t;
   const double I = std::numbers::pi / 64 * (std::pow(D, 4) - std::pow(d, 4));
   const double EI = in.eh * 1e6 * I;
-  const double r2 = (D - t) / 2;
-  const double kElbow = in.bendrad > 0 ? 1.65 / (t * in.bendrad / (r2 * r2)) : 1.0;
+  const double kElbow = elbowFlexibility(D, t, in.bendrad);
   double A[6][6] = {};
   for (const Sample& s : centreLine(in, count, kElbow)) {
     // M = B X with X = (C, F): columns e_i for C, e_i x r for F.
@@ -212,6 +217,73 @@ ArcLoads arcLoads(const SolverInput& in) {
   out.ok = true;
   for (int i = 0; i < 3; ++i) out.ok = out.ok && std::isfinite(out.F[i]) && std::isfinite(out.M[i]);
   return out;
+}
+
+ArcPeak arcPeak(const SolverInput& in, const ArcLoads& loads) {
+  const int count = legCount(in);
+  const double toIn = kMmPerM / kMmPerIn;
+  // The stress pass's: SIFs not less than 1, stress at Ec, MPa in SI.
+  const double ii = std::max(in.sifi, 1.0), io = std::max(in.sifo, 1.0);
+  const double scale = (in.si ? 1 / kit::units::kPsiPerMpa : 1.0) * (in.ec / in.eh) / in.Z;
+  // The moment in the line at r (in, in.lbf): r x F_A - M_A.
+  const auto momentAt = [&](const Vec3& r) { return minus(cross(r, loads.F), loads.M); };
+  ArcPeak peak;
+  bool first = true;
+  // Of points alike to rounding (a symmetric line's mirror points) the one
+  // nearer end A is named.
+  const auto take = [&](double S, int node, double along) {
+    if (first || S > peak.S * (1 + 1e-9)) peak = {S, node, along};
+    first = false;
+  };
+  // Straight pipe: |M| whatever the axis (bending and torsion of SIF 1).
+  const auto straightAt = [&](const Vec3& r) { return norm(momentAt(r)) * scale; };
+  take(straightAt({0, 0, 0}), 0, -1);
+  std::vector<Vec3> legs(count);
+  for (int n = 0; n < count; ++n) legs[n] = scaled(in.leg[n], toIn);
+  const double R = in.bendrad;
+  Vec3 corner{0, 0, 0};
+  for (int n = 1; n < count; ++n) {
+    corner = plus(corner, legs[n - 1]);
+    double a = 0;
+    if (in.nodeRad[n - 1] == 0 || !bendAngle(legs[n - 1], legs[n], &a)) {
+      take(straightAt(corner), n, -1);
+      continue;
+    }
+    const Vec3 tin = scaled(legs[n - 1], 1 / norm(legs[n - 1])), tout = scaled(legs[n], 1 / norm(legs[n]));
+    const Vec3 S = minus(corner, scaled(tin, R * std::tan(a / 2)));
+    const Vec3 across = minus(tout, scaled(tin, dot(tin, tout)));
+    const Vec3 u = scaled(across, 1 / norm(across));
+    const Vec3 centre = plus(S, scaled(u, R));
+    const Vec3 normal = scaled(cross(tin, tout), 1 / norm(cross(tin, tout)));
+    const auto stressAt = [&](double phi) {
+      const Vec3 r = plus(minus(centre, scaled(u, R * std::cos(phi))), scaled(tin, R * std::sin(phi)));
+      const Vec3 t = plus(scaled(tin, std::cos(phi)), scaled(u, std::sin(phi)));
+      const Vec3 m = momentAt(r);
+      const double Mi = dot(m, normal), Mo = dot(m, cross(t, normal)), Mt = dot(m, t);
+      return std::sqrt(ii * Mi * ii * Mi + io * Mo * io * Mo + Mt * Mt) * scale;
+    };
+    // A quarter degree apart: the largest sample, then the peak between its
+    // neighbours by golden section (the stress is smooth along the arc).
+    const int steps = std::max(8, int(std::ceil(a * 180 / std::numbers::pi * 4)));
+    const double h = a / steps;
+    int best = 0;
+    double top = stressAt(0);
+    for (int j = 1; j <= steps; ++j)
+      if (const double s = stressAt(h * j); s > top) top = s, best = j;
+    double lo = h * std::max(best - 1, 0), hi = h * std::min(best + 1, steps);
+    constexpr double kGolden = 0.6180339887498949;
+    double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
+    double s1 = stressAt(x1), s2 = stressAt(x2);
+    while (hi - lo > 1e-9) {
+      if (s1 < s2) lo = x1, x1 = x2, s1 = s2, x2 = lo + kGolden * (hi - lo), s2 = stressAt(x2);
+      else hi = x2, x2 = x1, s2 = s1, x1 = hi - kGolden * (hi - lo), s1 = stressAt(x1);
+    }
+    double phi = h * best;
+    if (const double mid = (lo + hi) / 2, s = stressAt(mid); s > top) top = s, phi = mid;
+    take(top, n, phi / a);
+  }
+  take(straightAt(plus(corner, legs[count - 1])), count, -1);
+  return peak;
 }
 
 }  // namespace loops

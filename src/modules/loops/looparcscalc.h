@@ -7,15 +7,17 @@
 // complementary energy U = 1/2 integral of M . K M ds with
 //   K = [k (I - t t^T) + (1 + nu) t t^T] / (E I),
 // k = 1 on straight pipe and the ASME B31.3 Appendix D flexibility factor
-// k = 1.65 / h (h = t R / r2^2) in bending on an elbow, torsion
+// k = 1.65 / h (h = t R / r2^2), not less than 1 (Table D300 Note (2)), in
+// bending on an elbow, torsion
 // (1 + nu) / (E I) = 1 / (G J), nu = 0.3. dU/dC = 0 (no rotation of A against
 // B) and dU/dF = dA - dB + eps (r_B - r_A) give C and F; a release of end A's
 // moments solves F alone with C = 0. The arcs are integrated by three-point
 // Gauss-Legendre quadrature on 64 sub-arcs each, the legs exactly.
 //
-// The chord model of the solver replaces each elbow by its chord; short legs
-// beside flexible (thin, tight) elbows make it read below the arcs. Every
-// run solves both and judges by the larger governing stress.
+// The true arcs are the model of record: they give the verdict, the
+// governing stress (the peak along the line, arcPeak) and the end loads. The
+// chord model of the solver, which replaces each elbow by its chord, is
+// solved beside them for its stress table.
 #include <QString>
 #include <array>
 
@@ -33,6 +35,27 @@ struct ArcLoads {
 };
 ArcLoads arcLoads(const SolverInput& in);
 
+// The Appendix D flexibility factor of the elbows of a pipe D x t with bend
+// radius R (in): k = 1.65 / h, h = t R / r2^2, not less than 1 (B31.3 Table
+// D300 Note (2)); 1 with no bend radius.
+double elbowFlexibility(double D, double t, double R);
+
+// The governing displacement stress range of the true arcs' loads along the
+// whole line: B31.3 319.4.4 S = sqrt((ii Mi)^2 + (io Mo)^2 + Mt^2) / Z at Ec
+// (the stress pass's SIFs, section and units), its peak over both ends, every
+// mitred corner and every point of every elbow. Along a straight leg the
+// moment is linear, so its stress (SIFs of 1, never more than an elbow's at
+// the same point) peaks at the leg's ends: an anchor, a mitred corner or an
+// elbow's tangent point. On an elbow the moment turns against the elbow's
+// own axes as the centre line turns: sampled every quarter degree, the
+// largest sample refined to 1e-9 rad.
+struct ArcPeak {
+  double S = 0;       // psi (English) or MPa (SI)
+  int node = 0;       // 0: end A; the leg count: end B; else the corner (1-based) of the elbow or mitre
+  double along = -1;  // on an elbow, the fraction of its arc from its start tangent; -1 elsewhere
+};
+ArcPeak arcPeak(const SolverInput& in, const ArcLoads& loads);
+
 // The number of legs of a typed line: legs 1 and 2 always, then up to the
 // first leg of no length (as the solver's walk counts them).
 int legCount(const SolverInput& in);
@@ -47,9 +70,8 @@ QString shortLeg(const SolverInput& in, int* leg = nullptr, double* least = null
 // factors are demonstrated for D / T of 100 or less.
 inline constexpr double kTableD300MostDOverT = 100;
 
-// The chord model's governing stress measured at most 1.5 times the arcs'
-// on lines with straight pipe beside their bends (hand/range_sweep.py);
-// past this it is no model of the line.
-inline constexpr double kChordMostOfArcs = 1.6;
+// The chord model's stress table is said to differ from the true arcs where
+// its governing stress lies more than a tenth from theirs, either way.
+inline constexpr double kChordMargin = 0.10;
 
 }  // namespace loops

@@ -9,6 +9,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/celltext.h"
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
@@ -77,6 +78,9 @@ loopin2::loopin2() : kit::Form(QString::fromLatin1(kName)) {
   // at its key, naming the box.
   for (QLineEdit* b : findChildren<QLineEdit*>())
     connect(b, &QLineEdit::textChanged, this, [b] { app::checkSignOnly(b); });
+  // The solver's numbers are written to 15 significant digits ("72.007874015748"
+  // in. for a 1829 mm pipe): a box shows its number from the first digit.
+  kit::showFittedNumbers(this);
   kit::closeResultsOnChoice(this, [this] { userEdit(); });
 }
 
@@ -184,7 +188,13 @@ void loopin2::buildControls() {
   });
 
   // Output block.
-  kit::build(this, {{"", Kind::Label, "Output", 120, 4320, 1000, 255, {.bold = kit::Face::Bold}}});
+  kit::build(this, {
+      {"", Kind::Label, "Output", 120, 4320, 1000, 255, {.bold = kit::Face::Bold}},
+      // The end loads shown are the model of record's; the node stresses and
+      // the registers are the chord model's working.
+      {"outmodel", Kind::Label, "Forces and moments: true arcs.  Stresses and registers: chord model.", 1080, 4320,
+       7200, 255},
+  });
   const char* heads[7] = {"Force X", "Force Y", "Force Z", "Moment X", "Moment Y", "Moment Z", "Stresses:"};
   const char* headNames[7] = {"outhead1", "outhead2", "outhead3", "outhead4", "outhead5", "outhead6", "outhead7"};
   const char* rowNames[9] = {"outrow1", "outrow2", "outrow3", "outrow4", "outrow5", "outrow6", "outrow7", "outrow8",

@@ -50,13 +50,15 @@ Loopin3::Loopin3() : kit::Form(QString::fromLatin1(kName)) {
 void Loopin3::buildControls() {
   const kit::Look head{.family = kHeadFont, .pointSize = 7.8, .bold = kit::Face::Bold};
   kit::build(this, {
-      {"frstresses", Kind::Frame, "Element Stresses", 240, 360, 5535, 4095, head, &frstresses},
+      {"frstresses", Kind::Frame, "Element Stresses, chord model", 240, 360, 5535, 4095, head, &frstresses},
       {"Frdispls", Kind::Frame, "Imposed Displacements", 240, 3120, 5535, 1335, head, &Frdispls},
       {"Frendforces", Kind::Frame, "", 240, 4800, 7815, 2295, {}, &Frendforces},
-      {"frendloads", Kind::Frame, "End Forces and Moments", 240, 4800, 8175, 2175, head, &frendloads},
+      {"frendloads", Kind::Frame, "End Forces and Moments (true arcs)", 240, 4800, 8175, 2175, head, &frendloads},
       {"Label44", Kind::Label, "Three stress locations are calculated for each elbow", 6120, 360, 4335, 375,
        {.align = Qt::AlignCenter, .wrap = true, .shape = QFrame::Box}},
-      {"dtnote", Kind::Label, "", 6120, 765, 4335, 420, {.wrap = true}, &dtnote},
+      // The notes on the run (D/t past Table D300, the chord model apart from
+      // the arcs) beside the end loads, clear of the drawing.
+      {"dtnote", Kind::Label, "", 8640, 4860, 3135, 2235, {.align = Qt::AlignLeft | Qt::AlignTop, .wrap = true}, &dtnote},
       {"relA", Kind::Label, "", 240, 7110, 8600, 210, {}, &relA},
       {"Picloop", Kind::Picture, "", 6120, 1200, 5355, 3255, {.accessible = "Loop drawing"}, &Picloop},
       {"Picaxis", Kind::Picture, "", 10560, 360, 855, 735, {.accessible = "Axes"}, &Picaxis},
@@ -134,7 +136,7 @@ void Loopin3::buildControls() {
   // End loads and displacements of the loops.
   const kit::Look blueValue{.fore = kBlue};
   kit::build(Frendforces, {
-      {"Label36", Kind::Label, "End Loads:", 240, 120, 1500, 255, bold},
+      {"Label36", Kind::Label, "End Loads (true arcs):", 240, 120, 2400, 255, bold},
       {"Label37", Kind::Label, "Displacements:", 4320, 120, 1500, 255, bold},
       {"Label5", Kind::Label, "Weight and Friction", 240, 480, 1750, 255, {.prompts = "fric"}},
       {"fric", Kind::Label, "", 2040, 480, 1150, 255, kit::heardAs(blueValue, {.row = "Label5", .unit = "Label15"}), &fric},

@@ -4,6 +4,8 @@
 // handler, the titles and values 9 to 38 in file order (the expansion comes
 // after the temperatures and the material that blank it), and locks the units.
 #include "datafiles/record.h"
+#include "kit/format.h"
+#include "kit/val.h"
 #include "modules/loops/pipeloop.h"
 
 void registerLoopsRecord() {
@@ -46,7 +48,20 @@ void registerLoopsRecord() {
   a.push_back(runIfChosen(QStringLiteral("Optzloop"), QStringLiteral("Optzloop_Click")));
   a.push_back(put(1));
   a.push_back(put(2));
-  a.push_back(putRange(9, 38));
+  a.push_back(putRange(9, 11));
+  // Poisson's ratio: the box shows 0.3 and cannot be edited, and both models
+  // take torsion as 1 + 0.3 whatever a file holds. A file holding another
+  // value (written by hand or by an earlier version) is read with the box's
+  // 0.3 and a word, never shown or printed as if it were used.
+  Step poisson = call([](Load& l) {
+    const double held = kit::Val(l.text(12));
+    if (l.text(12).trimmed().isEmpty() || held == loops::kPoissonRatio) return;
+    l.note(QStringLiteral("Poisson's ratio: the file holds %1; the loop takes %2, the value its box shows.")
+               .arg(kit::generalText(held), kit::generalText(loops::kPoissonRatio)));
+  });
+  poisson.values = {12};
+  a.push_back(poisson);
+  a.push_back(putRange(13, 38));
   a.push_back(enable({QStringLiteral("Frame1")}, false));
   r.groups = {group(QStringLiteral("unit systems"), {"Opteng", "Optsi"}),
               group(QStringLiteral("loop geometries"), {"Opt90loop", "Opt45loop", "Optflatloop", "Optzloop"})};

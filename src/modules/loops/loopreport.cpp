@@ -118,14 +118,14 @@ void windowInputs(kit::Canvas& c, double s, Pipeloop* input, bool z, bool flat) 
   printLine(c, 7300, s, {{10, L("Label17")}, {30, T("inrad") + sp + L("Label21")}});
 }
 
-// The notes of the run under the results: D/t past Table D300's range, a
-// release of end A.
+// The notes of the run under the results: D/t past Table D300's range, the
+// chord model apart from the arcs, a release of end A; each broken into
+// lines within the page's rule.
 void notes(kit::Canvas& c, double s, Loopin3* results, double y) {
   for (const char* n : {"dtnote", "relA"}) {
     const QString text = kit::control<QLabel>(results, n)->text();
     if (text.isEmpty()) continue;
-    printLine(c, y, s, {{10, text}});
-    y += 250;
+    y = app::printWrapped(c, y, s, 10, text, 10000, 250);
   }
 }
 
@@ -177,11 +177,11 @@ void printReport(Loopin3* results, Pipeloop* input) {
     printLine(c, 8800, s, {{10, QStringLiteral("Allowable stresses and calculated stresses are in accordance with ASME B31.3 methods.")}});
     printLine(c, 9000, s, {{10, QStringLiteral("Stresses are calculated at three points on each elbow centreline.")}});
     printLine(c, 9200, s, {{10, QStringLiteral("Allowable Stress Range SA =") + sp + R("allstr") + sp + R("Label42")}});
-    // The verdict's other half: the true arcs' governing stress, at the same
-    // points with the same SIFs.
-    printLine(c, 9400, s, {{10, QStringLiteral("True arcs (App. D k on each elbow), governing: ") + R("arcstr") +
+    // The verdict: the true arcs' governing stress, the peak along the line
+    // (the model of record, which gives the end loads too).
+    printLine(c, 9400, s, {{10, QStringLiteral("True arcs, governing: ") + R("arcstr") +
                                     QStringLiteral(".   Overstressed points: ") + R("ottflag")}});
-    printLine(c, 9600, s, {{10, QStringLiteral("ELEMENT STRESSES:")}});
+    printLine(c, 9600, s, {{10, QStringLiteral("ELEMENT STRESSES, CHORD MODEL:")}});
     const QString unit = QStringLiteral("(") + R("Label10") + QStringLiteral(")");
     printLine(c, 9900, s, {{10, QStringLiteral("Node")}, {20, QStringLiteral("Start ") + unit},
                            {40, QStringLiteral("Midpoint ") + unit}, {60, QStringLiteral("End ") + unit},
@@ -216,7 +216,7 @@ void printReport(Loopin3* results, Pipeloop* input) {
     }
 
     if (!z) {
-      printLine(c, 9600, s, {{100, QStringLiteral("END LOADS:")}});
+      printLine(c, 9600, s, {{100, QStringLiteral("END LOADS (TRUE ARCS):")}});
       printLine(c, 9900, s, {{100, R("Label5")}, {130, R("fric") + sp2 + R("Label15")}});
       printLine(c, 10200, s, {{100, R("Label13")}, {130, R("thermal") + sp2 + R("Label16")}});
       printLine(c, 10500, s, {{100, R("Label14")}, {130, R("netforce") + sp2 + R("Label33")}});
@@ -235,7 +235,7 @@ void printReport(Loopin3* results, Pipeloop* input) {
       notes(c, s, results, 13800);
       printLine(c, 13500, s, {{15, QStringLiteral("End")}});
     } else {
-      printLine(c, 11700, s, {{10, QStringLiteral("END FORCES AND MOMENTS:")}});
+      printLine(c, 11700, s, {{10, QStringLiteral("END FORCES AND MOMENTS (TRUE ARCS):")}});
       const QString f = QStringLiteral("(") + R("Label28") + QStringLiteral(")");
       const QString m = QStringLiteral("(") + R("Label32") + QStringLiteral(")");
       printLine(c, 12000, s, {{20, QStringLiteral("Fx ") + f}, {40, QStringLiteral("Fy ") + f}, {60, QStringLiteral("Fz ") + f},

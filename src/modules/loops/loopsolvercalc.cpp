@@ -18,7 +18,7 @@ using kit::units::kMPerFt;
 // stiffness scale is kept: 578.
 constexpr double kStiffScale = 578.0;
 // 1 + Poisson's ratio 0.3: torsional compliance of a member over its bending one.
-constexpr double kTorsion = 1.3;
+constexpr double kTorsion = 1 + kPoissonRatio;
 // 1.65 / 4: Appendix D flexibility factor k = 1.65 / h with h = t R / r2^2.
 constexpr double kFlex = 0.413;
 // In-plane SIF of the node pass, 0.9 / h^0.666 (exponent kept at 0.666).
@@ -215,7 +215,9 @@ bool Machine::buildElbow() {
   const double a = A * 2 * kPi / 360;
   double f = 1 / (2 * std::sin(a / 2));
   f = a * f;
-  R[58] = f * kFlex * (R[38] - R[39]) * (R[38] - R[39]) / R[39] / R[54];
+  // k = 1.65 / h not less than 1 (B31.3 Table D300 Note (2)): a thick
+  // elbow of large radius is no stiffer than straight pipe.
+  R[58] = f * std::max(kFlex * (R[38] - R[39]) * (R[38] - R[39]) / R[39] / R[54], 1.0);
   const double T = R[54] * std::tan(a / 2) / kit::units::kInPerFt;
   for (int i = 0; i < 3; ++i) {
     R[6 + i] *= T;
@@ -339,23 +341,22 @@ void Machine::eliminate() {
   }
 }
 
+// The chord model's end loads, in display units.
 void Machine::endLoads() {
   const double f = in_.si ? kit::units::kNPerLbf : 1.0;
   const double m = in_.si ? kit::units::kNmPerLbfFt : 1.0;
   const double Fx = R[28], Fy = R[32], Fz = R[35];
-  out_.fA[0] = f * Fx;
-  out_.fA[1] = f * Fy;
-  out_.fA[2] = f * Fz;
-  out_.thermal = f * Fx;
-  out_.netforce = in_.fric + f * Fx;
-  for (int i = 0; i < 3; ++i) out_.fB[i] = -out_.fA[i];
-  out_.mA[0] = m * R[10];
-  out_.mA[1] = m * R[17];
-  out_.mA[2] = m * R[23];
+  out_.chordFA[0] = f * Fx;
+  out_.chordFA[1] = f * Fy;
+  out_.chordFA[2] = f * Fz;
+  for (int i = 0; i < 3; ++i) out_.chordFB[i] = -out_.chordFA[i];
+  out_.chordMA[0] = m * R[10];
+  out_.chordMA[1] = m * R[17];
+  out_.chordMA[2] = m * R[23];
   const double X = R[47], Y = R[48], Zb = R[49];
-  out_.mB[0] = m * ((Fz * Y - Fy * Zb) - R[10]);
-  out_.mB[1] = m * ((Fx * Zb - Fz * X) - R[17]);
-  out_.mB[2] = m * ((Fy * X - Fx * Y) - R[23]);
+  out_.chordMB[0] = m * ((Fz * Y - Fy * Zb) - R[10]);
+  out_.chordMB[1] = m * ((Fx * Zb - Fz * X) - R[17]);
+  out_.chordMB[2] = m * ((Fy * X - Fx * Y) - R[23]);
 }
 
 // The developer view's node stresses: the resultant moment at each node from
@@ -486,6 +487,7 @@ class StressPass {
   void zOffset();
   void set45First();
   void set45Second();
+  const char* const* captionsAt(int n) const { return cornerCaptions(in_.shape, n); }
   void elbow(int n, const char* const captions[3], const V3& tin, const V3& tout, const std::array<V3, 3>& offsets);
   void elbow90(int n, const char* const captions[3], const V3& tin, const V3& tout);
   void sixFirst();
@@ -649,72 +651,56 @@ void StressPass::elbow90(int n, const char* const captions[3], const V3& tin, co
 // Flat loop, in the x-z plane: elbows at corners 1 to 4 (on the rows of
 // elbows 1, 2, 5 and 6), the middle of the far leg and end B.
 void StressPass::flat() {
-  static const char* const e1[3] = {"b1start", "b1mid", "b1end"};
-  static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
-  static const char* const e5[3] = {"b5start", "b5mid", "b5end"};
-  static const char* const e6[3] = {"b6start", "b6mid", "b6end"};
-  elbow90(1, e1, kX, kMinusZ);
-  elbow90(2, e2, kMinusZ, kX);
+  elbow90(1, captionsAt(1), kX, kMinusZ);
+  elbow90(2, captionsAt(2), kMinusZ, kX);
   straight("mids", middleOf(3), legAxis(3));
-  elbow90(3, e5, kX, kZ);
-  elbow90(4, e6, kZ, kX);
+  elbow90(3, captionsAt(3), kX, kZ);
+  elbow90(4, captionsAt(4), kZ, kX);
   straight("strB", corner(5), legAxis(5));
 }
 
 // The Z offset, in the x-z plane: elbow 1 turns leg 1 (+x) into leg 2 (-z),
 // elbow 2 leg 2 into leg 3 (+x).
 void StressPass::zOffset() {
-  static const char* const e1[3] = {"b1start", "b1mid", "b1end"};
-  static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
-  elbow90(1, e1, kX, kMinusZ);
-  elbow90(2, e2, kMinusZ, kX);
+  elbow90(1, captionsAt(1), kX, kMinusZ);
+  elbow90(2, captionsAt(2), kMinusZ, kX);
   straight("b3end", corner(3), legAxis(3));
 }
 
 // Six-elbow loop, elbows 1 (+x to +y, in the x-y plane) and 2 (+y to -z, in
 // the y-z plane).
 void StressPass::sixFirst() {
-  static const char* const e1[3] = {"b1start", "b1mid", "b1end"};
-  static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
-  elbow90(1, e1, kX, kY);
-  elbow90(2, e2, kY, kMinusZ);
+  elbow90(1, captionsAt(1), kX, kY);
+  elbow90(2, captionsAt(2), kY, kMinusZ);
 }
 
 // Elbows 5 (+z to -y) and 6 (-y to +x).
 void StressPass::sixSecond() {
-  static const char* const e5[3] = {"b5start", "b5mid", "b5end"};
-  static const char* const e6[3] = {"b6start", "b6mid", "b6end"};
-  elbow90(5, e5, kZ, kMinusY);
-  elbow90(6, e6, kMinusY, kX);
+  elbow90(5, captionsAt(5), kZ, kMinusY);
+  elbow90(6, captionsAt(6), kMinusY, kX);
 }
 
 // Elbows 3 (-z to +x) and 4 (+x to +z), in the x-z plane, and the middle of
 // leg 4, shared by the six-elbow and the 45 degree loops.
 void StressPass::shared() {
-  static const char* const e3[3] = {"b3start", "b3mid", "b3end"};
-  static const char* const e4[3] = {"b4start", "b4mid", "b4end"};
-  elbow90(3, e3, kMinusZ, kX);
+  elbow90(3, captionsAt(3), kMinusZ, kX);
   straight("mids", middleOf(4), legAxis(4));
-  elbow90(4, e4, kX, kZ);
+  elbow90(4, captionsAt(4), kX, kZ);
 }
 
 // The 45 degree set-over loop's elbows: 1 (+x to (y - z) / sqrt 2) and 6
 // back, in the plane n = (0, 1, 1) / sqrt 2; 2 and 5 (45 degrees to and from
 // z) in n = x.
 void StressPass::set45First() {
-  static const char* const e1[3] = {"b1start", "b1mid", "b1end"};
-  static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
-  elbow(1, e1, kX, kSetOverOut, {V3{-1, 0, 0}, V3{-kQ, kDiagQ, -kDiagQ}, V3{0, kSin45, -kSin45}});
-  elbow(2, e2, kSetOverOut, kMinusZ,
+  elbow(1, captionsAt(1), kX, kSetOverOut, {V3{-1, 0, 0}, V3{-kQ, kDiagQ, -kDiagQ}, V3{0, kSin45, -kSin45}});
+  elbow(2, captionsAt(2), kSetOverOut, kMinusZ,
         {V3{0, -kQ, kQ}, V3{0, -kOneMinusCos225, -kTanMinusSin225}, V3{0, 0, -kTan225}});
 }
 
 void StressPass::set45Second() {
-  static const char* const e5[3] = {"b5start", "b5mid", "b5end"};
-  static const char* const e6[3] = {"b6start", "b6mid", "b6end"};
-  elbow(5, e5, kZ, kSetOverBack,
+  elbow(5, captionsAt(5), kZ, kSetOverBack,
         {V3{0, 0, -kTan225}, V3{0, -kOneMinusCos225, -kTanMinusSin225}, V3{0, -kQ, kQ}});
-  elbow(6, e6, kSetOverBack, kX, {V3{0, kSin45, -kSin45}, V3{kQ, kDiagQ, -kDiagQ}, V3{1, 0, 0}});
+  elbow(6, captionsAt(6), kSetOverBack, kX, {V3{0, kSin45, -kSin45}, V3{kQ, kDiagQ, -kDiagQ}, V3{1, 0, 0}});
 }
 
 // A walk that ended at a leg of no length solved another line than the one
@@ -783,29 +769,55 @@ bool allFinite(const SolverResult& r) {
     if (!std::isfinite(v)) return false;
   for (double v : r.angle)
     if (!std::isfinite(v)) return false;
-  for (const auto* pts : {&r.points, &r.arcPoints})
-    for (const PointStress& p : *pts)
-      if (!std::isfinite(p.S)) return false;
-  return true;
+  for (const double* a : {r.chordFA, r.chordFB, r.chordMA, r.chordMB})
+    for (int i = 0; i < 3; ++i)
+      if (!std::isfinite(a[i])) return false;
+  for (const PointStress& p : r.points)
+    if (!std::isfinite(p.S)) return false;
+  return std::isfinite(r.arcGoverning);
 }
 
-// The verdict from the larger of the chord and the arc governing stress;
-// each point's own flag stays its chord stress against SA (its caption).
-void judge(const SolverInput& in, SolverResult& out) {
+// The verdict from the true arcs' governing stress; each point of the chord
+// table keeps its own flag, its stress against SA (its caption).
+void judge(const SolverInput& in, const ArcPeak& peak, SolverResult& out) {
   out.SA = in.SA;
-  for (const PointStress& p : out.points) out.chordGoverning = std::max(out.chordGoverning, p.S);
-  for (const PointStress& p : out.arcPoints)
-    if (p.S > out.arcGoverning || !*out.arcAt) {
-      out.arcGoverning = p.S;
-      out.arcAt = p.caption;
-    }
+  for (const PointStress& p : out.points) {
+    out.chordGoverning = std::max(out.chordGoverning, p.S);
+    out.chordOver = out.chordOver || p.over;
+  }
+  out.arcGoverning = peak.S;
+  const char* const* at = cornerCaptions(in.shape, peak.node);
+  out.arcAt = at ? at[0] : "";
+  out.arcAlong = peak.along;
   out.arcOver = out.arcGoverning > in.SA;
-  out.overstress = std::max(out.chordGoverning, out.arcGoverning) > in.SA;
+  out.overstress = out.arcOver;
   out.dOverT = in.dia / in.wall;
   out.pastTableD300 = out.dOverT > kTableD300MostDOverT;
   out.releasedA = in.checkmom;
-  out.chordFarAbove = out.chordGoverning > kChordMostOfArcs * out.arcGoverning;
+  out.chordApart = std::abs(out.chordGoverning - out.arcGoverning) > kChordMargin * out.arcGoverning ||
+                   out.chordOver != out.arcOver;
   out.shape = in.shape;
+}
+
+// The true arcs' loads on the anchors in display units: forces lbf or N,
+// moments ft.lbf or N.m (in.lbf / 12, then the module's 1.356).
+void arcEndLoads(const SolverInput& in, const ArcLoads& arcs, SolverResult& out) {
+  const double f = in.si ? kit::units::kNPerLbf : 1.0;
+  const double m = (in.si ? kit::units::kNmPerLbfFt : 1.0) / kit::units::kInPerFt;
+  std::array<double, 3> rB{0, 0, 0};  // end B from end A, in
+  for (int n = 0; n < 7; ++n)
+    for (int i = 0; i < 3; ++i) rB[i] += in.leg[n][i] * kit::units::kMmPerM / kMmPerIn;
+  const auto& F = arcs.F;
+  const V3 rxF = cross(rB, F);
+  for (int i = 0; i < 3; ++i) {
+    out.fA[i] = f * F[i];
+    out.fB[i] = -out.fA[i];
+    out.mA[i] = m * arcs.M[i];
+    // Equilibrium of the line about end A: M_B = r_B x F_A - M_A.
+    out.mB[i] = m * (rxF[i] - arcs.M[i]);
+  }
+  out.thermal = f * F[0];
+  out.netforce = in.fric + f * F[0];
 }
 
 SolverResult refused(const QString& why, const QString& focus) {
@@ -818,6 +830,28 @@ SolverResult refused(const QString& why, const QString& focus) {
 }  // namespace
 
 QString lineFault(const SolverInput& in, QString& focus) { return lineFaultOf(in, focus); }
+
+const char* const* cornerCaptions(Shape shape, int n) {
+  static const char* const strA[3] = {"strA", "strA", "strA"};
+  static const char* const strB[3] = {"strB", "strB", "strB"};
+  static const char* const b3end[3] = {"b3end", "b3end", "b3end"};
+  static const char* const elbows[6][3] = {{"b1start", "b1mid", "b1end"}, {"b2start", "b2mid", "b2end"},
+                                           {"b3start", "b3mid", "b3end"}, {"b4start", "b4mid", "b4end"},
+                                           {"b5start", "b5mid", "b5end"}, {"b6start", "b6mid", "b6end"}};
+  if (n == 0) return strA;
+  switch (shape) {
+    case Shape::Z:
+      // Elbows 1 and 2, end B on the third row's End.
+      return n <= 2 ? elbows[n - 1] : n == 3 ? b3end : nullptr;
+    case Shape::Flat:
+      // Elbows at corners 1 to 4 on the rows of elbows 1, 2, 5 and 6.
+      return n <= 2 ? elbows[n - 1] : n <= 4 ? elbows[n + 1] : n == 5 ? strB : nullptr;
+    case Shape::SixEll:
+    case Shape::Set45:
+      break;
+  }
+  return n <= 6 ? elbows[n - 1] : n == 7 ? strB : nullptr;
+}
 
 Section sectionOf(double D, double t, double R) {
   Section s;
@@ -875,8 +909,8 @@ SolverResult stresscalc(const SolverInput& in) {
       .run();
   const ArcLoads arcs = arcLoads(in);
   if (!arcs.ok) return refused(QStringLiteral("The loop has no finite solution for these inputs."), QString());
-  StressPass(in, arcs.F, arcs.M, out.arcPoints).run();
-  judge(in, out);
+  arcEndLoads(in, arcs, out);
+  judge(in, arcPeak(in, arcs), out);
   if (!allFinite(out))
     return refused(QStringLiteral("The loop has no finite solution for these inputs."), QString());
   return out;

@@ -12,7 +12,9 @@
 // 319.4.4 displacement stress range S = sqrt(Sb^2 + 4 St^2) at end A, the
 // start, middle and end of every elbow, the far leg and end B of each shape;
 // at an elbow point the moment vector is resolved with its signs on the
-// elbow's own in-plane, out-of-plane and torsion axes.
+// elbow's own in-plane, out-of-plane and torsion axes. That is the chord
+// model's stress table; the verdict and the end loads shown are the true
+// arcs' (looparcscalc.h), solved beside it.
 //
 // Fixed working units whatever the user's system: legs in m (ft inside),
 // D, t and radii in in, end displacements in mm, moduli in 10^6 psi,
@@ -25,6 +27,10 @@ namespace loops {
 
 // The module's pi (eight significant digits, not the full constant).
 inline constexpr double kPi = 3.1415927;
+
+// The Poisson's ratio both models take (torsion 1 + nu): the input window's
+// box shows it and cannot be edited.
+inline constexpr double kPoissonRatio = 0.3;
 
 enum class Shape { SixEll, Set45, Flat, Z };
 
@@ -51,7 +57,7 @@ struct SolverInput {
   Shape shape = Shape::SixEll;
   bool si = false;     // Optsi: SI display units (N, N.m, MPa)
   double Z = 0;        // pmodulus, section modulus, in^3
-  double sifi = 0;     // in-plane SIF of the elbows (sifi shows it to four decimals)
+  double sifi = 0;     // in-plane SIF of the elbows (sifi shows it to four decimals), taken not less than 1
   double sifo = 0;     // out-of-plane SIF (sifo)
   double SA = 0;       // allstr, allowable displacement stress range, psi or MPa
   double fric = 0;     // guide friction force, lbf or N (the fric caption shows it to one decimal)
@@ -76,31 +82,40 @@ struct SolverResult {
   std::array<bool, 5> angleShown{};
   double endB[3] = {0, 0, 0};  // position of end B from end A, m
   // End loads in display units (lbf / ft.lbf, or N / N.m), loads of the line
-  // on its anchors.
+  // on its anchors: the true arcs', the model of record (looparcscalc.h).
   double fA[3] = {0, 0, 0}, mA[3] = {0, 0, 0};
   double fB[3] = {0, 0, 0}, mB[3] = {0, 0, 0};
   double thermal = 0, netforce = 0;
+  // The chord model's end loads, the same units and sign: shown nowhere,
+  // kept to measure the chord model against the arcs.
+  double chordFA[3] = {0, 0, 0}, chordMA[3] = {0, 0, 0};
+  double chordFB[3] = {0, 0, 0}, chordMB[3] = {0, 0, 0};
   // Node stresses of the second pass (MPa): [0] end A, [k] node k, k = 1..legcount.
   std::array<double, 8> nodeStress{};
   bool lastWithElbow = false;  // Label103 for the node evaluated last
   bool hasSif = false;         // Label65 written (an elbow node was evaluated)
   double sif = 0;              // Label65: the last elbow node's factor, before it is raised to 1
-  std::vector<PointStress> points;  // strA first, then the shape's points in order
-  // The same points of the true-arc frame model (looparcscalc.h), with the
-  // same SIFs, section and stress formula; its governing stress and where.
-  std::vector<PointStress> arcPoints;
-  double chordGoverning = 0, arcGoverning = 0;
+  // The chord model's stress table: strA first, then the shape's points in
+  // order, each against SA (its caption red above it).
+  std::vector<PointStress> points;
+  double chordGoverning = 0;
+  // The true arcs' governing stress, the peak along the line (arcPeak), and
+  // where: the table point of its row (an elbow's start caption, strA, strB
+  // or b3end), with `arcAlong` the fraction of the elbow's arc from its
+  // start (-1 at an end or a mitred corner).
+  double arcGoverning = 0;
   const char* arcAt = "";
+  double arcAlong = -1;
   bool arcOver = false;         // the arcs' governing stress above SA
-  bool overstress = false;      // the verdict: the larger of the chord and the arc governing stress above SA
+  bool overstress = false;      // the verdict: the true arcs' governing stress above SA
   double SA = 0;                // the allowable the points were held to, as SolverInput
   double dOverT = 0;            // D / t of the run
   bool pastTableD300 = false;   // D / t above B31.3 Table D300 Note (1)'s 100
   bool releasedA = false;       // end A's moments released (its moments 0)
-  // The chord model far above the arcs (past the most measured on lines
-  // with straight pipe beside their bends): its chords leave the line almost
-  // no flexibility (a Z offset's elbow at its anchor).
-  bool chordFarAbove = false;
+  // The chord table apart from the arcs: its governing stress more than
+  // kChordMargin from theirs, or over SA where they are not (or the other way).
+  bool chordApart = false;
+  bool chordOver = false;       // a point of the chord table above SA
   Shape shape = Shape::SixEll;  // the stress pass's shape
 };
 
@@ -112,9 +127,15 @@ struct Section {
 };
 Section sectionOf(double D, double t, double R);
 
+// The stress table's captions of the elbow or mitre at corner n (1-based) of
+// a shape, start, middle and end, as the stress pass writes them; end B's
+// caption for n = the shape's leg count, strA for 0. Null past the shape.
+const char* const* cornerCaptions(Shape shape, int n);
+
 // The whole run: walk, flexibility equations, end loads, node pass and the
-// stress pass of the input's shape, and the same stress pass on the true-arc
-// frame model's loads. Inputs with no defined result (Ec, Eh, D, t, Z not
+// stress pass of the input's shape (the chord model), then the true-arc
+// frame model's end loads and its governing stress along the line, which
+// give the verdict and the end loads shown. Inputs with no defined result (Ec, Eh, D, t, Z not
 // positive, t >= D/2, an elbow with no common bend radius, two parallel or
 // opposite legs at an elbow, a leg shorter than the tangents of the elbows
 // at its ends, a result that is not finite) come back with `fatal` and no

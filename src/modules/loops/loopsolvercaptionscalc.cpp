@@ -28,7 +28,9 @@ const char* rowName(Shape shape, int row) {
   return (shape == Shape::Z ? z : shape == Shape::Flat ? flat : loop)[row];
 }
 
-QString pointName(Shape shape, const char* caption) {
+namespace {
+// The row of the table a caption stands in, and its column.
+std::pair<QString, QString> placeOf(Shape shape, const char* caption) {
   const QString c = QString::fromLatin1(caption);
   int row = 0;
   QString column = QStringLiteral("Start");
@@ -42,7 +44,23 @@ QString pointName(Shape shape, const char* caption) {
                                                 : QStringLiteral("Start");
   }
   const char* name = rowName(shape, row);
-  return QStringLiteral("%1 %2").arg(QLatin1String(name ? name : "Node"), column);
+  return {QLatin1String(name ? name : "Node"), column};
+}
+}  // namespace
+
+QString pointName(Shape shape, const char* caption) {
+  const auto [row, column] = placeOf(shape, caption);
+  return row + QLatin1Char(' ') + column;
+}
+
+QString arcPlaceName(Shape shape, const char* at, double along) {
+  if (along < 0) return pointName(shape, at);
+  // An elbow's start caption "b2start": its middle and end are "b2mid", "b2end".
+  const QByteArray elbow = QByteArray(at).left(2);
+  const int percent = int(std::lround(100 * along));
+  if (percent == 0 || percent == 50 || percent == 100)
+    return pointName(shape, (elbow + (percent == 0 ? "start" : percent == 50 ? "mid" : "end")).constData());
+  return QStringLiteral("%1, %2 % along its elbow").arg(placeOf(shape, at).first).arg(percent);
 }
 
 QString stressCaption(double S, bool si, int more) { return Format(S, kit::withMoreDecimals(stressPattern(si), more)); }
@@ -89,26 +107,26 @@ kit::CaptionSheet solverCaptions(const SolverResult& r, bool si) {
     s.set(w2, QStringLiteral("store%1").arg(i, 2, 10, QLatin1Char('0')), Format(r.R[i], " #.0000"));
   s.set(w2, "Label85", "end reached");
 
-  // The stress pass: the note, every point in order, and the point flag of
-  // the point evaluated last.
-  // The verdict is the larger governing stress of the chord and the true
-  // arcs: over by the arcs alone, no chord cell is red and the note says so.
-  const bool chordOver = r.chordGoverning > r.SA;
-  s.set(w3, "ottflag", chordOver ? "highlighted." : r.overstress ? "true arcs over." : "none.");
+  // The verdict is the true arcs' governing stress, the model of record; the
+  // table is the chord model's, each point red above SA by its own stress.
+  s.set(w3, "ottflag", r.arcOver ? (r.chordOver ? "highlighted." : "true arcs over.") : "none.");
   s.color(w3, "ottflag", r.overstress ? kit::kRed : kButtonText);
   const QString unit = si ? QStringLiteral("MPa") : QStringLiteral("psi");
   s.set(w3, "arcstr", QStringLiteral("%1 %2, %3%4")
-                          .arg(stressCaption(r.arcGoverning, si).trimmed(), unit, pointName(r.shape, r.arcAt),
+                          .arg(stressCaption(r.arcGoverning, si).trimmed(), unit,
+                               arcPlaceName(r.shape, r.arcAt, r.arcAlong),
                                r.arcOver ? QStringLiteral(", over SA") : QString()));
   s.color(w3, "arcstr", r.arcOver ? kit::kRed : kButtonText);
   QStringList notes;
   if (r.pastTableD300)
     notes << QStringLiteral("D/t %1 is past 100: B31.3 Table D300 Note (1) gives its k and i for D/T up to 100 only.")
                  .arg(kit::generalText(std::round(r.dOverT * 10) / 10));
-  if (r.chordFarAbove)
-    notes << QStringLiteral("The chords read %1 times the true arcs: no straight pipe between an elbow and an "
-                            "anchor leaves them no flexibility.")
-                 .arg(QString::number(r.chordGoverning / r.arcGoverning, 'g', 3));
+  if (r.chordApart)
+    notes << QStringLiteral("The chord model's table reads %1 times the true arcs' governing stress%2: the verdict "
+                            "and the end loads are the true arcs'.")
+                 .arg(QString::number(r.chordGoverning / r.arcGoverning, 'f', 3),
+                      r.chordOver && !r.arcOver ? QStringLiteral(" (its red points are within SA on the true arcs)")
+                                                : QString());
   s.set(w3, "dtnote", notes.join(QLatin1Char(' ')));
   s.set(w3, "relA", r.releasedA ? QStringLiteral("End A released in moment (Mom rel end A): its moments are 0, "
                                                  "the developer view's run.")

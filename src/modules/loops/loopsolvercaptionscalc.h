@@ -2,8 +2,8 @@
 // The captions of one loop solver run: the developer view `loopin2` (walk
 // display, end loads "#.00", node stresses, the register grid " #.0000") and
 // the loop result captions of `Loopin3` (end loads "#.0", the stress of every
-// point in " #." or " #.000", blue within SA and red above, the overstress
-// note).
+// point of the chord model's table in " #." or " #.000", blue within SA and
+// red above, the verdict and governing stress of the true arcs, the notes).
 #include "kit/captionsheet.h"
 #include "modules/loops/loopsolvercalc.h"
 
@@ -28,6 +28,11 @@ QString stressCaption(double S, bool si, int more = 0);
 const char* rowName(Shape shape, int row);
 // "Node 2 Start": where a point of the stress pass stands in the table.
 QString pointName(Shape shape, const char* caption);
+// Where the true arcs' governing stress stands: a point of the table, or
+// "Node 2, 84 % along its elbow" between an elbow's start, middle and end
+// (`at` its start caption, `along` the fraction of its arc, -1 at a point
+// that is no elbow's).
+QString arcPlaceName(Shape shape, const char* at, double along);
 
 // Every caption a solved run writes on both windows. r must be solved
 // (r.fatal empty).

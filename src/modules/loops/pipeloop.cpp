@@ -17,6 +17,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -280,7 +281,7 @@ void Pipeloop::connectHandlers() {
   connect(Optsi, &kit::OptionButton::Click, this, &Pipeloop::Optsi_Click);
   connect(Opteng, &kit::OptionButton::Click, this, &Pipeloop::Opteng_Click);
   connect(Command4, &QPushButton::clicked, this, &Pipeloop::Command4_Click);
-  connect(Command7, &QPushButton::clicked, this, &Pipeloop::clearinput);
+  connect(Command7, &QPushButton::clicked, this, &Pipeloop::Command7_Click);
   connect(Command1, &QPushButton::clicked, this, &Pipeloop::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &Pipeloop::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &Pipeloop::Command3_Click);
@@ -450,7 +451,7 @@ void Pipeloop::clearinput() {
   titl1->setText(QStringLiteral("Project  / Description"));
   titl2->setText(QStringLiteral("Calculation Details"));
   for (QLineEdit* b : {india, inwall, inemod}) b->setText(QStringLiteral("0"));
-  inpois->setText(kit::generalText(0.3));
+  inpois->setText(kit::generalText(loops::kPoissonRatio));
   for (QLineEdit* b : {inrad, basetemp, Optemp}) b->setText(QStringLiteral("0"));
   Material->clear();
   for (QLineEdit* b : {expansion, infric, pwgt, fwgt, iwgt, cwgt, ithk, cthk, indima, indimb, indimc, indimd, indime,
@@ -460,6 +461,13 @@ void Pipeloop::clearinput() {
   for (QLabel* l : {pwgtout, fwgtout, iwgtout, cwgtout, pmodulus}) l->setText(QStringLiteral("0"));
   Frame1->setEnabled(true);
   cleardispls();
+}
+
+// A cleared window is a new line: no file of the last one is named beside it
+// or on its page.
+void Pipeloop::Command7_Click() {
+  clearinput();
+  kit::showFileCaption(filename, QStringLiteral("filename"));
 }
 
 void Pipeloop::Command4_Click() {

@@ -43,6 +43,7 @@ class Pipeloop : public kit::Form {
   void Command6_Click();  // save
   void Command8_Click();  // standard pipe size
   void Command9_Click();  // thermal expansion
+  void Command7_Click();  // Clear
 
   // The boxes and options as typed.
   loops::LoopEntry entry() const;

@@ -1,7 +1,7 @@
 // Compact designs of every loop shape against a frame model of the true arcs
 // (tests/modules/loops/hand/compact_sweep.py, which prints the table below):
 // the program solves each line as its chords and as its true arcs, and
-// judges it by the larger governing stress. A Z offset's leg is refused only
+// judges it on the arcs' governing stress, the peak along the line. A Z offset's leg is refused only
 // where the elbows at its ends cannot fit on it.
 #include <gtest/gtest.h>
 
@@ -307,8 +307,8 @@ const ArcCase kArcCases[] = {
 
 // Every design of the table is taken (each leg holds its elbows' tangents)
 // and judged on the true arcs: the arcs' governing stress is the frame
-// model's, and the verdict's stress is never below it, whatever the chord
-// model reads.
+// model's peak along the line, and it alone gives the verdict, whatever the
+// chord model reads.
 TEST(LoopCompact, EveryDesignIsJudgedOnTheTrueArcs) {
   std::set<Shape> walked;
   for (const ArcCase& c : kArcCases) {
@@ -324,7 +324,7 @@ TEST(LoopCompact, EveryDesignIsJudgedOnTheTrueArcs) {
     // The table's four decimals; the points' offsets are kept to four digits.
     EXPECT_NEAR(r.solved.arcGoverning, c.arcs, std::max(2e-5 * c.arcs, 5e-5)) << "chord " << governing(r);
     EXPECT_DOUBLE_EQ(r.solved.chordGoverning, governing(r));
-    EXPECT_EQ(r.solved.overstress, std::max(governing(r), r.solved.arcGoverning) > r.solved.SA);
+    EXPECT_EQ(r.solved.overstress, r.solved.arcGoverning > r.solved.SA);
     walked.insert(c.shape);
   }
   EXPECT_EQ(walked.size(), 4u);
@@ -372,17 +372,21 @@ TEST(LoopCompact, ZOffsetLegsAreRefusedOnlyWhereTheElbowsCannotFit) {
     EXPECT_EQ(r.refusal.focus.toStdString(), c.focus);
     if (!*c.focus) EXPECT_FALSE(r.solved.points.empty());
   }
-  // No straight pipe between the elbows and the anchors: the chords leave
-  // the line no flexibility and read far above the arcs, which says so.
+  // No straight pipe between the elbows and the anchors: the chords read far
+  // above the arcs, which the result says by the ratio alone.
   const loops::RunResult bare = loops::execute(cases[1].e);
-  EXPECT_TRUE(bare.solved.chordFarAbove);
-  // At an elbow's middle, taken where the chord pass takes it (1 - cos 45
-  // to four digits), the arcs' true middle a few parts in 10^5 away.
-  EXPECT_NEAR(bare.solved.arcGoverning, 276.905, 6e-5 * 276.905);
-  EXPECT_TRUE(bare.sheet.text(loops::kLoopin3, "dtnote").startsWith(QStringLiteral("The chords read ")))
+  EXPECT_TRUE(bare.solved.chordApart);
+  // Its peak stands between the first elbow's start and middle, and alike
+  // at its mirror on the second (276.905 at the middle,
+  // hand/arcs_of_record.py): the first is named.
+  EXPECT_NEAR(bare.solved.arcGoverning, 278.353, 5e-4);
+  EXPECT_STREQ(bare.solved.arcAt, "b1start");
+  EXPECT_NEAR(bare.solved.arcAlong, 0.462, 5e-4);
+  EXPECT_TRUE(bare.sheet.text(loops::kLoopin3, "dtnote").startsWith(QStringLiteral("The chord model's table reads ")))
       << bare.sheet.text(loops::kLoopin3, "dtnote").toStdString();
+  // The compact offset: the chords read 0.64 of the arcs, over SA on them.
   const loops::RunResult compact = loops::execute(cases[0].e);
-  EXPECT_FALSE(compact.solved.chordFarAbove);
+  EXPECT_TRUE(compact.solved.chordApart);
   EXPECT_NEAR(compact.solved.chordGoverning, 142.428, 5e-4);
   EXPECT_NEAR(compact.solved.arcGoverning, 222.4, 0.05);
   EXPECT_TRUE(compact.solved.overstress);

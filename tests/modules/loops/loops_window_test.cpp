@@ -23,8 +23,10 @@
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
+#include "kit/format.h"
 #include "kit/pageprinter.h"
 #include "kit/twips.h"
+#include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/placement.h"
@@ -241,7 +243,9 @@ TEST_F(LoopWindow, APipePastTableD300sRangeIsSaidBesideTheResultPictures) {
   testkit::expectToldAtEachRun(
       reader, [this] { press(w->Command4); },
       {QStringLiteral("Overstressed points: true arcs over. True arcs, governing: 241.903 MPa, Node 2 Start, over SA "
-                      "D/t 288 is past 100: B31.3 Table D300 Note (1) gives its k and i for D/T up to 100 only.")});
+                      "D/t 288 is past 100: B31.3 Table D300 Note (1) gives its k and i for D/T up to 100 only. "
+                      "The chord model's table reads 0.807 times the true arcs' governing stress: the verdict and "
+                      "the end loads are the true arcs'.")});
   testkit::savePng(results, QStringLiteral("loops_results_thin_z"));
   EXPECT_TRUE(testkit::cutOffLabels(results).isEmpty()) << testkit::cutOffLabels(results).join(", ").toStdString();
 }
@@ -256,10 +260,10 @@ TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
       {loops::Shape::SixEll, "six", {{"mya", ""}, {"b3end", " 23850."}, {"strA", " 8156."}, {"b1mid", " 14695."}}},
       {loops::Shape::Set45, "set45", {{"b3end", " 17891."}, {"b1start", " 16246."}}},
       {loops::Shape::Flat, "flat",
-       {{"thermal", "-2092.4"}, {"b2end", " 28366."}, {"fric", " -2875.6"}, {"netwgt", " 57.2"},
-        {"netforce", "-4968.1"}, {"allstr", "30000"}, {"expguide", " 3.3"}, {"expelbow", " 3.6"},
+       {{"thermal", "-2054.6"}, {"b2end", " 28366."}, {"fric", " -2875.6"}, {"netwgt", " 57.2"},
+        {"netforce", "-4930.2"}, {"allstr", "30000"}, {"expguide", " 3.3"}, {"expelbow", " 3.6"},
         {"ottflag", "none."}, {"Labele", "Node 5"}, {"b3start", " "}}},
-      {loops::Shape::Z, "z", {{"fza", "367.3"}, {"b2end", " 11224."}, {"b3end", " 3003."}, {"dxa", "0"}}},
+      {loops::Shape::Z, "z", {{"fza", "356.8"}, {"b2end", " 11224."}, {"b3end", " 3003."}, {"dxa", "0"}}},
   };
   open("eng");
   for (const Case& c : cases) {
@@ -620,29 +624,37 @@ TEST_F(LoopWindow, ZOffsetWithAnchorMovedSidewaysPictures) {
   EXPECT_EQ(w->focusWidget()->objectName(), "Optemp");
 }
 
-// Lines through every way into the solver against the true arcs
-// (hand/every_way_in.py): the loop window, its data file read back, and the
-// developer view. The compact Z offset showed Node 2 Start 142.428 MPa and
-// "none." where the arcs give 222.394 over SA 207; thin large pipe (D/t 192
-// and 288, 1D elbows) read 0.81 to 0.89 of the arcs and passed; ordinary Z
-// offsets with legs under ten bend radii were refused. Each now runs, shows
-// the chord figures as before and the arcs' governing stress beside them,
-// and is judged by the larger; D/t past 100 says so beside the result.
-TEST_F(LoopWindow, EveryWayInJudgesTheLineOnTheTrueArcs) {
+// The true arcs are the model of record of every way into the solver: the
+// loop window typed, its page, the developer view's Execute and the data
+// file read back each give the arcs' verdict, their governing stress (the
+// peak along the line, named where it stands) and their end loads at both
+// anchors, against the frame model of hand/arcs_of_record.py. The chord
+// model's table stands beside as before, and where it reads more than a
+// tenth from the arcs (or over SA where they are not) the result says so by
+// its ratio. Before: anchor A's My read -56222.3 and -1657.5 N.m for the
+// first two (0.640 and 0.077 of the arcs), two elbows back to back failed
+// on the chords at 373.249 MPa (arcs 120.7, SA 207), the peak between the
+// table's points (77.509 over SA 77.025) passed at 75.089, and the thick 5D
+// line took k = 0.30.
+TEST_F(LoopWindow, EveryWayInTakesTheTrueArcsAsTheModelOfRecordPictures) {
+  struct Hand {
+    double arcs;           // MPa, the peak along the line
+    const char* at;        // where the window names it
+    const char* verdict;   // ottflag
+    bool apart;            // the chord model's table said to differ
+    double chord;          // the chord table's governing stress, MPa
+    std::array<double, 9> loads;  // F_A (N), M_A (N.m), M_B (N.m); F_B = -F_A
+  };
   struct Line {
     const char* name;
     loops::Shape shape;
     std::vector<Typed> typed;
-    const char* chordCell;  // the chord model's governing cell and its figure, as before
-    const char* chordShown;
-    double arcs;            // MPa, hand/every_way_in.py
-    const char* at;         // the point named, or one of points alike by symmetry
-    const char* verdict;    // ottflag
+    Hand hand;
     bool pastD300;
   };
-  const auto pipe = [](const char* D, const char* t, const char* R, const char* eps) {
-    return std::vector<Typed>{{"india", D},           {"inwall", t},     {"inemod", "203000"}, {"scin", "138"},
-                              {"SHin", "138"},        {"fcin", "1.0"},   {"basetemp", "20"},   {"Optemp", "120"},
+  const auto pipe = [](const char* D, const char* t, const char* R, const char* eps, const char* S = "138") {
+    return std::vector<Typed>{{"india", D},           {"inwall", t},     {"inemod", "203000"}, {"scin", S},
+                              {"SHin", S},            {"fcin", "1.0"},   {"basetemp", "20"},   {"Optemp", "120"},
                               {"Material", "Carbon steel"}, {"expansion", eps}, {"infric", "0"}, {"inrad", R},
                               {"pwgt", "0"},          {"fwgt", "0"},     {"iwgt", "0"},        {"ithk", "0"},
                               {"cwgt", "0"},          {"cthk", "0"}};
@@ -651,64 +663,157 @@ TEST_F(LoopWindow, EveryWayInJudgesTheLineOnTheTrueArcs) {
     a.insert(a.end(), b);
     return a;
   };
+  using loops::Shape;
   const Line lines[] = {
-      {"compact Z offset", loops::Shape::Z,
+      {"NPS 24 Z offset, a 45 ft", Shape::Z,
+       with(pipe("610", "9.53", "915", "0.00001"),
+            {{"indima", "13.725"}, {"indimb", "3.66"}, {"indimc", "1.83"}, {"dxa", "-70.7"}, {"dza", "-70.7"}}),
+       {264.5739, "Node 3, 98 % along its elbow", "highlighted.", true, 304.4503,
+        {78531.003, 0.000, -2388.320, 0.000, -87901.145, 0.000, 0.000, -162418.080, 0.000}}, false},
+      {"NPS 12 Z offset, a 24 ft", Shape::Z,
+       with(pipe("323.9", "9.53", "485.85", "0.00001"),
+            {{"indima", "7.288"}, {"indimb", "1.943"}, {"indimc", "0.972"}, {"dxa", "-70.7"}, {"dza", "-70.7"}}),
+       {580.0516, "Node 3, 94 % along its elbow", "highlighted.", true, 662.5590,
+        {136764.851, 0.000, -11926.051, 0.000, -21616.031, 0.000, 0.000, -145639.678, 0.000}}, false},
+      {"two elbows back to back", Shape::Z,
+       with(pipe("610", "9.53", "915", "0.0012"), {{"indima", "3"}, {"indimb", "1.83"}, {"indimc", "3"}}),
+       {120.7150, "Node 2, 45 % along its elbow", "none.", true, 373.2577,
+        {-176507.081, 0.000, 148741.103, 0.000, -284771.750, 0.000, 0.000, -284771.750, 0.000}}, false},
+      {"peak between the table's points", Shape::Z,
+       with(pipe("610", "9.53", "610", "0.00001", "51.35"),
+            {{"indima", "9.15"}, {"indimb", "6.1"}, {"indimc", "9.15"}, {"dya", "100"}}),
+       {77.5092, "Node 2, 84 % along its elbow", "true arcs over.", true, 76.0386,
+        {-88.573, -17533.287, 68.809, -53486.372, -359.522, -160459.115, -53486.372, -359.522, -160459.115}}, false},
+      {"D/t 300 six-elbow loop, 1D elbows", Shape::SixEll,
+       with(pipe("1829", "6.1", "1829", "0.0012"),
+            {{"indima", "50"}, {"indimb", "3"}, {"indimc", "6"}, {"indimd", "6"}, {"indime", "4"}}),
+       {104.1274, "Node 3 Start", "none.", false, 97.4218,
+        {-26897.032, 0, 0, 0, 89535.279, 72071.195, 0, -89535.279, -72071.195}}, true},
+      {"D/t 5.4, 5D elbows (1.65 / h 0.30)", Shape::Z,
+       with(pipe("60.3", "11.07", "301.5", "0.0012"), {{"indima", "3"}, {"indimb", "2"}, {"indimc", "3"}}),
+       {24.1337, "Node 2, 31 % along its elbow", "none.", false, 24.9720,
+        {-495.681, 0.000, 262.818, 0.000, -292.826, 0.000, 0.000, -292.826, 0.000}}, false},
+      {"compact Z offset", Shape::Z,
        with(pipe("219.1", "8.18", "304.8", "0.0012"),
             {{"indima", "0.32"}, {"indimb", "1.524"}, {"indimc", "0.32"}, {"dxa", "3.6"}, {"dya", "-7.7"},
              {"dza", "0.9"}, {"dxb", "-1.0"}, {"dyb", "-7.7"}, {"dzb", "-2.7"}}),
-       "b1start", " 142.428", 222.394, "Node 2 Start|Node 3 End", "true arcs over.", false},
-      {"D/t 288 Z offset, 1D elbows", loops::Shape::Z,
+       {222.3940, "Node 2 Start", "true arcs over.", true, 142.4278,
+        {8409.194, 0.000, -103458.304, 0.000, 26703.767, 0.000, 0.000, 26703.767, 0.000}}, false},
+      {"D/t 288 Z offset, 1D elbows", Shape::Z,
        with(pipe("1829", "6.35", "1829", "0.00001"),
             {{"indima", "18.29"}, {"indimb", "7.316"}, {"indimc", "18.29"}, {"dxa", "116.9"}, {"dya", "71.3"},
              {"dza", "249.9"}}),
-       "strA", " 195.177", 241.903, "Node 2 Start|Node 3 End", "true arcs over.", true},
-      {"D/t 192 six-elbow loop, 1D elbows", loops::Shape::SixEll,
+       {241.9030, "Node 2 Start", "true arcs over.", true, 195.1766,
+        {19828.822, -26023.377, -178765.674, -95211.038, 3197678.940, -476055.189, -95211.038, 3197678.940,
+         -476055.189}}, true},
+      {"D/t 192 six-elbow loop, 1D elbows", Shape::SixEll,
        with(pipe("1219", "6.35", "1219", "0.004986"),
             {{"indima", "50"}, {"indimb", "1.219"}, {"indimc", "9.752"}, {"indimd", "9.752"}, {"indime", "1.219"}}),
-       "b1start", " 198.010", 222.210, "Node 3 Start|Node 5 End|Node 7 Start|Node 9 End", "true arcs over.", true},
-      {"NPS 12 Z offset, 10 ft legs", loops::Shape::Z,
+       {222.2098, "Node 3 Start", "true arcs over.", true, 198.0098,
+        {-21933.701, 0, 0, 0, 118068.120, 95868.716, 0, -118068.120, -95868.716}}, true},
+      {"NPS 12 Z offset, 10 ft legs", Shape::Z,
        with(pipe("323.9", "9.53", "457.2", "0.0012"),
             {{"indima", "3.048"}, {"indimb", "3.048"}, {"indimc", "3.048"}, {"dxa", "20"}, {"dya", "10"},
              {"dza", "-15"}}),
-       "b2mid", " 264.907", 217.970, "Node 2 Midpoint|Node 3 Midpoint", "highlighted.", false},
-      {"NPS 24 Z offset, 20 / 10 / 20 ft", loops::Shape::Z,
+       {219.7653, "Node 2, 60 % along its elbow", "highlighted.", true, 264.9070,
+        {-45258.075, -4703.691, 62484.398, -7169.745, -121501.505, -14339.490, -7169.745, -121501.505, -14339.490}},
+       false},
+      {"NPS 24 Z offset, 20 / 10 / 20 ft", Shape::Z,
        with(pipe("610", "9.53", "914.4", "0.0012"),
             {{"indima", "6.096"}, {"indimb", "3.048"}, {"indimc", "6.096"}, {"dxa", "-25"}, {"dya", "15"},
              {"dza", "30"}}),
-       "b2mid", " 156.977", 106.252, "Node 2 Midpoint|Node 3 Midpoint", "none.", false},
+       {106.4168, "Node 2, 47 % along its elbow", "none.", true, 156.9766,
+        {64557.724, -10651.181, -58765.105, -16235.389, 259893.949, -64941.554, -16235.389, 259893.949, -64941.554}},
+       false},
   };
-  const auto expectArcs = [this](double arcs, const char* at, const char* verdict) {
+  const char* const loadNames[9] = {"fxa", "fya", "fza", "mxa", "mya", "mza", "mxb", "myb", "mzb"};
+  // A shown load within half a unit of its last digit of the hand value.
+  const auto near = [](const QString& shown, double hand, double unit) {
+    return std::abs(kit::Val(shown.trimmed()) - hand) <= unit / 2 + 1e-9 * std::abs(hand);
+  };
+  const auto expectRecord = [&](const Line& l, const char* way) {
+    SCOPED_TRACE(way);
+    const Hand& h = l.hand;
     const QString shown = res("arcstr");
-    // Shown to the thousandth; an elbow's middle, where the program's point
-    // and the true arc's differ by a few parts in a million, within 2e-5.
-    EXPECT_NEAR(kit::Val(shown), arcs, 2e-5 * arcs + 0.0005) << shown.toStdString();
-    bool named = false;
-    for (const QString& point : QString::fromLatin1(at).split(QLatin1Char('|')))
-      named = named || shown.contains(QStringLiteral(" MPa, ") + point);
-    EXPECT_TRUE(named) << shown.toStdString();
-    EXPECT_EQ(shown.endsWith(QStringLiteral(", over SA")), arcs > 207) << shown.toStdString();
-    EXPECT_EQ(res("ottflag"), verdict);
-    EXPECT_EQ(colour("ottflag"), QLatin1String(verdict) == QLatin1String("none.") ? 0 : kRedText);
+    const bool over = QLatin1String(h.verdict) != QLatin1String("none.");
+    EXPECT_EQ(shown.toStdString(),
+              (kit::Format(h.arcs, " #.000").trimmed() + " MPa, " + h.at + (over ? ", over SA" : "")).toStdString());
+    EXPECT_EQ(res("ottflag"), h.verdict);
+    EXPECT_EQ(colour("ottflag"), QLatin1String(h.verdict) == QLatin1String("none.") ? 0 : kRedText);
+    // The chord table as before, its governing cell the chord model's (an
+    // elbow's middle placed by the window's four-digit offsets, to 3e-5).
+    double chord = 0;
+    for (const char* c : {"strA", "b1start", "b1mid", "b1end", "b2start", "b2mid", "b2end", "b3start", "b3mid",
+                          "b3end", "mids", "b4start", "b4mid", "b4end", "b5start", "b5mid", "b5end", "b6start",
+                          "b6mid", "b6end", "strB"})
+      chord = std::max(chord, kit::Val(res(c)));
+    EXPECT_NEAR(chord, h.chord, 3e-5 * h.chord + 0.0005);
+    EXPECT_EQ(res("dtnote").contains(QStringLiteral("The chord model's table reads ")), h.apart)
+        << res("dtnote").toStdString();
+    EXPECT_EQ(res("dtnote").startsWith(QStringLiteral("D/t ")), l.pastD300) << res("dtnote").toStdString();
+    if (l.shape == loops::Shape::Z) {
+      for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(near(res(loadNames[i]), h.loads[i], 0.1)) << loadNames[i] << " " << res(loadNames[i]).toStdString();
+      for (const char* b : {"fxb", "fyb", "fzb"})
+        EXPECT_EQ(kit::Val(res(b)), -kit::Val(res(QByteArray(b).replace('b', 'a').constData()))) << b;
+    } else {
+      // The loops show end A's axial load: the thermal force, and with no
+      // friction the net load alike.
+      EXPECT_TRUE(near(res("thermal"), h.loads[0], 0.1)) << res("thermal").toStdString();
+      EXPECT_TRUE(near(res("netforce"), h.loads[0], 0.1)) << res("netforce").toStdString();
+    }
   };
   const datafiles::Record& plp = *datafiles::findRecord(QStringLiteral("plp"));
   for (const Line& l : lines) {
     SCOPED_TRACE(l.name);
-    open("si");
+    open("si", "804726");
     choose(shapeOption(l.shape));
     for (const Typed& t : l.typed) type(box(t.box), QString::fromLatin1(t.text));
     testkit::resetMessages();
     press(w->Command4);
     ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
     ASSERT_TRUE(results->isVisible());
-    // The chord model's figure as before (the hand model's, a midpoint to 2e-5).
-    EXPECT_NEAR(kit::Val(res(l.chordCell)), kit::Val(QString::fromLatin1(l.chordShown)),
-                2e-5 * kit::Val(QString::fromLatin1(l.chordShown)) + 0.0005);
-    expectArcs(l.arcs, l.at, l.verdict);
-    EXPECT_EQ(res("dtnote").startsWith(QStringLiteral("D/t ")), l.pastD300) << res("dtnote").toStdString();
+    expectRecord(l, "the loop window");
+    // Its page: the verdict and the loads as shown, each under its model's name.
     const QString page = testkit::pdfText(printed()).simplified();
     EXPECT_TRUE(page.contains(QStringLiteral("governing: ") + res("arcstr"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Overstressed points: ") + res("ottflag"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("ELEMENT STRESSES, CHORD MODEL:"))) << page.toStdString();
+    if (l.shape == loops::Shape::Z) {
+      EXPECT_TRUE(page.contains(QStringLiteral("END FORCES AND MOMENTS (TRUE ARCS):"))) << page.toStdString();
+      EXPECT_TRUE(page.contains(QStringLiteral("End A %1 %2 %3 %4 %5 %6")
+                                    .arg(res("fxa"), res("fya"), res("fza"), res("mxa"), res("mya"), res("mza"))))
+          << page.toStdString();
+    } else {
+      EXPECT_TRUE(page.contains(QStringLiteral("END LOADS (TRUE ARCS):"))) << page.toStdString();
+      EXPECT_TRUE(page.contains(QStringLiteral("Thermal expansion ") + res("thermal"))) << page.toStdString();
+    }
     EXPECT_EQ(page.contains(QStringLiteral("Table D300 Note (1)")), l.pastD300) << page.toStdString();
+    if (l.pastD300 && l.shape == loops::Shape::Z) testkit::savePdfPage(printed(), QStringLiteral("loops_report_notes"), 90);
+    // The developer view's Execute on the line the window wrote there: its
+    // own end loads (to two decimals) and the results window alike.
+    press(w->Command1);
+    ASSERT_TRUE(solver->isVisible());
+    for (QLabel* r : results->findChildren<QLabel*>()) r->setText(QStringLiteral("x"));
+    ASSERT_EQ(runSolver({}), QString());
+    expectRecord(l, "the developer view");
+    // Its boxes show their numbers from the first digit ("72.00787" for a
+    // 1829 mm pipe, whose text 72.007874015748 showed as "07874015748").
+    for (QLineEdit* b : {solver->diain, solver->bendrad}) {
+      EXPECT_TRUE(b->property("kitFitsNumbers").toBool()) << b->objectName().toStdString();
+      const QString shown = kit::shownCellText(b);
+      EXPECT_TRUE(b->text().startsWith(shown.left(shown.size() - 1))) << shown.toStdString();
+    }
+    for (int i = 0; i < 6; ++i)
+      EXPECT_TRUE(near(kit::control<QLabel>(solver, loadNames[i])->text(), l.hand.loads[i], 0.01))
+          << loadNames[i] << " " << kit::control<QLabel>(solver, loadNames[i])->text().toStdString();
+    for (int i = 0; i < 3; ++i) {
+      const QByteArray b = QByteArray(loadNames[i]).replace('a', 'b');
+      EXPECT_TRUE(near(kit::control<QLabel>(solver, b.constData())->text(), -l.hand.loads[i], 0.01)) << b.constData();
+      const QByteArray m = QByteArray(loadNames[i + 6]);
+      EXPECT_TRUE(near(kit::control<QLabel>(solver, m.constData())->text(), l.hand.loads[i + 6], 0.01))
+          << m.constData();
+    }
     // The data file read back, executed.
     const QString path = testkit::tempDir() + QStringLiteral("/arcs.plp");
     ASSERT_TRUE(datafiles::saveRecord(plp, path).ok);
@@ -719,7 +824,7 @@ TEST_F(LoopWindow, EveryWayInJudgesTheLineOnTheTrueArcs) {
     testkit::resetMessages();
     press(w->Command4);
     ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
-    expectArcs(l.arcs, l.at, l.verdict);
+    expectRecord(l, "the data file read back");
     kit::Forms::unloadAll();
     testkit::flushDeletes();
   }
@@ -739,7 +844,7 @@ TEST_F(LoopWindow, DeveloperViewJudgesItsLineOnTheTrueArcsAndRefusesLegsNoElbows
             QString());
   EXPECT_EQ(res("b1start"), " 142.428");
   EXPECT_NEAR(kit::Val(res("arcstr")), 222.394, 0.002);
-  EXPECT_TRUE(res("arcstr").endsWith(QStringLiteral("MPa, Node 3 End, over SA"))) << res("arcstr").toStdString();
+  EXPECT_TRUE(res("arcstr").endsWith(QStringLiteral("MPa, Node 2 Start, over SA"))) << res("arcstr").toStdString();
   EXPECT_EQ(res("ottflag"), "true arcs over.");
   // A leg skewed by a millimetre of fit-up (89.986 degrees) is the shape's;
   // by a centimetre (89.857) it is not.
@@ -772,8 +877,8 @@ TEST_F(LoopWindow, DeveloperViewJudgesItsLineOnTheTrueArcsAndRefusesLegsNoElbows
 // A line typed in the developer view is not replaced without a word by the
 // input window's next Execute (leg 1 X 7.5 became 6): asked, kept on No,
 // replaced on Yes. A release of end A is said beside the end loads, on the
-// window and its page; the arcs are solved released too (45.999 MPa at
-// Node 2 Start, hand/every_way_in.py).
+// window and its page; the arcs are solved released too (46.444 MPa, 23 %
+// along the first elbow, hand/arcs_of_record.py).
 TEST_F(LoopWindow, DeveloperViewKeepsItsTypedLineUnlessToldAndSaysAReleaseOfEndA) {
   open("si", "804726");
   typeZOffsetMetric();
@@ -801,8 +906,7 @@ TEST_F(LoopWindow, DeveloperViewKeepsItsTypedLineUnlessToldAndSaysAReleaseOfEndA
   ASSERT_EQ(runSolver({}), QString());
   EXPECT_TRUE(res("relA").startsWith(QStringLiteral("End A released in moment"))) << res("relA").toStdString();
   for (const char* m : {"mxa", "mya", "mza"}) EXPECT_EQ(kit::Val(res(m)), 0) << m;
-  EXPECT_NEAR(kit::Val(res("arcstr")), 45.999, 0.0015);
-  EXPECT_TRUE(res("arcstr").contains(QStringLiteral("MPa, Node 2 Start"))) << res("arcstr").toStdString();
+  EXPECT_EQ(res("arcstr"), "46.444 MPa, Node 2, 23 % along its elbow");
   const QString page = testkit::pdfText(printed()).simplified();
   EXPECT_TRUE(page.contains(QStringLiteral("End A released in moment"))) << page.toStdString();
   EXPECT_TRUE(page.contains(res("arcstr"))) << page.toStdString();
@@ -1034,7 +1138,12 @@ TEST_F(LoopWindow, DeveloperRunOfATurnedLineGivesTheStressesOfTheWindowsWay) {
   QStringList turnedWay;
   for (const char* c : captions) turnedWay << res(c);
   EXPECT_EQ(turnedWay, windowsWay);
-  EXPECT_EQ(res("ottflag"), "highlighted.");
+  // The chord table's end B is over SA; the true arcs, the verdict, peak at
+  // 201.686 MPa at end B (hand/arcs_of_record.py), within it.
+  EXPECT_EQ(res("ottflag"), "none.");
+  EXPECT_EQ(res("arcstr"), "201.686 MPa, Node 10 End");
+  EXPECT_TRUE(res("dtnote").contains(QStringLiteral("its red points are within SA on the true arcs")))
+      << res("dtnote").toStdString();
 }
 
 // The Z offset's developer run: its results window and page show the end
@@ -1465,7 +1574,9 @@ TEST_F(LoopWindow, DeveloperWindowRepeatsTheRunAndRefusesUndefinedInputsPictures
   EXPECT_EQ(lbl("thisnode"), "8");
   EXPECT_EQ(lbl("Label38"), " 90.0000");
   EXPECT_EQ(lbl("Label85"), "end reached");
-  EXPECT_EQ(lbl("mya"), "9752.65");
+  // End loads the true arcs' (hand/arcs_of_record.py, golden(); the chord
+  // model's 9752.65 in register 17).
+  EXPECT_EQ(lbl("mya"), "10045.61");
   const QString b3end = res("b3end"), store17 = lbl("store17");
   testkit::savePng(solver, "loops_loopin2_six_elbow");
   EXPECT_TRUE(testkit::cutOffLabels(solver).isEmpty()) << testkit::cutOffLabels(solver).join(", ").toStdString();
@@ -1643,17 +1754,17 @@ TEST_F(LoopWindow, ReportPerShapeInOrderPictures) {
   const Case cases[] = {
       {loops::Shape::SixEll,
        {"PIPE LOOP FORCES, DISPLACEMENTS AND STRESSES, 6 x 90 Deg. ELBOWS", "INPUT DATA:", "PROPERTIES:",
-        "WEIGHT LOADS:", "GEOMETRY:", "e (5 to 6)", "RESULTS:", "ELEMENT STRESSES:", "END LOADS:", "Node 2",
+        "WEIGHT LOADS:", "GEOMETRY:", "e (5 to 6)", "RESULTS:", "ELEMENT STRESSES, CHORD MODEL:", "END LOADS (TRUE ARCS):", "Node 2",
         "DISPLACEMENTS:", "Node 10", "Anchor loads may be balanced", "End"},
-       {"IMPOSED DISPLACEMENTS:", "END FORCES AND MOMENTS:"}},
+       {"IMPOSED DISPLACEMENTS:", "END FORCES AND MOMENTS (TRUE ARCS):"}},
       {loops::Shape::Set45, {"PIPE LOOP FORCES, DISPLACEMENTS AND STRESSES, 45 Deg. OFFSET", "Node 10", "End"}, {}},
       {loops::Shape::Flat,
        {"PIPE LOOP FORCES, DISPLACEMENTS AND STRESSES, 4 x 90 Deg. ELBOWS", "d (4 to 5)", "Node 8", "End"},
        {"e (5 to 6)"}},
       {loops::Shape::Z,
        {"'Z' OFFSET FORCES, MOMENTS AND STRESSES", "IMPOSED DISPLACEMENTS:", "Anchor A", "Node 4",
-        "END FORCES AND MOMENTS:", "End A", "End B", "End"},
-       {"WEIGHT LOADS:", "END LOADS:", "d (4 to 5)", "Primary expansion length"}},
+        "END FORCES AND MOMENTS (TRUE ARCS):", "End A", "End B", "End"},
+       {"WEIGHT LOADS:", "END LOADS (TRUE ARCS):", "d (4 to 5)", "Primary expansion length"}},
   };
   for (const Case& c : cases) {
     choose(shapeOption(c.shape));
@@ -1829,9 +1940,58 @@ TEST_F(LoopWindow, RecordRoundTripPerShapeAndUnits) {
       }
       press(w->Command7);  // Clear frees the units
       EXPECT_TRUE(w->Frame1->isEnabled());
+      // ... and names no file beside the new line it takes, nor on its page.
+      EXPECT_EQ(kit::filePathShown(w->filename), "filename");
+      if (s == loops::Shape::SixEll && QLatin1String(units) == QLatin1String("eng")) {
+        typeGolden(s);
+        press(w->Command4);
+        const QString text = testkit::pdfText(printed()).simplified();
+        EXPECT_FALSE(text.contains(QStringLiteral("loop.plp"))) << text.toStdString();
+      }
       kit::Forms::unload(w);
       testkit::flushDeletes();
     }
+}
+
+// Poisson's ratio: the box shows 0.3 and cannot be edited, and both models
+// take 0.3. A file holding another value is read with the box's 0.3 and a
+// word naming it; before, 0.45 was shown and printed while 0.3 was used and
+// 0.6 refused the run with "Essential input data is missing or invalid."
+// naming no box.
+TEST_F(LoopWindow, AFilesPoissonsRatioIsReadAsTheBoxKeepsIt) {
+  const datafiles::Record* rec = datafiles::findRecord("plp");
+  open("eng");
+  choose(w->Optzloop);
+  typeGolden(loops::Shape::Z);
+  const QString path = testkit::tempDir() + "/poisson.plp";
+  ASSERT_TRUE(datafiles::saveRecord(*rec, path).ok);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray saved = f.readAll();
+  f.close();
+  ASSERT_TRUE(saved.contains("\r\n\"0.3\",\"12\""));
+  for (const char* held : {"0.45", "0.6", "0.3"}) {
+    SCOPED_TRACE(held);
+    QByteArray bytes = saved;
+    bytes.replace("\r\n\"0.3\",\"12\"", QByteArray("\r\n\"") + held + "\",\"12\"");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    testkit::resetMessages();
+    ASSERT_EQ(datafiles::loadRecord(*rec, path), QString());
+    EXPECT_EQ(w->inpois->text(), "0.3");
+    const bool other = QLatin1String(held) != QLatin1String("0.3");
+    EXPECT_EQ(testkit::messages().size(), other ? 1u : 0u);
+    if (other)
+      EXPECT_EQ(lastMessage().toStdString(), "Poisson's ratio: the file holds " + std::string(held) +
+                                                 "; the loop takes 0.3, the value its box shows.");
+    testkit::resetMessages();
+    press(w->Command4);
+    EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+    ASSERT_TRUE(results->isVisible());
+    const QString page = testkit::pdfText(printed()).simplified();
+    EXPECT_TRUE(page.contains(QStringLiteral("Poisson's ratio 0.3 "))) << page.toStdString();
+  }
 }
 
 TEST_F(LoopWindow, OpenThenCancelAndDamagedFilesChangeNothing) {

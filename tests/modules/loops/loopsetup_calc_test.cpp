@@ -267,13 +267,15 @@ TEST(LoopSetup, InputChecks) {
 TEST(LoopSetup, ExecuteEndToEnd) {
   const loops::RunResult r = loops::execute(goldenEntry(Shape::Flat));
   ASSERT_TRUE(r.refusal.ok());
-  EXPECT_EQ(cap(r.sheet, k3, "thermal"), "-2092.4");
+  // The end loads the true arcs' (hand/arcs_of_record.py, golden()); the
+  // stress table the chord model's.
+  EXPECT_EQ(cap(r.sheet, k3, "thermal"), "-2054.6");
   EXPECT_EQ(cap(r.sheet, k3, "b2end"), " 28366.");
   EXPECT_EQ(cap(r.sheet, k3, "b3start"), " ");  // cleared, not written by the flat loop
-  EXPECT_EQ(cap(r.sheet, k3, "fxa"), "-2092.4");
+  EXPECT_EQ(cap(r.sheet, k3, "fxa"), "-2054.6");
   const loops::RunResult z = loops::execute(goldenEntry(Shape::Z));
   ASSERT_TRUE(z.refusal.ok());
-  EXPECT_EQ(cap(z.sheet, k3, "fza"), "367.3");
+  EXPECT_EQ(cap(z.sheet, k3, "fza"), "356.8");
   EXPECT_EQ(cap(z.sheet, k3, "b2end"), " 11224.");
   EXPECT_EQ(cap(z.sheet, k3, "dxa"), "0");
   for (const char* big : {"1e308", "1e200"}) {

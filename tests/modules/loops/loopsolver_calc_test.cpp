@@ -161,7 +161,9 @@ TEST(LoopSolver, WalkShowsSectionElbowAndAngles) {
   EXPECT_EQ(cap(sf, k2, "ycoord"), ".000");
 }
 
-// The four golden loops, caption for caption at the shown precision.
+// The four golden loops, caption for caption at the shown precision: the
+// stress table is the chord model's; the end loads shown (both windows) are
+// the true arcs' (hand/arcs_of_record.py, golden()).
 TEST(LoopSolver, GoldenLoopsCaptions) {
   struct Row {
     Shape shape;
@@ -170,21 +172,28 @@ TEST(LoopSolver, GoldenLoopsCaptions) {
     const char* text;
   };
   const Row rows[] = {
-      {Shape::SixEll, "Loopin3", "mya", "9752.7"},      {Shape::SixEll, "Loopin3", "mza", "5948.3"},
-      {Shape::SixEll, "Loopin3", "fxa", "-1544.7"},     {Shape::SixEll, "Loopin3", "b3end", " 23850."},
+      {Shape::SixEll, "Loopin3", "mya", "10045.6"},     {Shape::SixEll, "Loopin3", "mza", "5520.3"},
+      {Shape::SixEll, "Loopin3", "fxa", "-1562.5"},     {Shape::SixEll, "Loopin3", "b3end", " 23850."},
       {Shape::SixEll, "Loopin3", "b1mid", " 14695."},   {Shape::SixEll, "Loopin3", "b3mid", " 22888."},
       {Shape::SixEll, "Loopin3", "strA", " 8156."},     {Shape::SixEll, "Loopin3", "strB", " 8156."},
-      {Shape::Set45, "Loopin3", "mza", "3479.1"},       {Shape::Set45, "Loopin3", "mya", "8914.2"},
+      {Shape::Set45, "Loopin3", "mza", "3042.3"},       {Shape::Set45, "Loopin3", "mya", "8580.9"},
       {Shape::Set45, "Loopin3", "b3end", " 17891."},    {Shape::Set45, "Loopin3", "b1start", " 16246."},
       {Shape::Set45, "Loopin3", "b2mid", " 4179."},     {Shape::Set45, "Loopin3", "b1mid", " 15435."},
-      {Shape::Flat, "Loopin3", "thermal", "-2092.4"},   {Shape::Flat, "Loopin3", "netforce", "-4966.7"},
+      {Shape::Flat, "Loopin3", "thermal", "-2054.6"},   {Shape::Flat, "Loopin3", "netforce", "-4928.9"},
       {Shape::Flat, "Loopin3", "b2end", " 28366."},     {Shape::Flat, "Loopin3", "mids", " 11632."},
       {Shape::Flat, "Loopin3", "b1start", " 26278."},   {Shape::Flat, "Loopin3", "strB", " 10775."},
-      {Shape::Flat, "Loopin3", "b2mid", " 27299."},     {Shape::Z, "Loopin3", "fza", "367.3"},
-      {Shape::Z, "Loopin3", "fxa", "-908.5"},           {Shape::Z, "Loopin3", "mya", "-4206.4"},
+      {Shape::Flat, "Loopin3", "b2mid", " 27299."},     {Shape::Z, "Loopin3", "fza", "356.8"},
+      {Shape::Z, "Loopin3", "fxa", "-883.2"},           {Shape::Z, "Loopin3", "mya", "-4080.0"},
       {Shape::Z, "Loopin3", "b2end", " 11224."},        {Shape::Z, "Loopin3", "b1start", " 11222."},
       {Shape::Z, "Loopin3", "b3end", " 3003."},         {Shape::Z, "Loopin3", "strA", " 3003."},
-      {Shape::Z, "loopin2", "fxa", "-908.48"},
+      {Shape::Z, "loopin2", "fxa", "-883.20"},          {Shape::Z, "Loopin3", "mxb", ".0"},
+      {Shape::Z, "Loopin3", "myb", "-4080.0"},
+      // The arcs' governing stress, the peak along the line: the Z offset's
+      // between the first elbow's start and middle (and alike at its mirror
+      // on the second); the flat loop's at the second elbow's end (and alike
+      // at the third's start). The one nearer end A is named.
+      {Shape::Z, "Loopin3", "arcstr", "11032. psi, Node 2, 24 % along its elbow"},
+      {Shape::Flat, "Loopin3", "arcstr", "27857. psi, Node 4 End"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.label) + " shape " + std::to_string(int(row.shape)));
@@ -192,6 +201,24 @@ TEST(LoopSolver, GoldenLoopsCaptions) {
     ASSERT_TRUE(r.fatal.isEmpty());
     const kit::CaptionSheet s = loops::solverCaptions(r, false);
     EXPECT_EQ(cap(s, row.window, row.label), row.text);
+  }
+  // The chord model solves as before beside them (loop_flexibility.py): its
+  // end loads, ft.lbf and lbf.
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  struct Chord {
+    Shape shape;
+    double fx, fz, my, mz;
+  };
+  for (const Chord& c : {Chord{Shape::SixEll, -1544.7, kNone, 9752.7, 5948.3},
+                         Chord{Shape::Set45, kNone, kNone, 8914.2, 3479.1},
+                         Chord{Shape::Flat, -2092.4, kNone, 15091.4, kNone},
+                         Chord{Shape::Z, -908.5, 367.3, -4206.4, kNone}}) {
+    const SolverResult r = loops::stresscalc(golden(c.shape));
+    SCOPED_TRACE(int(c.shape));
+    const double shown[4] = {r.chordFA[0], r.chordFA[2], r.chordMA[1], r.chordMA[2]};
+    const double hand[4] = {c.fx, c.fz, c.my, c.mz};
+    for (int i = 0; i < 4; ++i)
+      if (!std::isnan(hand[i])) EXPECT_NEAR(shown[i], hand[i], 0.05) << i;
   }
 }
 
@@ -238,18 +265,25 @@ TEST(LoopSolver, EndLoadUnits) {
   L.fric = 250;
   const SolverResult e = loops::stresscalc(L);
   const kit::CaptionSheet se = loops::solverCaptions(e, false);
-  EXPECT_EQ(cap(se, k3, "thermal"), "-1271.2");
-  EXPECT_EQ(cap(se, k3, "fxb"), "1271.2");
-  EXPECT_EQ(cap(se, k3, "netforce"), "-1021.2");
+  // Shown: the true arcs' (on straight legs, exact beam theory at E; the
+  // chord model's stiffness scale 578 for 10^6 / 1728 = 578.7037 reads
+  // 0.12 % low: -1271.162 lbf, 5334.597 ft.lbf).
+  EXPECT_NEAR(e.chordFA[0], -1271.162, 5e-4);
+  EXPECT_NEAR(e.chordMA[1], 5334.597, 5e-4);
+  const double exact = 578.7037037037037 / 578;
+  EXPECT_NEAR(e.fA[0], -1271.162 * exact, 5e-3);
+  EXPECT_EQ(cap(se, k3, "thermal"), "-1272.7");
+  EXPECT_EQ(cap(se, k3, "fxb"), "1272.7");
+  EXPECT_EQ(cap(se, k3, "netforce"), "-1022.7");
   EXPECT_EQ(cap(se, k3, "mxa"), ".0");
   EXPECT_EQ(cap(se, k2, "mxa"), ".00");
   L.si = true;
   const SolverResult s = loops::stresscalc(L);
   const kit::CaptionSheet ss = loops::solverCaptions(s, true);
-  EXPECT_EQ(cap(ss, k3, "thermal"), "-5654.1");   // x 4.448
-  EXPECT_EQ(cap(ss, k3, "mya"), "7233.7");        // x 1.356
+  EXPECT_EQ(cap(ss, k3, "thermal"), "-5661.0");   // x 4.448
+  EXPECT_EQ(cap(ss, k3, "mya"), "7242.5");        // x 1.356 (frame_model.py: 5341.092 ft.lbf)
   // End B moment by statics: r x F_A - M_A about y, end B at (19.685, 0, 13.123) ft.
-  EXPECT_NEAR(e.mB[1], (-1271.162 * 4 / 0.3048 + 629.265 * 6 / 0.3048) - 5334.597, 0.05);
+  EXPECT_NEAR(e.mB[1], exact * ((-1271.162 * 4 / 0.3048 + 629.265 * 6 / 0.3048) - 5334.597), 0.05);
 }
 
 // The stress pass: SIFs below 1, a stress equal to SA, the note, zero loads.

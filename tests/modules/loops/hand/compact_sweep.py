@@ -3,11 +3,12 @@
 arcs (frame_model.py: straight legs and circular elbows, B31.3 Appendix D
 flexibility k = 1.65 / h), worked from the method, not from the program.
 
-The governing stress of a design is the largest B31.3 319.4.4 stress
-S = sqrt((ii Mi)^2 + (io Mo)^2 + Mt^2) / Z over the points the window shows:
-both ends, the start, middle and end of every elbow (true tangent points and
-arc middles, the moment resolved on the elbow's own axes, ii and io of
-Appendix D at least 1) and the middle of a loop's far leg.
+The chord model's governing stress of a design is the largest B31.3 319.4.4
+stress S = sqrt((ii Mi)^2 + (io Mo)^2 + Mt^2) / Z over the points the window
+shows: both ends, the start, middle and end of every elbow (true tangent
+points and arc middles, the moment resolved on the elbow's own axes, ii and
+io of Appendix D at least 1) and the middle of a loop's far leg; the arcs'
+is the peak along the whole line (frame_model.peak).
 
 Only the anchors' relative movement d = dA - dB + eps (r_B - r_A) loads the
 line, so the loads of a design are one vector d:
@@ -135,6 +136,15 @@ def maps(shape, v, p, model):
     return {p_: [[cols[i][p_][r] for i in range(3)] for r in range(3)] for p_ in cols[0]}
 
 
+def arc_peak(shape, v, p, d):
+    """The true arcs' governing stress (MPa), the peak along the line
+    (frame_model.peak), under the anchors' relative movement d (mm)."""
+    D, t, R, Z, ii, io = pipe(*p)
+    legs_in = [tuple(q * 1000 / MM for q in leg) for leg in legs_of(shape, v)]
+    C, F, line = frame_model.solve(legs_in, R, D, t, E_MPA * PSI_PER_MPA, 0.0, [q / MM for q in d])
+    return frame_model.peak(line, C, F, Z, ii, io, 1 / PSI_PER_MPA)[0]
+
+
 def governing(m, d):
     return max(math.sqrt(sum(sum(A[r][i] * d[i] for i in range(3)) ** 2 for r in range(3))) for A in m.values())
 
@@ -187,7 +197,7 @@ def z_case(p, s):
     grow = [EPS * q for q in span_mm('Z', v)]
     dA = [round(size * q - g, 3) for q, g in zip(d, grow)]
     total = [a + g for a, g in zip(dA, grow)]
-    return v, dA, governing(arc, total), governing(chord, total), r
+    return v, dA, arc_peak('Z', v, p, total), governing(chord, total), r
 
 
 def loop_case(shape, p, s, a=50.0):
@@ -196,8 +206,7 @@ def loop_case(shape, p, s, a=50.0):
     push = 1000 * a * EPS
     grow = [EPS * q for q in span_mm(shape, v)]
     total = [2 * push + grow[0], grow[1], grow[2]]
-    arc, chord = maps(shape, v, p, 'arc'), maps(shape, v, p, 'chord')
-    return v, governing(arc, total), governing(chord, total)
+    return v, arc_peak(shape, v, p, total), governing(maps(shape, v, p, 'chord'), total)
 
 
 Z_LEGS = [(10, 4, 10), (10, 8, 10), (10, 12, 10), (10, 4, 16), (12, 6, 12), (16, 4, 10)]

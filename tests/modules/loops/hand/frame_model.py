@@ -9,7 +9,8 @@ point r is M(r) = C - r x F.  The complementary energy is
   U = 1/2 integral of M . K M ds,
   K = [k (I - t t^T) + (1 + nu) t t^T] / (E I),
 with t the centre line, k = 1 on straight pipe and the ASME B31.3 Appendix D
-flexibility factor k = 1.65 / h (h = T R / r2^2) in bending on an elbow, torsion
+flexibility factor k = 1.65 / h (h = T R / r2^2), not less than 1 (Table D300
+Note (2)), in bending on an elbow, torsion
 (1 + nu) / (E I) = 1 / (G J) everywhere (nu = 0.3).  The rotation and the
 displacement of end A are dU/dC and dU/dF: held to no rotation and to
   d_A = dA - dB + eps (r_B - r_A)
@@ -89,7 +90,7 @@ def solve(legs_in, R, D, T, E, eps, dA_in=(0, 0, 0), dB_in=(0, 0, 0), release=Fa
     d = D - 2 * T
     I = math.pi / 64 * (D ** 4 - d ** 4)
     r2 = (D - T) / 2
-    k_elbow = 1.65 / (T * R / r2 ** 2) if R > 0 else 1.0
+    k_elbow = max(1.65 / (T * R / r2 ** 2), 1.0) if R > 0 else 1.0
     line = Line(legs_in, R)
     A = [[0.0] * 6 for _ in range(6)]
     for r, t, k, w in line.samples(k_elbow):
@@ -122,3 +123,57 @@ def moment_at(P, C, F):
     """The moment vector M = C - P x F at P (in.lbf): the program's
     r x F_A - M_A with F_A = -F, M_A = -C."""
     return C - np.cross(np.array(P), F)
+
+
+def peak(line, C, F, Z, ii, io, unit_scale=1.0):
+    """The governing B31.3 319.4.4 stress range S = sqrt((ii Mi)^2 + (io Mo)^2
+    + Mt^2) / Z x unit_scale along the whole line, with the corner (1-based;
+    0 end A, the last + 1 end B) and the fraction of its elbow's arc where
+    it peaks (-1 at an end).  On straight pipe the moment is linear along a
+    leg, so its stress |M| / Z peaks at the leg's ends; on an elbow the
+    moment is resolved on the elbow's own axes (in-plane about the normal n,
+    out-of-plane about t x n, torsion about t) as the centre line turns,
+    sampled every tenth of a degree, the largest sample refined by the
+    parabola through it and its neighbours.  ii, io: Appendix D SIFs."""
+    scale = unit_scale / Z
+    best = (-1.0, 0, -1.0)
+
+    def better(a, b):
+        # Points alike to rounding (a symmetric line's mirror points): the
+        # one nearer end A is named.
+        return b if b[0] > a[0] * (1 + 1e-9) else a
+
+    def straight(P):
+        return np.linalg.norm(moment_at(P, C, F)) * scale
+
+    best = better(best, (straight(np.zeros(3)), 0, -1.0))
+    corner = 0
+    for p in line.pieces:
+        if p[0] != 'a':
+            continue
+        corner += 1
+        _, Cc, u, tin, R, a = p
+        n = unit(np.cross(tin, u))
+
+        def S(phi):
+            r = Cc - R * math.cos(phi) * u + R * math.sin(phi) * tin
+            t = math.cos(phi) * tin + math.sin(phi) * u
+            M = moment_at(r, C, F)
+            Mi, Mo, Mt = np.dot(M, n), np.dot(M, np.cross(t, n)), np.dot(M, t)
+            return math.sqrt((ii * Mi) ** 2 + (io * Mo) ** 2 + Mt ** 2) * scale
+
+        steps = max(2, int(math.ceil(math.degrees(a) * 10)))
+        h = a / steps
+        vals = [S(h * j) for j in range(steps + 1)]
+        j = max(range(steps + 1), key=lambda k: vals[k])
+        phi, top = h * j, vals[j]
+        if 0 < j < steps:
+            y0, y1, y2 = vals[j - 1], vals[j], vals[j + 1]
+            den = y0 - 2 * y1 + y2
+            if den < 0:
+                x = 0.5 * (y0 - y2) / den
+                phi = h * (j + x)
+                top = max(top, S(phi))
+        best = better(best, (top, corner, phi / a))
+    best = better(best, (straight(line.end), corner + 1, -1.0))
+    return best

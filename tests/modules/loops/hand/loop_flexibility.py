@@ -51,7 +51,8 @@ def members_of(legs, R, D, t):
         c = r15(np.dot(uin, uout))
         A = 90.0 if c == 0 else math.acos(c) * 360 / (2 * PI)
         a = A * 2 * PI / 360
-        kk = 0.413 * (D - t)**2 / t / R
+        # k not less than 1 (B31.3 Table D300 Note (2))
+        kk = max(0.413 * (D - t)**2 / t / R, 1.0)
         kf = kk * a / (2 * math.sin(a / 2))
         T = R * math.tan(a / 2) / 12
         out.append((cur - T * uin, 1.0))
