@@ -553,9 +553,8 @@ TEST(BridgeGuard, KeptAnswersGivenOnlyUntilTheProgramDoesAnything) {
        false, "4", "3"},
       {"attributes, an event handled", w->field, accessible, QString(),
        [&] { QCoreApplication::sendEvent(w, &nothingChanged); }, false, "{}", "{}"},
-      // Its 11 controls less the hidden frame and button.
       {"a control of the window deleted", w, accessible, QStringLiteral("ChildCount"), [&] { delete w->ok; }, false,
-       "9", "8"},
+       "11", "10"},
   };
   w->numeric->setCursorPosition(4);
   for (const Case& c : cases) {

@@ -3,15 +3,7 @@
 // question, reading each child's name, and a reader asks a container its
 // children one by one by index: a walk of a panel of n controls read n²
 // children. The list Qt would give is kept here while the widget holds the
-// same children, none of them made or unmade a window, shown or hidden
-// since.
-//
-// A child hidden is left out, as nobody sees it: Qt lists every child
-// widget, and a reader walking a window (to find its focus, to review it,
-// under the pointer) asked each hidden mailbox label and each box of the
-// other designs its name, state and extent. A reader asks a container its
-// children afresh (Qt gives no cache of them), so one shown is found as it
-// shows.
+// same children, none of them made or unmade a window since.
 #include <QAccessible>
 #include <QFocusFrame>
 #include <QMenu>
@@ -22,7 +14,7 @@ namespace kit {
 
 // The children Qt's QAccessibleWidget presents (the widgets among the
 // children that are neither windows, focus frames, menus nor the parts Qt
-// names as its own), in their order, less those hidden.
+// names as its own), in their order.
 template <class Base>
 class KeptChildren : public Base {
  public:
@@ -45,17 +37,17 @@ class KeptChildren : public Base {
     const QObjectList& now = w->children();
     bool same = known_ && now == children_;
     for (qsizetype i = 0; same && i < now.size(); ++i)
-      same = !now.at(i)->isWidgetType() || kind(static_cast<const QWidget*>(now.at(i))) == kinds_[size_t(i)];
+      same = !now.at(i)->isWidgetType() || static_cast<const QWidget*>(now.at(i))->isWindow() == windows_[size_t(i)];
     if (same) return shown_;
     children_ = now;
-    kinds_.assign(size_t(now.size()), 0);
+    windows_.assign(size_t(now.size()), false);
     shown_.clear();
     for (qsizetype i = 0; i < now.size(); ++i) {
       auto* c = qobject_cast<QWidget*>(now.at(i));
       if (!c) continue;
-      kinds_[size_t(i)] = kind(c);
+      windows_[size_t(i)] = c->isWindow();
       const QString name = c->objectName();
-      if (!c->isWindow() && !c->isHidden() && !qobject_cast<QFocusFrame*>(c) && !qobject_cast<QMenu*>(c) &&
+      if (!c->isWindow() && !qobject_cast<QFocusFrame*>(c) && !qobject_cast<QMenu*>(c) &&
           name != QLatin1String("qt_rubberband") && name != QLatin1String("qt_qmainwindow_extended_splitter") &&
           name != QLatin1String("qt_spinbox_lineedit"))
         shown_.append(c);
@@ -64,11 +56,8 @@ class KeptChildren : public Base {
     return shown_;
   }
 
-  // What decides whether a child is listed: a window, hidden.
-  static unsigned char kind(const QWidget* c) { return (c->isWindow() ? 1 : 0) | (c->isHidden() ? 2 : 0); }
-
   mutable QObjectList children_;
-  mutable std::vector<unsigned char> kinds_;
+  mutable std::vector<bool> windows_;
   mutable QWidgetList shown_;
   mutable bool known_ = false;
 };
