@@ -324,7 +324,7 @@ static void BM_Div2OrcaCalls(benchmark::State& state) {
     box->show();
     box->activateWindow();
     told += reader.settle();
-    lost += recorded.ask(action);
+    lost += recorded.ask(action, reader.shown());
     box->hide();
     return kit::MsgAnswer::Ok;
   });
@@ -338,7 +338,7 @@ static void BM_Div2OrcaCalls(benchmark::State& state) {
     else click(w, "Commandexec");
     if (action == QLatin1String("refusal")) continue;
     told += reader.settle();
-    lost += recorded.ask(action);
+    lost += recorded.ask(action, reader.shown());
     state.PauseTiming();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();

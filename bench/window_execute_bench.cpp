@@ -249,8 +249,9 @@ double threadCpuSeconds() {
 }
 
 // The click and what the event loop does for it at once: windows shown and
-// closed, laid out and painted, closed ones deleted.
-void executeOnce(QAbstractButton* b) {
+// closed, laid out and painted, closed ones deleted. Not inlined, so that
+// callgrind can count it alone (--toggle-collect=*executeOnce*).
+[[gnu::noinline]] void executeOnce(QAbstractButton* b) {
   QTest::mouseClick(b, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();

@@ -2,10 +2,11 @@
 """Turns a dbus-monitor log of the accessibility bus into the list of calls a
 screen reader made to the program after each marked key, with each call's
 object named by how it is reached from what the reader holds then: the
-focus ("focus"), the active window ("window") or the application ("app"),
-then parents ("^"), children ("/i") and relation targets ("~i"), as learnt
-from the program's own answers over the whole log. An object the answers
-never tie to those is named "?".
+focus ("focus"), the active window ("window"), the application ("app") or
+the objects the action told the reader had come to show, in the order
+told ("shown0", "shown1", ...), then parents ("^"), children ("/i") and
+relation targets ("~i"), as learnt from the program's own answers over the
+whole log. An object the answers never tie to those is named "?".
 
 With the recording's folder, also prints per measured key the program's CPU
 time (cpu.log, in ns) and the time from the key (pressed.log) to the
@@ -94,12 +95,11 @@ def main():
             edges[parent].setdefault('/' + i, path)
     held = {'app': ROOT}
 
-    def name(path):
-        if path == held.get('focus'):
-            return 'focus'
-        if path == held.get('window'):
-            return 'window'
-        seen = {held[a]: a for a in ('app', 'window', 'focus') if a in held}
+    def reach(path, anchors):
+        """The shortest way to path from the anchors ({path: name}), or None."""
+        seen = dict(anchors)
+        if path in seen:
+            return seen[path]
         queue = collections.deque(seen.items())
         while queue:
             p, via = queue.popleft()
@@ -110,16 +110,30 @@ def main():
                 if q == path:
                     return seen[q]
                 queue.append((q, seen[q]))
-        return '?'
+        return None
+
+    def name(path):
+        if path == held.get('focus'):
+            return 'focus'
+        if path == held.get('window'):
+            return 'window'
+        # From what the reader holds, else from what it was told showed.
+        return (reach(path, {held[a]: a for a in ('app', 'window', 'focus') if a in held})
+                or reach(path, {p: 'shown%d' % i for i, p in reversed(list(enumerate(shown)))}) or '?')
 
     action = None
     rows, counts = [], collections.Counter()
+    shown = []  # what the action told the reader had come to show
     for m in msgs:
         if m['kind'] == 'signal' and m.get('path') == '/mark':
             action = scalars(m['body'])[0]
+            shown = []
             if action not in ('-', 'end'):
                 rows.append('# action %s' % action)
             continue
+        if (m['kind'] == 'signal' and m['sender'] == program and m['member'] == 'StateChanged'
+                and scalars(m['body'])[:2] == ['showing', '1'] and m['path'] not in shown):
+            shown.append(m['path'])
         if action in (None, 'end', '-'):
             if m['kind'] == 'signal' and m['sender'] == program:
                 track(m, held)
@@ -140,7 +154,7 @@ def main():
     with open(out, 'w') as f:
         f.write('# What Orca asked the program after a Tab, an Execute and a refused Execute\n# in the ASME VIII-2 design window\n'
                 '# (scripts/record_reader_calls.sh; replayed by BM_Div2OrcaCalls). Objects:\n'
-                '# focus, window, app, then\n'
+                '# focus, window, app, shownN (the Nth object told shown), then\n'
                 '# ^ parent, /i child i, ~i relation target i; ? reached no way the log shows.\n')
         f.write('\n'.join(rows) + '\n')
     for a, n in counts.items():

@@ -79,6 +79,11 @@ class Listening {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     std::vector<Told> now;
     now.swap(told());
+    shown_.clear();
+    for (const Told& t : now)
+      if (t.object && t.type == QAccessible::ObjectShow &&
+          std::find(shown_.begin(), shown_.end(), t.object.data()) == shown_.end())
+        shown_.push_back(t.object);
     for (const Told& t : now)
       if (t.object)
         if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(t.object); a && a->isValid()) {
@@ -107,6 +112,14 @@ class Listening {
     asked_.worstRelationSetMs = std::max(asked_.worstRelationSetMs, ms);
     asked_.relationSetEach.push_back(ms);
     return set;
+  }
+
+  // The objects the last settle's events told had come to show, each once,
+  // in the order told (a recorded reader's "shown0", "shown1", ...).
+  std::vector<QObject*> shown() const {
+    std::vector<QObject*> out;
+    for (const QPointer<QObject>& o : shown_) out.push_back(o.data());
+    return out;
   }
 
   const Asked& asked() const { return asked_; }
@@ -208,4 +221,5 @@ class Listening {
   bool on_;
   Asks asks_;
   Asked asked_;
+  std::vector<QPointer<QObject>> shown_;
 };

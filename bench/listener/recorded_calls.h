@@ -4,14 +4,16 @@
 // and asked again in the program, each as the bus bridge answers it: the
 // same QAccessibleInterface questions, without the bus's marshalling. Each
 // call names its object by how the reader reached it from what it held:
-// the focus, the active window or the application, then parents ("^"),
-// children ("/i") and relation targets ("~i").
+// the focus, the active window, the application or the Nth object the
+// action told had come to show ("shownN"), then parents ("^"), children
+// ("/i") and relation targets ("~i").
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "kit/ui/forms.h"
@@ -48,12 +50,13 @@ class RecordedCalls {
     return it == calls_.end() ? none : *it;
   }
 
-  // The calls of `action` asked now; returns how many named an object the
-  // program does not have now (asked nothing).
-  int ask(const QString& action) {
+  // The calls of `action` asked now, `shown` the objects the action told
+  // had come to show; returns how many named an object the program does not
+  // have now (asked nothing).
+  int ask(const QString& action, const std::vector<QObject*>& shown = {}) {
     int lost = 0;
     for (const Call& c : of(action)) {
-      QAccessibleInterface* a = resolve(c.object);
+      QAccessibleInterface* a = resolve(c.object, shown);
       if (!a || !a->isValid()) {
         ++lost;
         continue;
@@ -71,7 +74,10 @@ class RecordedCalls {
       if (w->isVisible() && !w->isHidden()) top = w;
     return top;
   }
-  static QAccessibleInterface* anchor(const QString& name) {
+  static QAccessibleInterface* anchor(const QString& name, int n, const std::vector<QObject*>& shown) {
+    if (name == QLatin1String("shown"))
+      return n >= 0 && size_t(n) < shown.size() && shown[size_t(n)] ? QAccessible::queryAccessibleInterface(shown[size_t(n)])
+                                                                     : nullptr;
     if (name == QLatin1String("app")) return QAccessible::queryAccessibleInterface(qApp);
     QWidget* window = activeWindow();
     if (name == QLatin1String("window")) return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
@@ -83,11 +89,14 @@ class RecordedCalls {
     }
     return nullptr;
   }
-  // "window/3/0^~1": an anchor, then steps.
-  static QAccessibleInterface* resolve(const QString& path) {
+  // "window/3/0^~1", "shown2/1": an anchor, then steps.
+  static QAccessibleInterface* resolve(const QString& path, const std::vector<QObject*>& shown) {
     int i = 0;
     while (i < path.size() && path[i].isLetter()) ++i;
-    QAccessibleInterface* a = anchor(path.left(i));
+    const QString name = path.left(i);
+    int n = -1;
+    while (i < path.size() && path[i].isDigit()) n = std::max(n, 0) * 10 + path[i++].digitValue();
+    QAccessibleInterface* a = anchor(name, n, shown);
     while (a && i < path.size()) {
       const QChar step = path[i++];
       int n = 0, digits = 0;

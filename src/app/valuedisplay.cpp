@@ -45,6 +45,9 @@ ValueDisplay::ValueDisplay(const char* name, const Layout& layout)
   });
   connect(hide, &QPushButton::clicked, this, &ValueDisplay::Command1_Click);
   connect(unload, &QPushButton::clicked, this, &ValueDisplay::Command2_Click);
+  // Written at every Execute of the modules that fill it, and closed with
+  // their results: put back as made rather than built again (120 labels).
+  keepForLoadingAgain();
 }
 
 void ValueDisplay::formLoad() { kit::centreOnMenu(this); }

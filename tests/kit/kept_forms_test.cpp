@@ -5,13 +5,17 @@
 // one it was made for, it is made anew.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <memory>
 
 #include "kit/ui/forms.h"
+#include "kit/ui/handlerwait.h"
 #include "testkit.h"
 
 namespace {
@@ -140,6 +144,63 @@ TEST_F(KeptForms, MadeAnewWhereItCannotBePutBack) {
     EXPECT_EQ(again->findChildren<QLabel*>().size(), 2);
     QApplication::setFont(appFont);
   }
+}
+
+// Whether a screen reader walking the program from the application finds
+// the window among its windows.
+bool inReadersTree(const QWidget* w) {
+  QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+  for (int i = 0; i < app->childCount(); ++i)
+    if (QAccessibleInterface* c = app->child(i); c && c->object() == w) return true;
+  return false;
+}
+
+// Parked, the window is out of a screen reader's tree, holding the closed
+// run's values where nobody sees them; shown again, it is back. Unloaded by
+// its own button, or while a message waits, it goes once that has returned.
+TEST_F(KeptForms, ParkedOutOfAScreenReadersTreeAndBackAsItShows) {
+  Kept* f = kit::form<Kept>();
+  run(f);
+  // Parked before a reader came: out of the tree once one comes.
+  kit::Forms::unload(f);
+  testkit::flushDeletes();
+  auto reader = std::make_unique<testkit::ScreenReader>(f);
+  ASSERT_TRUE(QAccessible::isActive());
+  testkit::flushDeletes();
+  EXPECT_FALSE(inReadersTree(f)) << "parked before the reader came";
+  EXPECT_EQ(kit::form<Kept>(), f);
+  run(f);
+  ASSERT_TRUE(inReadersTree(f));
+  QObject::connect(f->go, &QPushButton::clicked, f, [f] { kit::Forms::unload(f); });
+  f->go->setEnabled(true);
+  QTest::mouseClick(f->go, Qt::LeftButton);
+  EXPECT_FALSE(f->isVisible());
+  testkit::flushDeletes();
+  EXPECT_FALSE(inReadersTree(f)) << "a parked window holding the closed run's values";
+
+  EXPECT_EQ(kit::form<Kept>(), f);
+  f->show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(inReadersTree(f));
+  EXPECT_TRUE(f->windowHandle() && f->windowHandle()->isVisible());
+
+  {
+    const kit::HandlerWait wait;
+    kit::Forms::unload(f);
+    testkit::flushDeletes();
+    EXPECT_TRUE(f->windowHandle()) << "released under an open wait";
+  }
+  testkit::flushDeletes();
+  EXPECT_FALSE(inReadersTree(f));
+  // Loaded and shown again before the release ran: it stays.
+  EXPECT_EQ(kit::form<Kept>(), f);
+  f->show();
+  kit::Forms::unload(f);
+  kit::form<Kept>()->show();
+  testkit::flushDeletes();
+  EXPECT_TRUE(inReadersTree(f));
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
 }
 
 TEST_F(KeptForms, UnloadAllDestroysThoseKept) {

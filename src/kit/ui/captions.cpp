@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -26,12 +27,30 @@ void setText(QWidget* w, const QString& text) {
     g->setTitle(text);
   }
 }
+
+// Every control of `parent`'s tree by name, each name giving the control a
+// look-up by name (QObject::findChild) finds: a child of the parent before
+// anything deeper, then each child's own tree in turn. One walk of the tree
+// instead of one a caption: a results window of 300 controls and 200
+// captions searched its tree 200 times.
+void indexByName(const QObject* parent, QHash<QString, QWidget*>& found) {
+  QHash<QString, QWidget*> own;
+  for (QObject* o : parent->children())
+    if (o->isWidgetType() && !own.contains(o->objectName())) own.insert(o->objectName(), static_cast<QWidget*>(o));
+  for (QObject* o : parent->children()) indexByName(o, own);
+  for (auto it = own.cbegin(); it != own.cend(); ++it)
+    if (!found.contains(it.key())) found.insert(it.key(), it.value());
+}
 }  // namespace
 
 void applyCaptions(QWidget* window, const CaptionSheet& sheet, const QString& windowName) {
   const CaptionSheet::Labels& labels = sheet.window(windowName);
+  QHash<QString, QWidget*> byName;
+  if (window) indexByName(window, byName);
   for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
-    QWidget* w = control<QWidget>(window, it.key());
+    QWidget* w = byName.value(it.key());
+    // One the window lacks fails as any look-up by name does.
+    if (!w) w = control<QWidget>(window, it.key());
     if (!w) continue;
     const Caption& c = it.value();
     if (c.hasText) setText(w, c.text);

@@ -1,5 +1,6 @@
 #include "kit/ui/forms.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -58,14 +59,14 @@ int& openWaits() {
 }
 // Unloaded while a wait was open: hidden, out of the registry, not yet destroyed.
 // Never destroyed, as the lists of open waits (handlerwait.cpp).
-QList<QPointer<Form>>& awaitingDestruction() {
-  static auto* d = new QList<QPointer<Form>>;
+QList<QPointer<QObject>>& awaitingDestruction() {
+  static auto* d = new QList<QPointer<QObject>>;
   return *d;
 }
 
 // Posted, the deletion runs once the handler that unloaded the window has
 // returned to the event loop.
-void destroyWhenNoWait(Form* f) {
+void destroyWhenNoWait(QObject* f) {
   if (HandlerWait::open()) awaitingDestruction().append(f);
   else f->deleteLater();
 }
@@ -80,14 +81,27 @@ HandlerWait::~HandlerWait() {
   Q_ASSERT(openWaits() > 0);
   detail::endCover(this);
   if (--openWaits() > 0) return;
-  const QList<QPointer<Form>> unloaded = std::exchange(awaitingDestruction(), {});
-  for (const QPointer<Form>& f : unloaded)
+  const QList<QPointer<QObject>> unloaded = std::exchange(awaitingDestruction(), {});
+  for (const QPointer<QObject>& f : unloaded)
     if (f) f->deleteLater();
 }
 
 bool HandlerWait::open() { return openWaits() > 0; }
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
+  static const bool watchingForReaders = [] {
+    // A reader arriving finds the windows parked before it out of its tree.
+    struct Arrival : QAccessible::ActivationObserver {
+      void accessibilityActiveChanged(bool active) override {
+        if (active)
+          for (const QPointer<Form>& p : kept())
+            if (p) Forms::releaseNativeWindowWhenNoWait(p);
+      }
+    };
+    QAccessible::installActivationObserver(new Arrival);
+    return true;
+  }();
+  Q_UNUSED(watchingForReaders);
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose, false);
   describeValuesToScreenReaders();
@@ -261,6 +275,21 @@ Form* Forms::load(const QString& name, const Factory& fallback) {
   return f;
 }
 
+void Forms::releaseNativeWindowWhenNoWait(Form* f) {
+  // Out of a screen reader's tree while parked: Qt lists every top-level
+  // window that has a native window among the application's children,
+  // hidden or not, so a reader walking the program met the closed run's
+  // values. The native window goes once the handler that unloaded it has
+  // returned (it may be this window's own button), and is made again as the
+  // window next shows. With no reader there is no tree to leave, and the
+  // window keeps it, to show again at no cost.
+  auto* release = new QObject;
+  QObject::connect(release, &QObject::destroyed, [p = QPointer<Form>(f)] {
+    if (p && !p->isVisible() && kept().contains(p) && p->windowHandle()) p->destroy();
+  });
+  destroyWhenNoWait(release);
+}
+
 Form* Forms::loadKept(const QString& name) {
   QList<QPointer<Form>>& k = kept();
   k.removeIf([](const QPointer<Form>& p) { return p.isNull(); });
@@ -303,6 +332,7 @@ void Forms::unload(Form* f) {
     QCoreApplication::removePostedEvents(f, QEvent::MetaCall);
     for (QWidget* c : f->findChildren<QWidget*>()) QCoreApplication::removePostedEvents(c, QEvent::MetaCall);
     kept().append(f);
+    if (QAccessible::isActive()) releaseNativeWindowWhenNoWait(f);
   } else {
     destroyWhenNoWait(f);
   }
