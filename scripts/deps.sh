@@ -4,7 +4,8 @@
 set -euo pipefail
 pkgs=(g++ lld cmake ninja-build ccache pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
       libcups2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils
-      xvfb xauth xdotool openbox x11-utils libxcb1-dev libxkbcommon-dev dbus-daemon at-spi2-core python3-pyatspi ibus)
+      xvfb xauth xdotool openbox x11-utils libxcb1-dev libxkbcommon-dev dbus-daemon at-spi2-core python3-pyatspi ibus
+      cups-daemon cups-client)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -94,7 +94,9 @@ int removeStaleTemporaries(const QString& dir);
 // (`ulimit -f`; SIGXFSZ, then "File too large"), or into a connection closed
 // at its other end (SIGPIPE, then "Broken pipe": the X server's once the
 // display has gone, which the program then leaves as it does with nothing
-// open). The program's start runs it; a second call does nothing more.
+// open). The program's main runs it first, before the application object
+// is made (which may warn on standard error as it is made); a second call
+// does nothing more.
 void ignoreWriteSignals();
 
 }  // namespace kit

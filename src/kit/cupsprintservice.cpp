@@ -1,10 +1,13 @@
 #include "kit/cupsprintservice.h"
 
 #include <QFile>
+#include <QStringList>
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace kit {
 namespace {
@@ -57,29 +60,47 @@ QString option(const cups_dest_t& d, const char* name) {
   return QString::fromUtf8(cupsGetOption(name, d.num_options, d.options));
 }
 
-// The printer's own message ("Rejecting Jobs", the text given to
-// cupsreject -r), which the list of destinations does not carry.
-QString printerMessage(http_t* http, const char* printer) {
+// The printer as the service tells it now: its state, its state's reasons
+// and its own message ("Rejecting Jobs", the text given to cupsreject -r or
+// cupsdisable -r, or the service's "File ... not available"), which the list
+// of destinations does not carry.
+struct PrinterNow {
+  ipp_pstate_t state = IPP_PSTATE_IDLE;  // idle when the service does not say
+  QStringList reasons;                   // "none" left out
+  QString message;
+  bool stopped() const { return state == IPP_PSTATE_STOPPED; }
+  // It takes jobs it cannot print: its queue lacks a program it needs (the
+  // one that drives the printer among them), or the printer reports an
+  // error (RFC 8011 5.4.12: a reason ending "-error" stops the printer).
+  bool cannotPrint() const {
+    return std::any_of(reasons.begin(), reasons.end(), [](const QString& r) {
+      return r == QLatin1String("cups-missing-filter-warning") || r.endsWith(QLatin1String("-error"));
+    });
+  }
+  // Its message, else its reasons.
+  QString words() const { return message.isEmpty() ? reasons.join(QStringLiteral(", ")) : message; }
+};
+
+PrinterNow printerNow(http_t* http, const char* printer) {
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   char uri[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", printer);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-message");
+  static const char* const kWanted[] = {"printer-state", "printer-state-reasons", "printer-state-message"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, kWanted);
   ipp_t* response = cupsDoRequest(http, request, "/");
-  QString message;
+  PrinterNow now;
+  if (ipp_attribute_t* a = response ? ippFindAttribute(response, "printer-state", IPP_TAG_ENUM) : nullptr)
+    now.state = static_cast<ipp_pstate_t>(ippGetInteger(a, 0));
+  if (ipp_attribute_t* a = response ? ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD) : nullptr)
+    for (int i = 0; i < ippGetCount(a); ++i)
+      if (const QString r = QString::fromUtf8(ippGetString(a, i, nullptr)).trimmed();
+          !r.isEmpty() && r != QLatin1String("none"))
+        now.reasons << r;
   if (ipp_attribute_t* a = response ? ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT) : nullptr)
-    message = QString::fromUtf8(ippGetString(a, 0, nullptr)).trimmed();
+    now.message = QString::fromUtf8(ippGetString(a, 0, nullptr)).trimmed();
   ippDelete(response);
-  return message;
-}
-
-// Why a printer is as it is: its message, else its state reasons other
-// than "none".
-QString printerReason(http_t* http, const cups_dest_t& d) {
-  const QString message = printerMessage(http, d.name);
-  if (!message.isEmpty()) return message;
-  const QString reasons = option(d, "printer-state-reasons").trimmed();
-  return reasons == QLatin1String("none") ? QString() : reasons;
+  return now;
 }
 
 // The printable margins of the paper in points (hundredths of a millimetre
@@ -282,6 +303,40 @@ JobResult told(int job, QString when, const JobFate& f, bool stopped, Lost how =
   return {false, job, when + QStringLiteral("; ") + what, stopped, f.fate == Fate::Unknown};
 }
 
+// A job just released starts at once on a printer that prints, or once the
+// jobs before it are done. Watched for a moment: the printer's words when it
+// holds the job without printing it (the queue stopped, or the job stopped
+// as it started: the queue cannot run the program that drives the printer),
+// else the job's fate as last seen.
+constexpr auto kStartWatch = std::chrono::seconds(2);
+constexpr auto kStartPoll = std::chrono::milliseconds(50);
+
+struct Start {
+  JobFate fate;
+  QString notPrinting;  // why the printer holds the job
+};
+
+Start watchStart(http_t* http, const QByteArray& printer, int job) {
+  const auto byWords = [](const char* what, const QString& words) {
+    return words.isEmpty() ? QString::fromLatin1(what)
+                           : QStringLiteral("%1 (%2)").arg(QString::fromLatin1(what), words);
+  };
+  for (const auto until = Clock::now() + kStartWatch;;) {
+    const Answer a = ask(http, request(IPP_OP_GET_JOB_ATTRIBUTES, printer, job), "/");
+    QString message;
+    const ipp_jstate_t state = jobState(a, message);
+    if (state == IPP_JSTATE_STOPPED) {
+      const PrinterNow now = printerNow(http, printer.constData());
+      return {{}, byWords("it stopped the report as it started", message.isEmpty() ? now.words() : message)};
+    }
+    if (state != IPP_JSTATE_PENDING) return {fateOf(a, job)};
+    if (const PrinterNow now = printerNow(http, printer.constData()); now.stopped())
+      return {{}, byWords("it is stopped", now.words())};
+    if (Clock::now() >= until) return {fateOf(a, job)};
+    std::this_thread::sleep_for(kStartPoll);
+  }
+}
+
 class CupsPrintService : public PrintService {
  public:
   CupsPrintService(QByteArray server, std::chrono::milliseconds answerWait)
@@ -306,12 +361,17 @@ class CupsPrintService : public PrintService {
       r.state = State::NoDefault;
     } else {
       r.printer = QString::fromUtf8(d->name);
-      // A queue that rejects jobs (cupsreject) says so here; a stopped one
-      // (cupsdisable) still takes the job and holds it.
+      // A queue that rejects jobs (cupsreject) says so here. A stopped one
+      // (cupsdisable, or stopped by an error) and one that cannot print
+      // still take a job, and hold it unseen: none is used.
       const bool accepting = option(*d, "printer-is-accepting-jobs") != QLatin1String("false");
-      r.state = accepting ? State::Ready : State::Refusing;
-      if (accepting) r.margins = paperMargins(c.get(), d, paper);
-      else r.reason = printerReason(c.get(), *d);
+      const PrinterNow now = printerNow(c.get(), d->name);
+      r.state = !accepting          ? State::Refusing
+                : now.stopped()     ? State::Stopped
+                : now.cannotPrint() ? State::CannotPrint
+                                    : State::Ready;
+      if (r.state == State::Ready) r.margins = paperMargins(c.get(), d, paper);
+      else r.reason = now.words();
     }
     cupsFreeDests(n, dests);
     return r;
@@ -360,10 +420,21 @@ class CupsPrintService : public PrintService {
     if (!released.ok()) return told(job, released.words, settle(c.get(), name, job, true), false, Lost::ErrorAnswer);
 
     // Released: the job is the printer's. One cancelled or aborted at once
-    // (a filter that fails on it) was not printed.
-    const JobFate now = askFate(c.get(), name, job);
-    if (now.fate == Fate::Ended) return {false, job, now.words};
-    return {true, job, {}};
+    // (a filter that fails on it) was not printed; one the printer holds
+    // without printing it would wait unseen until someone sees to the
+    // printer: it is cancelled, and the report offered as a PDF file.
+    const Start start = watchStart(c.get(), name, job);
+    if (start.fate.fate == Fate::Ended) return {false, job, start.fate.words};
+    if (start.notPrinting.isEmpty()) return {true, job, {}};
+    const Answer cancel = ask(c.get(), request(IPP_OP_CANCEL_JOB, name, job), "/jobs/");
+    if (cancel.ok()) {
+      JobResult r{false, job, QStringLiteral("%1; job %2 was cancelled").arg(start.notPrinting).arg(job)};
+      r.notPrinting = true;
+      return r;
+    }
+    // Refused: the job moved on meanwhile (started, or completed).
+    if (cancel.answered) return {true, job, {}};
+    return told(job, start.notPrinting, JobFate{}, true);
   }
 
  private:

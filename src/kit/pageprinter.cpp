@@ -11,9 +11,16 @@
 #include <QPdfWriter>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "kit/atomicfile.h"
 #include "kit/twips.h"
@@ -87,6 +94,58 @@ class WaitGuard : public QObject {
   bool refuseInput_;
 };
 
+// The display lost ends the program by exit() from inside whatever wait is
+// open (the window system's connection does so). With a print open, exit()
+// would run the destructors of every static object while a worker still
+// talks to the print service through them, and the copy spooled for the
+// printer, owned by the wait's caller on its stack, would stay in the
+// temporary folder. So while a wait is open or a worker runs, a handler run
+// first by exit() (registered as each wait starts, it runs before the
+// destructors of everything made until then) removes the spooled copies and
+// ends the process at once, with exit's status.
+int openWaits = 0;                 // the main thread's waits
+std::atomic_int runningCalls{0};   // workers not yet returned, waited for or not
+// The spooled copies by file name, as the exit handler removes them; never
+// destroyed, so they outlive exit's destructors.
+std::vector<std::string>& spooledFiles() {
+  static auto* s = new std::vector<std::string>;
+  return *s;
+}
+
+void endWithPrintOpen(int status, void*) {
+  if (openWaits == 0 && runningCalls == 0) return;
+  for (const std::string& f : spooledFiles()) ::unlink(f.c_str());
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
+void guardExitDuringWait() {
+#ifdef __GLIBC__
+  on_exit(endWithPrintOpen, nullptr);
+#endif
+}
+
+// A report's copy for the printer in the temporary folder, listed for the
+// exit handler while it exists.
+class SpoolFile : public QTemporaryFile {
+ public:
+  SpoolFile() : QTemporaryFile(QDir::tempPath() + QStringLiteral("/karvell-print-XXXXXX.pdf")) {}
+  ~SpoolFile() override {
+    if (name_.empty()) return;
+    std::vector<std::string>& files = spooledFiles();
+    files.erase(std::remove(files.begin(), files.end(), name_), files.end());
+  }
+  bool create() {
+    if (!open()) return false;
+    name_ = QFile::encodeName(fileName()).toStdString();
+    spooledFiles().push_back(name_);
+    return true;
+  }
+
+ private:
+  std::string name_;
+};
+
 // Runs `call` on a worker thread and keeps the event loop running, user input
 // refused (by the wait hold, or here where none is installed), until it
 // returns or serviceWait() has passed; none in that case. The worker is left
@@ -101,6 +160,12 @@ std::optional<R> awaitService(const QString& busyText, std::function<R(ServiceWa
     ServiceWait wait;
   };
   auto shared = std::make_shared<Shared>();
+  guardExitDuringWait();
+  struct Open {
+    Open() { ++openWaits; }
+    ~Open() { --openWaits; }
+  } const open;
+  ++runningCalls;
   std::thread([shared, call = std::move(call)] {
     R r = call(shared->wait);
     {
@@ -108,6 +173,7 @@ std::optional<R> awaitService(const QString& busyText, std::function<R(ServiceWa
       shared->result = std::move(r);
     }
     shared->done = true;
+    --runningCalls;
   }).detach();
 
   QElapsedTimer clock;
@@ -152,6 +218,11 @@ QString sentence(const QString& head, QString detail) {
 
 const QString kNoAnswer = QStringLiteral("The print service does not answer");
 
+// A printer that takes jobs and holds them without printing them.
+QString notPrintingTitle(const QString& printer) {
+  return QStringLiteral("The printer \"%1\" is not printing").arg(printer);
+}
+
 PrinterLookup lookUpPrinter(const QString& document, Paper paper) {
   std::shared_ptr<PrintService> service = printService();
   const auto found = awaitService<PrinterLookup>(
@@ -179,6 +250,14 @@ PdfOffer offerFor(const QString& document, const PrinterLookup& found) {
     case State::Refusing:
       o.title = QStringLiteral("The printer \"%1\" did not accept the report").arg(found.printer);
       o.reason = sentence(o.title + QStringLiteral(": it is not accepting jobs"), found.reason);
+      o.failed = true;
+      break;
+    case State::Stopped:
+    case State::CannotPrint:
+      o.title = notPrintingTitle(found.printer);
+      o.reason = sentence(o.title + (found.state == State::Stopped ? QStringLiteral(": it is stopped")
+                                                                   : QStringLiteral(": it cannot print")),
+                          found.reason);
       o.failed = true;
       break;
   }
@@ -275,9 +354,10 @@ void PagePrinter::startPdf(const QString& path) {
 }
 
 void PagePrinter::startSpool(const PrinterLookup& found) {
-  spool_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/karvell-print-XXXXXX.pdf"));
-  if (!spool_->open())
-    fail(QStringLiteral("The report could not be prepared for the printer (%1).").arg(spool_->errorString()));
+  auto spool = std::make_unique<SpoolFile>();
+  const bool made = spool->create();
+  spool_ = std::move(spool);
+  if (!made) fail(QStringLiteral("The report could not be prepared for the printer (%1).").arg(spool_->errorString()));
   printerName_ = found.printer;
   const double edge = kPdfMarginPoints;
   device_ = pdfWriter(spool_.get(), docName_, paper_.value_or(Paper::A4),
@@ -308,6 +388,9 @@ bool PagePrinter::sendSpool(const QString& file, const QString& printer, PdfOffe
   if (!job) {
     offer.title = kNoAnswer;
     offer.reason = sentence(kNoAnswer, QStringLiteral("the report was not sent to the printer \"%1\"").arg(printer));
+  } else if (job->notPrinting) {
+    offer.title = notPrintingTitle(printer);
+    offer.reason = offer.title + QStringLiteral(": ") + job->reason + QLatin1Char('.');
   } else {
     offer.title = job->stopped ? QStringLiteral("The print service stopped answering")
                                : QStringLiteral("The printer \"%1\" did not accept the report").arg(printer);

@@ -23,10 +23,14 @@ struct PrinterLookup {
     ServiceDown,   // no print service to ask (not running, not installed)
     NotAnswering,  // the service did not answer in time
     Refusing,      // the default printer does not accept jobs
+    // The default printer accepts jobs but does not print them: they wait in
+    // its queue, unseen, until someone sees to the printer.
+    Stopped,       // stopped (paused, or stopped by an error)
+    CannotPrint,   // its queue lacks the program that drives it, or it reports an error
     NotBuilt,      // the program was built without printing (KARVELL_PRINTING=OFF)
   };
   State state = State::NoPrinter;
-  QString printer;  // the default printer's name (Ready, Refusing)
+  QString printer;  // the default printer's name (Ready, Refusing, Stopped, CannotPrint)
   QString reason;   // the service's or the printer's own words, may be empty
   // The edge of the paper the printer cannot reach, in points; none known:
   // a quarter inch all round.
@@ -55,6 +59,10 @@ struct JobResult {
   // Taken, though the service answered its release with an error: the
   // service's words (the reason says what it then said of the job).
   QString releaseError = {};
+  // Not taken: released, the job was held by a printer that does not print
+  // (stopped, or unable to start it) and was cancelled; the reason says why,
+  // in the printer's words.
+  bool notPrinting = false;
 };
 
 // The program's wait for a call to the print service, shared with the worker

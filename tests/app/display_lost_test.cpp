@@ -1,32 +1,61 @@
 // The display going away (a logout, a remote display dropped) with a
-// message, a question or a file dialog open: the program ends as it does with
-// nothing open, by the window system's exit, not by a signal or a sanitizer
-// report. Each case runs this test program again as a child on an Xvfb of
+// message, a question, a file dialog or a print open: the program ends as it
+// does with nothing open, by the window system's exit, not by a signal or a
+// sanitizer report, and leaves no copy of a report spooled for the printer
+// behind. Each case runs this test program again as a child on an Xvfb of
 // its own, shows what the case names, and kills that Xvfb once it shows.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <functional>
-#include <memory>
+#include <iostream>
 #include <list>
+#include <map>
+#include <memory>
 
 #include "app/formmain.h"
 #include "app/messagebox.h"
 #include "app/pdffiledialog.h"
+#include "app/reportpage.h"
+#include "kit/pageprinter.h"
+#include "kit/printservice.h"
 #include "kit/ui/handlerwait.h"
 #include "kit/ui/msgbox.h"
+#include "privatecups.h"
 #include "testkit.h"
 
 namespace {
 
 constexpr const char* kShowVar = "KARVELL_DISPLAY_LOST_SHOW";
 constexpr const char* kReadyVar = "KARVELL_DISPLAY_LOST_READY";
+// The print service's process, which the child holds once the report is
+// drawn (SIGSTOP): the report then waits to be sent.
+constexpr const char* kServicePidVar = "KARVELL_DISPLAY_LOST_SERVICE_PID";
+
+// What shows while a print waits for its service, by case.
+QString busyWords(const QString& what) {
+  if (what == QLatin1String("printer look-up")) return QStringLiteral("looking for the default printer");
+  if (what == QLatin1String("print waiting")) return QStringLiteral("sending it to the printer");
+  return {};
+}
+
+// The busy window of a print shows `words`.
+bool printWaitShows(const QString& words) {
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (const auto* l = qobject_cast<const QLabel*>(w);
+        l && l->objectName() == QLatin1String("printbusy") && l->isVisible() && l->text().contains(words))
+      return true;
+  return false;
+}
 
 // Where this test runs as the child: shows what the parent asked for on the
 // display it was given, writes the ready file once it shows, and waits. The
@@ -48,8 +77,10 @@ TEST(DisplayLostChild, ShowsWhatItIsAskedAndWaits) {
   poll.setInterval(10);
   QObject::connect(&poll, &QTimer::timeout, [&] {
     bool up = what == QLatin1String("none") && app::mainMenu()->isVisible();
-    for (const QWidget* w : QApplication::topLevelWidgets())
-      up = up || (w != app::mainMenu() && w != &list && w->isVisible());
+    if (const QString busy = busyWords(what); !busy.isEmpty()) up = printWaitShows(busy);
+    else
+      for (const QWidget* w : QApplication::topLevelWidgets())
+        up = up || (w != app::mainMenu() && w != &list && w->isVisible());
     if (!up) return;
     QFile f(ready);
     if (f.open(QIODevice::WriteOnly)) f.close();
@@ -69,6 +100,19 @@ TEST(DisplayLostChild, ShowsWhatItIsAskedAndWaits) {
     const kit::HandlerWait wait;
     app::PdfFileDialog dialog(QStringLiteral("Save the report as a PDF file"), testkit::tempDir() + QStringLiteral("/r.pdf"));
     dialog.exec();
+  } else if (!busyWords(what).isEmpty()) {
+    // A report for the machine's print service (CUPS_SERVER names the
+    // test's own), waited for as long as it takes.
+    kit::PagePrinter::setPdfOverride({});
+    kit::setPrintService(kit::systemPrintService());
+    kit::PagePrinter::setServiceWait(600000);
+    const qint64 service = qEnvironmentVariableIntValue(kServicePidVar);
+    app::runReport([&] {
+      app::startReportPage(QStringLiteral("Report waiting as the display goes"));
+      kit::printer().page().print(QStringLiteral("Body of the report"));
+      if (service > 0) ::kill(static_cast<pid_t>(service), SIGSTOP);
+      app::endReportPage();
+    });
   } else {
     QEventLoop().exec();
   }
@@ -77,6 +121,8 @@ TEST(DisplayLostChild, ShowsWhatItIsAskedAndWaits) {
 
 struct ChildOnDisplay {
   QString what;
+  // Its own temporary folder, where a report for the printer is spooled.
+  QString temp;
   std::unique_ptr<QProcess> xvfb = std::make_unique<QProcess>();
   std::unique_ptr<QProcess> child = std::make_unique<QProcess>();
   ChildOnDisplay(const QString& w) : what(w) {}
@@ -102,6 +148,18 @@ TEST(DisplayLost, AnyWaitOpenEndsTheProgramAsWithNothingOpen) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "needs Xvfb";
   std::list<ChildOnDisplay> runs;
   for (const char* what : {"none", "refusal", "message", "question", "file dialog"}) runs.emplace_back(QString::fromLatin1(what));
+  // A print waiting for a real print service of its own, one that holds the
+  // report once it is drawn, and one that holds the printer's look-up.
+  testkit::PrivateCups sending, lookingUp;
+  std::map<QString, const testkit::PrivateCups*> services;
+  if (!sending.running() || !lookingUp.running() ||
+      kit::systemPrintService()->findDefault(kit::Paper::A4).state == kit::PrinterLookup::State::NotBuilt) {
+    std::cerr << "prints not tried: " << sending.why().toStdString() << std::endl;
+  } else {
+    lookingUp.pause();
+    services = {{QStringLiteral("print waiting"), &sending}, {QStringLiteral("printer look-up"), &lookingUp}};
+    for (const auto& s : services) runs.emplace_back(s.first);
+  }
   // All at once: each on an X server of its own, the first free display.
   for (ChildOnDisplay& r : runs) {
     r.xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
@@ -122,6 +180,15 @@ TEST(DisplayLost, AnyWaitOpenEndsTheProgramAsWithNothingOpen) {
     env.insert(QStringLiteral("KARVELL_LISTEN_SECONDS"), QStringLiteral("0"));
     env.insert(QString::fromLatin1(kShowVar), r.what);
     env.insert(QString::fromLatin1(kReadyVar), r.ready);
+    r.temp = testkit::tempDir() + QStringLiteral("/tmp-") + QString(r.what).replace(QLatin1Char(' '), QLatin1Char('-'));
+    QDir().mkpath(r.temp);
+    env.insert(QStringLiteral("TMPDIR"), r.temp);
+    if (const auto s = services.find(r.what); s != services.end()) {
+      const QProcessEnvironment client = s->second->clientEnvironment();
+      for (const char* var : {"CUPS_SERVER", "CUPS_SERVERROOT"})
+        env.insert(QString::fromLatin1(var), client.value(QString::fromLatin1(var)));
+      if (s->second == &sending) env.insert(QString::fromLatin1(kServicePidVar), QString::number(sending.pid()));
+    }
     r.child->setProcessEnvironment(env);
     r.child->start(QCoreApplication::applicationFilePath(),
                    {QStringLiteral("--gtest_filter=DisplayLostChild.ShowsWhatItIsAskedAndWaits")});
@@ -143,6 +210,7 @@ TEST(DisplayLost, AnyWaitOpenEndsTheProgramAsWithNothingOpen) {
         << said.toStdString();
     if (r.what == QLatin1String("none")) withNothingOpen = r.child->exitCode();
     EXPECT_EQ(r.child->exitCode(), withNothingOpen);
+    EXPECT_EQ(QDir(r.temp).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString(), "");
   }
 }
 

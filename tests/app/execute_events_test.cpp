@@ -41,7 +41,12 @@ const ExecuteRun kRuns[] = {
      "Overstressed points: highlighted. True arcs, governing: 27857. psi, Node 4 End, over SA"},
     {"ExternalBelowChart", "vaccol1", "eng", {},
      {{"Text1", "20"}, {"Text3", "1"}, {"Text2", "1000"}, {"Text6", "29"}, {"Text5", "100"}},
-     "Command1", "Below chart temp. Lowest curve used", "Text5", "90", "Below chart temp. Lowest curve used"},
+     "Command1",
+     "Maximum Allowable External Pressure 1060. psi Maximum Allowable External Pressure 73.084 bar Below chart temp. "
+     "Lowest curve used",
+     "Text5", "90",
+     "Maximum Allowable External Pressure 1060. psi Maximum Allowable External Pressure 73.084 bar Below chart temp. "
+     "Lowest curve used"},
     {"ReducerR1", "Reducer", "si", {},
      {{"LDoin", "1524"}, {"Lwtin", "20"}, {"Sdoin", "1016"}, {"Swtin", "20"}, {"LCin", "800"}, {"CAin", "3"},
       {"TOLin", "12.5"}, {"Pintin", "20"}, {"Pextin", "1"}, {"EHin", "186000"}, {"SAin", "184"}, {"SHin", "170"},

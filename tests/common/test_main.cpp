@@ -185,6 +185,9 @@ int main(int argc, char** argv) {
   QTemporaryDir runtime;
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   QLocale::setDefault(QLocale::c());
+  // A write the system stops fails with its cause, from before anything is
+  // written, as in the program (main.cpp).
+  kit::ignoreWriteSignals();
   ListenedApplication a(argc, argv);
   QApplication::setApplicationName(QStringLiteral("karvell-tests"));
   QApplication::setQuitOnLastWindowClosed(false);
@@ -209,9 +212,6 @@ int main(int argc, char** argv) {
   kit::PagePrinter::setPdfOverride(work.path() + QStringLiteral("/printed.pdf"));
   // Nor the machine's print service, where a test clears that file.
   kit::setPrintService(kit::noPrintService());
-  // A write the system stops fails with its cause, as in the program
-  // (start_karvell.cpp).
-  kit::ignoreWriteSignals();
   // The keys and the focus mark as the program has them (start_karvell.cpp).
   kit::installKeyboardRules();
   // A window closing on a click takes the rest of the click along (closingclick.h).

@@ -949,7 +949,9 @@ QString unitInWords(const QString& text) {
 // unit ("Wgt / unit length (ref.)").
 QString declaredWords(const QString& text) {
   const QString t = captionOnly(text);
-  if (looksLikeUnit(t)) return {};
+  // A caption closed by "=" or ":" names what follows it, whatever its
+  // letters spell: "hR = " is the edge reaction's arm, no hour.
+  if (t == text.simplified() && looksLikeUnit(t)) return {};
   static const QRegularExpression unitEnd(QStringLiteral("^(.*\\S)\\s+\\(([^()]+)\\)$"));
   if (const auto m = unitEnd.match(t); m.hasMatch() && looksLikeUnit(m.captured(2).simplified()))
     return captionOnly(m.captured(1));

@@ -839,6 +839,11 @@ void tellAsItAppears(QLabel* l, Told kind) {
   l->setProperty(kTold, int(kind));
 }
 
+void stopTelling(QLabel* l) {
+  l->setProperty(kTold, QVariant());
+  l->setProperty(kToldWords, QVariant());
+}
+
 void sayAgainWhenDrawn(QWidget* written) {
   auto again = [](QLabel* l) {
     if (!l->property(kTold).isValid()) return;

@@ -62,6 +62,9 @@ enum class Told { Note, Verdict };
 // shows or hides it, or writes it blank, as the run calls for) as one said
 // as it appears.
 void tellAsItAppears(QLabel* l, Told kind = Told::Note);
+// A label no longer said as it appears (a row of a results table the run
+// left unused, which shows its noughts).
+void stopTelling(QLabel* l);
 // A run wrote `written` (its words, or showed it): the marked labels it is
 // or holds are said again as they are next drawn, their words unchanged.
 // applyCaptions calls it for what a caption sheet writes or shows; a window

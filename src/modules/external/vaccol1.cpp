@@ -367,6 +367,10 @@ void vaccol1::buildControls() {
   // message tells: the message says it, once.
   kit::saidByMessage(Label84, QString::fromLatin1(external::kNoteBelowChart), QString::fromLatin1(external::kTempBelowNote));
   kit::tellAsItAppears(lblinertiaverdict, kit::Told::Verdict);
+  // The answer of the allowable pressure's mode, told at each Execute as the
+  // stiffener's verdict is, before any note: the pressure in the units
+  // shown, and in bar beside it.
+  for (QLabel* p : {Label106, Label68}) kit::tellAsItAppears(p, kit::Told::Verdict);
   for (const char* n : {"Label78", "Label77", "Label76"}) kit::tellAsItAppears(kit::control<QLabel>(Frame9, n));
   kit::build(standardframe, {
       {"Label111", Kind::Label, "Sect. Moment of Inertia    I:", 120, 300, 2055, 300, {.prompts = "useri"}},

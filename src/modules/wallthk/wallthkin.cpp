@@ -350,6 +350,7 @@ void wallthkin::buildControls() {
                                   {.accessible = acc.constData(), .bold = bold ? kit::Face::Bold : kit::Face::Plain,
                                    .align = Qt::AlignCenter, .heard = heard}});
     }
+
     if (k % 3 == 2)
       kit::build(Frame4, kit::Row{"", Kind::Box, "", 120, 960 + 360.0 * k + 315, 5415, 15,
                                   {.fore = kDarkBlue, .shape = QFrame::HLine}});
@@ -939,6 +940,13 @@ void wallthkin::Command5_Click() {
   if (!r.ok()) return refuse();
   if (!r.notice.isEmpty()) kit::msgBox(r.notice, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
   kit::applyCaptions(this, wallthk::captions(in, r), QString::fromLatin1(kName));
+  // A size run's answer, told at each Execute as one size's is: the wall to
+  // order of each size computed, not the rows of noughts under them.
+  for (int k = 0; k < wallthk::kMaxRows; ++k) {
+    QLabel* tm = kit::control<QLabel>(Frame4, wallthk::tableRow(k).tm.toLatin1().constData());
+    if (r.kind == wallthk::Case::Range && k < r.rows.size()) kit::tellAsItAppears(tm);
+    else kit::stopTelling(tm);
+  }
   // The cyclic stress row shows a plain value under Chapter IX.
   if (r.kind == wallthk::Case::ChapterIX) Label140->setFrameShape(QFrame::NoFrame);
   Frame4->raise();

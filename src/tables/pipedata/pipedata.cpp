@@ -285,10 +285,7 @@ void pipedata::connectHandlers() {
   connect(Optprops, &kit::OptionButton::Click, this, &pipedata::Optprops_Click);
   connect(pipelist, &kit::ListBox::Click, this, &pipedata::pipelist_Click);
   connect(Cmdcalc, &QPushButton::clicked, this, &pipedata::Cmdcalc_Click);
-  // Pressed, the weights are told again though they read as before.
-  connect(Cmdcalcwgt, &QPushButton::clicked, this, [this] {
-    if (showWeights()) kit::sayAgainWhenDrawn(netwgt);
-  });
+  connect(Cmdcalcwgt, &QPushButton::clicked, this, &pipedata::Cmdcalcwgt_Click);
   connect(cmdprint, &QPushButton::clicked, this, &pipedata::cmdprint_Click);
   connect(calc, &QPushButton::clicked, this, &pipedata::calc_Click);
   connect(Command2, &QPushButton::clicked, this, &pipedata::Command2_Click);
@@ -605,7 +602,11 @@ void pipedata::refuseNoBore() {
   kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
 }
 
-void pipedata::Cmdcalcwgt_Click() { showWeights(); }
+// The weights worked, by Execute, by Continue for a pipe of the user's own
+// or by a pipe picked: told again though they read as before.
+void pipedata::Cmdcalcwgt_Click() {
+  if (showWeights()) kit::sayAgainWhenDrawn(netwgt);
+}
 
 bool pipedata::showWeights() {
   // The densities and thicknesses are held to their ranges before any weight

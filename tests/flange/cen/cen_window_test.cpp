@@ -11,6 +11,7 @@
 #include "cen_case.h"
 #include "datafiles/record.h"
 #include "kit/twips.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/messagewindow.h"
 #include "flange/results/asmeout2.h"
 
@@ -135,6 +136,24 @@ TEST_F(CenWindow, MetalContactShortensTheResultsOutline) {
     enterCen(cells, "Optso", "Optfullf", code);
     ASSERT_TRUE(execute()) << code;
     EXPECT_EQ(wintest::label("asmeout1", "Shape5")->height(), kit::twipsToPixelsY(twips)) << code << " " << twips;
+    testkit::click(button("asmeout1", "Command1"));
+    kit::Forms::unload(QStringLiteral("Flangeinput1"));
+    testkit::flushDeletes();
+  }
+}
+
+// The edge reaction's arm hR, in both full-face layouts (a soft gasket, and
+// metal-to-metal contact) of both codes, is heard with its row as shown
+// ("hR" is no hour), as the rows around it that show no unit.
+TEST_F(CenWindow, EdgeReactionArmIsHeardWithItsRow) {
+  const cen::Cells metal = cen::with(cen::goldenFullFace(), {{"Textgdo", 270}, {"Textgdi", 230}});
+  for (const auto& [code, cells] : {std::pair{"Opt5500", cen::goldenFullFace()}, std::pair{"Optcen", cen::goldenFullFace()},
+                                    std::pair{"Opt5500", metal}, std::pair{"Optcen", metal}}) {
+    enterCen(cells, "Optso", "Optfullf", code);
+    ASSERT_TRUE(execute()) << code;
+    QLabel* hR = wintest::label("asmeout1", "lblhp");
+    ASSERT_TRUE(hR->isVisible()) << code;
+    EXPECT_EQ(kit::heardText(hR).toStdString(), "hR " + hR->text().trimmed().toStdString()) << code;
     testkit::click(button("asmeout1", "Command1"));
     kit::Forms::unload(QStringLiteral("Flangeinput1"));
     testkit::flushDeletes();

@@ -84,15 +84,17 @@ TEST_F(ExternalWindow, GoldenPlainPipeFromTypedInputs) {
   testkit::expectHeardAndLegible();
 }
 
-// A screen reader running before Execute is told the chart note at each
-// Execute: here that the lowest curve stood in.
+// A screen reader running before Execute is told the allowable pressure and
+// then the chart note at each Execute: here that the lowest curve stood in.
 TEST_F(ExternalWindow, BelowChartTemperatureReadsTheLowestCurve) {
   // Mend: Do 20, t 1, L 1000, 100 deg F on CS-2 (lowest curve 300 deg F).
   open("eng");
   typeAll({{"Text1", "20"}, {"Text3", "1"}, {"Text2", "1000"}, {"Text6", "29"}, {"Text5", "100"}});
   testkit::ScreenReader reader(w);
   testkit::expectToldAtEachRun(reader, [this] { click("Command1"); },
-                               {QStringLiteral("Below chart temp. Lowest curve used")});
+                               {QStringLiteral("Maximum Allowable External Pressure 1060. psi"),
+                                QStringLiteral("Maximum Allowable External Pressure 73.084 bar"),
+                                QStringLiteral("Below chart temp. Lowest curve used")});
   EXPECT_EQ(texts(), (std::vector<QString>(2, "Temperature below chart range: lowest temperature curve used.")));
   EXPECT_EQ(lbl("Label98"), "50.");  // L/Do of exactly 50 is not limited: no note
   EXPECT_EQ(lbl("Label4"), ".275e-2");
@@ -435,7 +437,10 @@ TEST_F(ExternalWindow, UserFactorsTakeTwoPassesWithContinue) {
   EXPECT_EQ(reader.told(), QStringList{step.join(QLatin1Char(' '))});
   type("Text10", "10000");
   click("Continue");
-  EXPECT_TRUE(reader.told().isEmpty());  // the factors are the user's: no chart note
+  // The factors are the user's: no chart note; the allowable pressure is
+  // told, in psi and in bar.
+  EXPECT_EQ(reader.told(), QStringList{QStringLiteral("Maximum Allowable External Pressure 138.889 psi Maximum "
+                                                      "Allowable External Pressure 9.576 bar")});
   EXPECT_FALSE(shown("Frame9"));
   EXPECT_TRUE(shown("Frame6"));
   EXPECT_EQ(lbl("Label96"), " 10000");

@@ -811,7 +811,15 @@ TEST_F(WallWindow, EquationRangeNoteShowsWithTheResultsWithPictures) {
   choose("Optmanysize");
   pickSize("Listmin", 2);
   pickSize("Listmax", 28);
-  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); }, {QString::fromLatin1(runNote)});
+  // Each size's wall to order, past the equation's range, then the note.
+  QStringList run;
+  for (const auto& [nps, tm] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"2", "0.574"},   {"2.5", "0.694"}, {"3", "0.845"},  {"3.5", "0.966"}, {"4", "1.087"},  {"5", "1.344"},
+           {"6", "1.600"},   {"8", "2.083"},   {"10", "2.596"}, {"12", "3.079"},  {"14", "3.381"}, {"16", "3.864"},
+           {"18", "4.347"},  {"20", "4.830"},  {"22", "5.313"}, {"24", "5.796"},  {"26", "6.279"}, {"28", "6.762"}})
+    run << QStringLiteral("Pipe n.b. %1 Min wall (incl. tol and ca) %2 in not a normal result").arg(nps, tm);
+  run << QString::fromLatin1(runNote);
+  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); }, run);
   EXPECT_TRUE(shown("eqnote2"));
   EXPECT_EQ(lbl("eqnote2"), runNote);
   EXPECT_EQ(lbl("Label91"), "t >= D/6");
