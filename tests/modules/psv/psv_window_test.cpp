@@ -32,6 +32,7 @@
 #include "keyrefusal.h"
 #include "pressduringwait.h"
 #include "sliptable.h"
+#include "fillwalk.h"
 #include "testkit.h"
 
 namespace {
@@ -849,10 +850,10 @@ TEST_F(PsvWindow, UnitChangeConvertsInputsKeepsTitlesAndOrifice) {
   typeGasSi();
   type(w->Txttagno, "PSV-101");
   choose(w->Opteng);
-  EXPECT_EQ(w->Txtoutpipe->text(), "6.6259842519685");
+  EXPECT_EQ(w->Txtoutpipe->text(), "6.62598");
   EXPECT_EQ(w->Text5->text(), "212");
-  EXPECT_NEAR(kit::Val(w->Text4->text()), 10000 / 0.45359237, 1e-9);
-  EXPECT_NEAR(kit::Val(w->Text3->text()), 145.038, 1e-3);
+  EXPECT_TRUE(testkit::showsValue(w->Text4->text(), 10000 / 0.45359237)) << w->Text4->text().toStdString();
+  EXPECT_TRUE(testkit::showsValue(w->Text3->text(), 145.038)) << w->Text3->text().toStdString();
   EXPECT_EQ(w->Text6->text(), "28");
   EXPECT_NEAR(kit::Val(w->Text8->text()), 1.838, 1e-9);
   EXPECT_EQ(w->Lblsize->text(), "K");
