@@ -252,20 +252,22 @@ void walkCaptionsThereAndBack(kit::Form* f, Outcome& outcome) {
   outcome[name] += std::to_string(modes) + " modes switched there and back; ";
 }
 
-TEST(KeptValuesWalk, EveryWindowShowsItsCaptionsAgainAfterASwitchThereAndBack) {
+// Every module window walked by `look`, each module opened in `units`; what
+// was walked printed.
+void walkEvery(void (*look)(kit::Form*, Outcome&), const char* units) {
   Outcome outcome;
-  testkit::walkModuleWindows([&](kit::Form* f) { walkCaptionsThereAndBack(f, outcome); },
-                             [](const char*) { app::mainMenu()->setUnits(QStringLiteral("eng")); });
+  testkit::walkModuleWindows([&](kit::Form* f) { look(f, outcome); },
+                             [units](const char*) { app::mainMenu()->setUnits(QString::fromLatin1(units)); });
   for (const auto& [w, how] : outcome) std::cout << "  " << w << ": " << how << "\n";
   EXPECT_FALSE(outcome.empty());
 }
 
+TEST(KeptValuesWalk, EveryWindowShowsItsCaptionsAgainAfterASwitchThereAndBack) {
+  walkEvery(&walkCaptionsThereAndBack, "eng");
+}
+
 TEST(KeptValuesWalk, EveryKeptCopyOfATypedValueGoesThroughTheUnitsSwitchByItsDeclaration) {
-  Outcome outcome;
-  testkit::walkModuleWindows([&](kit::Form* f) { walkKept(f, outcome); },
-                             [](const char*) { app::mainMenu()->setUnits(QStringLiteral("si")); });
-  for (const auto& [w, how] : outcome) std::cout << "  " << w << ": " << how << "\n";
-  EXPECT_FALSE(outcome.empty());
+  walkEvery(&walkKept, "si");
 }
 
 // ---- options that change what a box means ------------------------------------
@@ -378,11 +380,7 @@ void walkMeanings(kit::Form* f, Outcome& outcome) {
 }
 
 TEST(MeaningOptionsWalk, AnOptionThatChangesWhatABoxMeansConvertsOrEmptiesItWithAWord) {
-  Outcome outcome;
-  testkit::walkModuleWindows([&](kit::Form* f) { walkMeanings(f, outcome); },
-                             [](const char*) { app::mainMenu()->setUnits(QStringLiteral("si")); });
-  for (const auto& [w, how] : outcome) std::cout << "  " << w << ": " << how << "\n";
-  EXPECT_FALSE(outcome.empty());
+  walkEvery(&walkMeanings, "si");
 }
 
 }  // namespace

@@ -23,47 +23,25 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 using quickcalc::FlgEntry;
 
+// NC-3658.3 takes Sy in ksi with Sy/36 not greater than unity: a flange
+// yield of 60 ksi (413.7 MPa) gives the moments of 36 ksi, in both unit
+// systems, and says so; B31.8's ML keeps Sy. Hand: hand/flange_moments.py
+// ("Sy 60 ksi": Mfs 13905.6, Mfd 40214.9 lb.ft).
 TEST(FlangeMoments, GoldenCases) {
   struct Case {
     FlgEntry e;
     bool si;
     const char *ml, *mfs, *mfd;
+    const char* capped = nullptr;  // Sy/36 as the note shows it where the cap acts
   };
+  const char* const note = "Mfs and Mfd take Sy/36 = 1, not %1: ASME III NC-3658.3 holds Sy/36 (Sy in ksi) to unity.";
   const Case cases[] = {
       {{10.625, 0.302, 12, 8.5, 740, 36000}, false, " 1.95838 e+4", " 1.00273 e+4", " 2.68035 e+4"},
       {{12.5, 1.154752, 12, 8.5, 3750.6, 36000}, false, " 7.44856 e+4", " 4.51075 e+4", " 1.06963 e+5"},
-      {{317.5, 745, 12, 215.9, 25.86, 248.211}, true, " 1.00988 e+5", " 6.11576 e+4", " 1.45021 e+5"},
-  };
-  for (const Case& c : cases) {
-    const auto r = quickcalc::qcalcflgCalc(c.e, c.si);
-    ASSERT_TRUE(r.fatal.isEmpty());
-    const auto s = quickcalc::qcalcflgCaptions(r);
-    EXPECT_EQ(s.text("qcalcflg", "Label16"), c.ml);
-    EXPECT_EQ(s.text("qcalcflg", "Label17"), c.mfs);
-    EXPECT_EQ(s.text("qcalcflg", "Label18"), c.mfd);
-  }
-  // A pressure the bolts cannot hold leaves no moment to allow: refused, no
-  // negative allowable shown.
-  const auto neg = quickcalc::qcalcflgCalc({10.625, 0.302, 12, 8.5, 1e5, 36000}, false);
-  EXPECT_EQ(neg.fatal, QStringLiteral("Input error detected - ") + quickcalc::kBoltsBelowPressure);
-}
-
-// NC-3658.3 takes Sy in ksi with Sy/36 not greater than unity: a flange
-// yield of 60 ksi (413.7 MPa) gives the moments of 36 ksi, in both unit
-// systems, and says so; B31.8's ML keeps Sy. Hand: hand/flange_moments.py
-// "Sy 60 ksi" (Mfs 13905.6, Mfd 40214.9 lb.ft).
-TEST(FlangeMoments, SyOver36IsHeldToUnityAndSaysSo) {
-  struct Case {
-    FlgEntry e;
-    bool si;
-    const char *ml, *mfs, *mfd, *note;
-  };
-  const char* const capped = "Mfs and Mfd take Sy/36 = 1, not %1: ASME III NC-3658.3 holds Sy/36 (Sy in ksi) to unity.";
-  const Case cases[] = {
+      // 248.211 MPa is 36000.03 psi: held to 1, the moments of 36 ksi.
+      {{317.5, 745, 12, 215.9, 25.86, 248.211}, true, " 1.00988 e+5", " 6.11576 e+4", " 1.45021 e+5", "1.000001"},
       {{10.62, 0.419, 12, 8.75, 740, 60000}, false, " 5.69016 e+4", " 1.39056 e+4", " 4.02149 e+4", "1.667"},
       {{269.748, 270.32, 12, 222.25, 5.1, 413.7}, true, " 7.71564 e+4", " 1.88533 e+4", " 5.45291 e+4", "1.667"},
-      // 36 ksi exactly: the cap does not act, no word.
-      {{10.625, 0.302, 12, 8.5, 740, 36000}, false, " 1.95838 e+4", " 1.00273 e+4", " 2.68035 e+4", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mfs);
@@ -73,9 +51,13 @@ TEST(FlangeMoments, SyOver36IsHeldToUnityAndSaysSo) {
     EXPECT_EQ(s.text("qcalcflg", "Label16"), c.ml);
     EXPECT_EQ(s.text("qcalcflg", "Label17"), c.mfs);
     EXPECT_EQ(s.text("qcalcflg", "Label18"), c.mfd);
-    EXPECT_EQ(s.text("qcalcflg", "Label24"), c.note ? QString::fromLatin1(capped).arg(c.note) : QString());
-    EXPECT_EQ(s.visibleOf("qcalcflg", "Label24"), c.note ? 1 : 0);
+    EXPECT_EQ(s.text("qcalcflg", "Label24"), c.capped ? QString::fromLatin1(note).arg(c.capped) : QString());
+    EXPECT_EQ(s.visibleOf("qcalcflg", "Label24"), c.capped ? 1 : 0);
   }
+  // A pressure the bolts cannot hold leaves no moment to allow: refused, no
+  // negative allowable shown.
+  const auto neg = quickcalc::qcalcflgCalc({10.625, 0.302, 12, 8.5, 1e5, 36000}, false);
+  EXPECT_EQ(neg.fatal, QStringLiteral("Input error detected - ") + quickcalc::kBoltsBelowPressure);
 }
 
 TEST(FlangeMoments, ChecksInOrder) {

@@ -842,6 +842,25 @@ TEST_F(PsvWindow, NothingRunsBehindInvalidDataEntry) {
   }
 }
 
+// A user-defined orifice shows no orifice letter and no "Orifice" caption
+// for it; switched to SI and back, the window shows what it showed.
+TEST_F(PsvWindow, AUserOrificeShowsNoLetterAfterAUnitsSwitch) {
+  open(false);
+  choose(w->Optuserorif);
+  ASSERT_FALSE(w->Label16->isVisible());
+  for (kit::OptionButton* units : {w->Optsi, w->Opteng}) {
+    choose(units);
+    EXPECT_FALSE(w->Label16->isVisible()) << units->objectName().toStdString();
+    EXPECT_FALSE(w->Lblsize->isVisible()) << units->objectName().toStdString();
+    EXPECT_FALSE(w->Frameorifsize->isVisible());
+    EXPECT_TRUE(w->Text8->isEnabled());
+  }
+  // The standard orifice again: its letter and caption come back.
+  choose(w->Optstdorif);
+  EXPECT_TRUE(w->Label16->isVisible());
+  EXPECT_TRUE(w->Lblsize->isVisible());
+}
+
 // Converted by exact factors: 168.3 mm = 6.62598 in, 100 C = 212 F,
 // 10,000 kg/h = 22,046.2 lb/h (0.45359237 kg/lb), 10 bar = 145.038 psi; the
 // K orifice is its table's 1.838 in2.
