@@ -16,6 +16,7 @@
 #include "app/printdata.h"
 #include "datafiles/modulecodes.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/boxmeaning.h"
 #include "kit/ui/control.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
@@ -620,6 +621,9 @@ QString loadRecord(const Record& r, const QString& path) {
   QStringList spaced;
   for (int n : checked.controlsAsSpaces) spaced << promptOf(r, fieldAt(r, n), n);
   spaced.removeDuplicates();
+  // Each value goes in under the option the file holds for it: a kind
+  // option read after its box changes no value it gives the meaning of.
+  const kit::MeaningsAsRead asRead(windowOf(r, {}));
   if (r.aboutToLoad) r.aboutToLoad();
   showPath(r, path);
   Load load(r, checked.values, path);

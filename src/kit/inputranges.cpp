@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "kit/format.h"
 #include "kit/units.h"
 
 namespace kit {
@@ -801,10 +802,12 @@ constexpr UnitRow kUnits[] = {
     {Unit::Lb, Dimension::Mass, kLb, 0, "lb"},
     {Unit::MPerS, Dimension::Velocity, 1, 0, "m/s"},
     {Unit::FtPerS, Dimension::Velocity, units::kMmPerFt / 1000, 0, "ft/s"},
-    {Unit::WPerMK, Dimension::None, 1, 0, "W/m.K"},
-    {Unit::BtuPerHrFtF, Dimension::None, 1, 0, "Btu/hr.ft.deg F"},
-    {Unit::WPerM2K, Dimension::None, 1, 0, "W/m2.K"},
-    {Unit::BtuPerHrFt2F, Dimension::None, 1, 0, "Btu/hr.ft2.deg F"},
+    // 1 W/m.K is 0.5779 Btu/hr.ft.deg F, 1 Btu/hr.ft2.deg F is 5.678 W/m2.K,
+    // as the pipe shoe calculation converts them.
+    {Unit::WPerMK, Dimension::Conductivity, 1, 0, "W/m.K"},
+    {Unit::BtuPerHrFtF, Dimension::Conductivity, 1 / units::kBtuHrFtFPerWmK, 0, "Btu/hr.ft.deg F"},
+    {Unit::WPerM2K, Dimension::FilmCoefficient, 1, 0, "W/m2.K"},
+    {Unit::BtuPerHrFt2F, Dimension::FilmCoefficient, units::kWm2KPerBtuHrFt2F, 0, "Btu/hr.ft2.deg F"},
     {Unit::Mm4, Dimension::None, 1, 0, "mm4"},
     {Unit::In4, Dimension::None, 1, 0, "in4"},
     {Unit::NPerMm, Dimension::None, 1, 0, "N/mm"},
@@ -935,6 +938,17 @@ QString bandText(const FieldRange& f, bool si) {
 QString bandText(const FieldRange& f) {
   const QString si = bandText(f, true), eng = bandText(f, false);
   return si == eng ? si : QStringLiteral("%1, or %2").arg(si, eng);
+}
+
+QString bandDigitsText(double value, const Band& band) {
+  if (!std::isfinite(value)) return generalText(value);
+  const QString shown = number(value);
+  if (!inBand(band, value) || inBand(band, shown.toDouble())) return shown;
+  for (int digits = 7; digits < 15; ++digits) {
+    const QString more = QString::number(value, 'g', digits);
+    if (inBand(band, more.toDouble())) return more;
+  }
+  return generalText(value);
 }
 
 QString limitText(const FieldRange& f, bool si, bool upper) {

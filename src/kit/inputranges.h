@@ -17,10 +17,12 @@ namespace kit {
 // What physical quantity a unit measures; a field's units and its quantity
 // must agree.
 enum class Dimension : unsigned char { None, Length, Pressure, Stress, Modulus, Temperature, Density,
-                                       Viscosity, Force, Moment, MassFlow, Area, Angle, Mass, Velocity };
+                                       Viscosity, Force, Moment, MassFlow, Area, Angle, Mass, Velocity,
+                                       Conductivity, FilmCoefficient };
 
 // The units fields are typed in. Each converts to its dimension's base unit
-// (mm, bar, MPa, GPa, deg C, kg/m3, m2/s, N, N.m, kg/s, mm2, deg, kg, m/s).
+// (mm, bar, MPa, GPa, deg C, kg/m3, m2/s, N, N.m, kg/s, mm2, deg, kg, m/s,
+// W/m.K, W/m2.K).
 enum class Unit : unsigned char {
   None,  // a pure number (factors, ratios, counts)
   Mm, Cm, M, Km, In, Ft,
@@ -38,10 +40,12 @@ enum class Unit : unsigned char {
   Kg, Lb,
   MPerS,                             // a velocity (wind speed), m/s
   FtPerS,                            // a velocity, ft/s
+  // Thermal conductivity and heat transfer (film) coefficient, converted by
+  // the factors the pipe shoe calculation defines.
+  WPerMK, BtuPerHrFtF, WPerM2K, BtuPerHrFt2F,
   // Units of bands a field holds of its own (named in its refusal, never
-  // converted): thermal conductivity, heat transfer coefficient, second
-  // moment of area, load per length of circumference.
-  WPerMK, BtuPerHrFtF, WPerM2K, BtuPerHrFt2F, Mm4, In4, NPerMm, LbfPerIn,
+  // converted): second moment of area, load per length of circumference.
+  Mm4, In4, NPerMm, LbfPerIn,
 };
 
 // The kinds of input. Bands are held in the dimension's base unit.
@@ -288,6 +292,11 @@ bool inRange(const FieldRange& f, double value, bool si);
 QString bandText(const FieldRange& f, bool si);
 // One limit of the band as bandText prints it, with the unit ("393.7 in.").
 QString limitText(const FieldRange& f, bool si, bool upper);
+// A value to the digits a band's limits are printed with (six significant,
+// no exponent for the magnitudes the table holds: 8.6259842519685 as
+// "8.62598"), or more where those would carry it out of `band` (a value at a
+// closed limit converted into another unit); every digit where none do.
+QString bandDigitsText(double value, const Band& band);
 
 // The band as a refusal states it where the unit system is not known: once
 // where both systems state it alike, else in each ("0.1 <= value <= 10000

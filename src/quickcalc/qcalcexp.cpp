@@ -295,8 +295,13 @@ void qcalcexp::skirtHandBack() {
 void qcalcexp::handBack() {
   const QString from = kit::menuMailbox("expfrom");
   if (!callerFor(from)) return;
-  if (from == QLatin1String("qcalcskirt") && labelText(caller("qcalcskirt"), "Label15") != QLatin1String("yes"))
+  // The skirt cleared the results it asked for (a value typed there since):
+  // nothing goes back, and the user is told.
+  if (from == QLatin1String("qcalcskirt") && caller("qcalcskirt") &&
+      labelText(caller("qcalcskirt"), "Label15") != QLatin1String("yes")) {
+    exclaim(QString::fromLatin1(kExpSkirtNoLongerAsks));
     return;
+  }
   // A caller only ever receives an answer for the inputs it holds.
   if (const QString refusal = handBackRefusal(from.toLatin1().constData()); !refusal.isEmpty()) {
     exclaim(refusal);

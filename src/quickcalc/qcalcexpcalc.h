@@ -35,6 +35,10 @@ inline constexpr const char* kExpNoGradient = "No temperature gradient.";
 inline constexpr const char* kExpNotEntered = "Temperature not entered.";
 inline constexpr const char* kExpNoMaterial = "Material type not defined.";
 inline constexpr const char* kExpBaseHigh = "The base temperature is high. Are you sure it is correct ?";
+// The skirt cleared the results its Get data asked an expansion for.
+inline constexpr const char* kExpSkirtNoLongerAsks =
+    "Nothing was handed back: the Vessel Skirt Expansion window no longer asks for it (a value was changed there "
+    "since). Press its Get data button to ask again.";
 inline constexpr const char* kExpAbove = "Temperature entered is above max. allowed.";
 inline constexpr const char* kExpBelow = "Temperature entered is below min. allowed.";
 

@@ -101,6 +101,8 @@ qcalcflg::qcalcflg() : kit::Form(QString::fromLatin1(kName)) {
       {"Label17", Kind::Label, "0.0", 4080, 3540, 1500, 285,
        kit::heardAs({.accessible = "Mfs", .align = res.align}, {.unit = "Label21"}), &Label17},
       {"Label21", Kind::Label, "", 5640, 3540, 700, 285, {}, &Label21},
+      // Under the moments: where NC-3658.3's cap on Sy/36 acts.
+      {"Label24", Kind::Label, "", 120, 3870, 6240, 420, {.wrap = true, .hidden = true}, &Label24},
       {"source", Kind::Label, "source", 120, 4200, 600, 255, {.hidden = true}, &source},
       {"Command1", Kind::Button, "Execute", 6480, 4320, 1095, 495, {}, &Command1},
   });
@@ -114,7 +116,7 @@ qcalcflg::qcalcflg() : kit::Form(QString::fromLatin1(kName)) {
     formula(c, QStringLiteral("Mfd = [11250\u00B7Ab \u2212 (\u03C0/16)\u00B7Df\u00B2\u00B7Pfd]\u00B7C\u00B7(Sy/36)"));
   });
   // The run's answer, shown in place and told at each Execute.
-  for (const char* r : {"Label16", "Label18", "Label17"}) kit::tellAsItAppears(kit::control<QLabel>(this, r));
+  for (const char* r : {"Label16", "Label18", "Label17", "Label24"}) kit::tellAsItAppears(kit::control<QLabel>(this, r));
   for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5, Text6})
     connect(f, &QLineEdit::textChanged, this, [this, f] {
       clearresults();
@@ -185,6 +187,8 @@ void qcalcflg::pushsi() { push(true); }
 
 void qcalcflg::clearresults() {
   for (QLabel* l : {Label16, Label17, Label18}) l->setText(QStringLiteral("0.0"));
+  Label24->hide();
+  Label24->clear();
 }
 
 void qcalcflg::Command1_Click() {
@@ -193,7 +197,8 @@ void qcalcflg::Command1_Click() {
   const quickcalc::FlgResult r = quickcalc::qcalcflgCalc(e, si());
   // A refusal shows no moments: a cleared "0.0" would read as none allowed.
   const auto noResults = [this] {
-    for (QLabel* l : {Label16, Label17, Label18}) l->clear();
+    for (QLabel* l : {Label16, Label17, Label18, Label24}) l->clear();
+    Label24->hide();
   };
   if (quickcalc::ownChecksPassed(r.fatal) && quickcalc::refusedOutOfRange(this, si())) {
     noResults();

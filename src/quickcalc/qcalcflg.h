@@ -33,7 +33,7 @@ class qcalcflg : public kit::Form {
 
   QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
   QLabel *Label8, *Label9, *Label10, *Label11, *Label12, *Label16, *Label17, *Label18, *Label19, *Label20,
-      *Label21, *source;
+      *Label21, *Label24, *source;
   QPushButton* Command1;
   kit::PictureBox *Picture1, *Picture2, *Picture3;
 

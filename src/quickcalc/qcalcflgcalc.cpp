@@ -1,8 +1,10 @@
 #include "quickcalc/qcalcflgcalc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/format.h"
+#include "kit/verdictdigits.h"
 #include "kit/units.h"
 #include "quickcalc/quickrefusalcalc.h"
 
@@ -28,7 +30,12 @@ FlgResult qcalcflgCalc(const FlgEntry& e, bool si) {
   constexpr double pi = 3.1415927;
   const double Abt = nb * Ab;
   const double Ap = Df * Df * (pi / 4);
-  const double k = Sy / 36000;  // Sy/36 with Sy in ksi
+  // NC-3658.3: Sy/36 (Sy in ksi) is not taken greater than unity; a bolt
+  // yield typed where the flange's is asked would otherwise raise the
+  // moments past the clause.
+  r.syRatio = Sy / 36000;
+  r.syCapped = r.syRatio > 1;
+  const double k = std::min(r.syRatio, 1.0);
   r.ML = (C / 4) * (Sy * Abt - Ap * P);
   r.Mfs = Abt * C * (k * 3125);
   r.Mfd = k * C * (11250 * Abt - P * Df * Df * (pi / 16));
@@ -48,6 +55,13 @@ kit::CaptionSheet qcalcflgCaptions(const FlgResult& r) {
   s.set(W, QStringLiteral("Label16"), kit::Format(r.ML * r.outFactor, pat));
   s.set(W, QStringLiteral("Label17"), kit::Format(r.Mfs * r.outFactor, pat));
   s.set(W, QStringLiteral("Label18"), kit::Format(r.Mfd * r.outFactor, pat));
+  s.set(W, QStringLiteral("Label24"),
+        r.syCapped ? QStringLiteral("Mfs and Mfd take Sy/36 = 1, not %1: ASME III NC-3658.3 holds Sy/36 (Sy in ksi) "
+                                    "to unity.")
+                         .arg(kit::againstStatedBounds(r.syRatio, kit::formatted(QStringLiteral("0.000")),
+                                                       {{1.0, kit::Fails::Above}}, kit::kMostMoreDecimals))
+                   : QString());
+  s.show(W, QStringLiteral("Label24"), r.syCapped);
   return s;
 }
 

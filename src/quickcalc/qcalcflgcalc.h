@@ -4,7 +4,8 @@
 // yield stress Sy in place of the bolt stress Sb as the window's caption
 // says (no Sy/36 ksi cap); ASME III NB/NC-3658 Mfs = 3125 (Sy/36) C Ab and
 // Mfd = [11250 Ab - (pi/16) Df^2 P] C (Sy/36), Ab the total bolt area, Sy in
-// ksi. Works in inches, psi and lbf.in.
+// ksi and Sy/36 not taken greater than unity (NC-3658.3). Works in inches,
+// psi and lbf.in.
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,8 @@ struct FlgResult {
   QStringList among;  // a conflict of these fields (conflictError)
   double ML = 0, Mfs = 0, Mfd = 0;  // lbf.in
   double outFactor = 1;            // lbf.in -> lbf.ft or N.m
+  double syRatio = 0;              // Sy/36 with Sy in ksi, as typed
+  bool syCapped = false;           // Sy/36 above 1: Mfs and Mfd take 1
 };
 
 // Bolts whose load 11250 nb Ab (NB-3658's, at 45 ksi) is below the pressure
@@ -46,7 +49,8 @@ inline constexpr const char* kGasketOutside = "Gasket OD > Bolt circle C";
 
 FlgResult qcalcflgCalc(const FlgEntry& e, bool si);
 
-// `Label16` ML, `Label17` Mfs, `Label18` Mfd of `qcalcflg`, " 0.##### e+##".
+// `Label16` ML, `Label17` Mfs, `Label18` Mfd of `qcalcflg`, " 0.##### e+##";
+// `Label24` says where NC-3658.3's cap on Sy/36 acts, shown only then.
 kit::CaptionSheet qcalcflgCaptions(const FlgResult& r);
 
 }  // namespace quickcalc

@@ -161,7 +161,13 @@ void qcalcskirt::killresults() {
 // lookup asked for the old skirt closes with them.
 void qcalcskirt::units(bool si) {
   english_ = !si;
-  kit::switchUnits(this, si, {.closeResults = [this] { killresults(); }});
+  // The expansion lookup its Get data opened works the old units' skirt:
+  // it closes with the results it would have filled.
+  const bool asked = Label15->text() == QLatin1String("yes");
+  kit::switchUnits(this, si, {.closeResults = [this, asked] {
+                     killresults();
+                     if (asked) kit::Forms::unload(QStringLiteral("qcalcexp"));
+                   }});
   for (QLabel* l : {Label6, Label7, Label13}) l->setText(si ? QStringLiteral("deg C.") : QStringLiteral("deg F."));
   for (QLabel* l : {Label8, Label9, Label19}) l->setText(si ? QStringLiteral("mm.") : QStringLiteral("in."));
   Label5->setText(si ? QStringLiteral("mm/mm.") : QStringLiteral("in/in."));

@@ -339,13 +339,20 @@ void jacketRow(QPushButton* jacketpipe::*button, const char* rateBox, const std:
   EXPECT_EQ(rate.isEmpty() || rate == QLatin1String("0"), !handedBack) << rate.toStdString();
 }
 
-// The skirt's hand-back is voided by its own edits (its flag cleared) and
-// refused for temperatures the skirt does not hold.
+// The skirt's hand-back is voided by its own edits (its flag cleared, and
+// said), refused for temperatures the skirt does not hold, and closed with
+// the Quick Calculations' units push.
 void skirtRow(const std::function<void(qcalcskirt*)>& change, bool handedBack) {
   qcalcskirt* w = skirtAsking();
   ASSERT_TRUE(lookup() && lookup()->isVisible());
   change(w);
+  if (!lookup() || !lookup()->isVisible()) {
+    EXPECT_FALSE(handedBack) << "the lookup closed";
+    EXPECT_EQ(w->Label16->text(), "0.0");
+    return;
+  }
   executeLookup();
+  EXPECT_EQ(refusedHandBack(), !handedBack);
   EXPECT_EQ(w->Label16->text() != QLatin1String("0.0"), handedBack) << w->Label16->text().toStdString();
 }
 

@@ -32,43 +32,24 @@
 #include "tables/pipedata/pipedata.h"
 #include "tables/standard/flangeb165.h"
 #include "testkit.h"
+#include "fillwalk.h"
 #include "windowwalk.h"
 
 namespace {
 
-bool usable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
-
-QAbstractButton* unitOption(const QWidget* window, bool si) {
-  const QString name = si ? QStringLiteral("optsi") : QStringLiteral("opteng");
-  for (auto* b : window->findChildren<kit::OptionButton*>())
-    if (b->objectName().compare(name, Qt::CaseInsensitive) == 0) return b;
-  return nullptr;
-}
-
-// A value inside the field's band in the system shown: a round one where
-// the band holds one, else a third of the way up it, to four digits.
-QString valueInBand(const kit::FieldRange& r, bool si) {
-  for (const char* v : {"12.5", "3.5", "150", "0.35", "1500", "45000", "0.05", "0.8", "-20"})
-    if (kit::inRange(r, QString::fromLatin1(v).toDouble(), si)) return QString::fromLatin1(v);
-  const kit::Band b = kit::bandIn(r, si);
-  for (double at : {0.37, 0.5, 0.1, 0.9}) {
-    const double v = b.lo + (std::min(b.hi, b.lo + 1e6) - b.lo) * at;
-    const QString t = QString::number(v, 'g', 4);
-    if (std::isfinite(v) && kit::inRange(r, t.toDouble(), si)) return t;
-  }
-  return b.zeroTaken ? QStringLiteral("0") : QString();
-}
-
-bool isNumber(const QString& t) {
-  bool ok = false;
-  t.trimmed().toDouble(&ok);
-  return ok;
-}
-
-kit::Unit unitIn(const QLineEdit* box, bool si) {
-  const auto [siUnit, engUnit] = kit::systemUnits(box);
-  return si ? siUnit : engUnit;
-}
+using testkit::buttonCaptioned;
+using testkit::fillable;
+using testkit::isNumber;
+using testkit::isUnitOption;
+using testkit::pushedWindows;
+using testkit::shownForms;
+using testkit::typeEveryBox;
+using testkit::unitIn;
+using testkit::unitOption;
+using testkit::usable;
+using testkit::valueInBand;
+const auto caption = testkit::captionOf;
+const auto run = testkit::runWindow;
 
 struct Box {
   QPointer<QLineEdit> box;
@@ -93,55 +74,6 @@ Openings openings(QWidget* window) {
   Openings o;
   for (QLineEdit* b : window->findChildren<QLineEdit*>()) o[b] = b->text();
   return o;
-}
-
-std::vector<QLineEdit*> fillable(QWidget* window) {
-  std::vector<QLineEdit*> out;
-  for (QLineEdit* f : window->findChildren<QLineEdit*>())
-    if (usable(f) && !f->isReadOnly() && kit::fieldRange(f).checked()) out.push_back(f);
-  return out;
-}
-
-std::set<const QLineEdit*> typeEveryBox(QWidget* window, bool si) {
-  std::set<const QLineEdit*> typed;
-  for (QLineEdit* f : fillable(window)) {
-    if (!usable(f)) continue;  // an earlier box's handler greyed it
-    const QString v = valueInBand(kit::fieldRange(f), si);
-    if (v.isEmpty()) continue;
-    testkit::type(f, v);
-    typed.insert(f);
-  }
-  return typed;
-}
-
-QString caption(const QAbstractButton* b) { return b->text().remove(QLatin1Char('&')).trimmed(); }
-
-bool isRunButton(const QPushButton* b) {
-  static const QRegularExpression run(QStringLiteral("^(execute|calculate|continue)$"),
-                                      QRegularExpression::CaseInsensitiveOption);
-  return run.match(caption(b)).hasMatch();
-}
-
-QPushButton* buttonCaptioned(QWidget* window, const QString& text) {
-  for (QPushButton* b : window->findChildren<QPushButton*>())
-    if (usable(b) && caption(b).compare(text, Qt::CaseInsensitive) == 0) return b;
-  return nullptr;
-}
-
-void run(QWidget* window) {
-  for (QPushButton* b : window->findChildren<QPushButton*>())
-    if (usable(b) && isRunButton(b)) {
-      testkit::click(b);
-      QApplication::processEvents();
-      return;
-    }
-}
-
-std::vector<kit::Form*> shownForms() {
-  std::vector<kit::Form*> out;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* f = qobject_cast<kit::Form*>(w); f && f->isVisible()) out.push_back(f);
-  return out;
 }
 
 void noteResults(QWidget* window, std::vector<Shown>& out) {
@@ -188,9 +120,9 @@ QStringList amissAfterSwitch(const Filled& f, bool si) {
       if (now != b.text) amiss << w + QStringLiteral("/%1 holds no unit: %2 became %3").arg(b.box->objectName(), b.text, now);
       continue;
     }
+    // To the digits shown: a converted value shows those of its band.
     const QString expected = kit::convertedText(b.text, b.unit, to);
-    const double want = expected.toDouble(), got = kit::Val(now);
-    if (expected.isEmpty() || std::fabs(got - want) > 1e-6 * std::max(1.0, std::fabs(want)))
+    if (expected.isEmpty() || !testkit::showsValue(now, expected.toDouble()))
       amiss << w + QStringLiteral("/%1: %2 %3 became %4 %5, not %6")
                        .arg(b.box->objectName(), b.text, kit::unitWord(b.unit), now, kit::unitWord(to), expected);
   }
@@ -209,22 +141,6 @@ using Outcome = std::map<std::string, std::string>;
 void hideAllBut(const kit::Form* keep) {
   for (kit::Form* o : shownForms())
     if (o != keep && o->objectName() != QLatin1String("formmain")) o->hide();
-}
-
-// The windows a units push reaches: a window with a units option and no box
-// of its own opens them with its buttons.
-std::vector<kit::Form*> pushedWindows(kit::Form* f) {
-  std::vector<kit::Form*> out;
-  if (!fillable(f).empty()) return out;
-  for (QPushButton* b : f->findChildren<QPushButton*>()) {
-    if (!usable(b) || caption(b).isEmpty()) continue;
-    const std::vector<kit::Form*> before = shownForms();
-    testkit::click(b);
-    QApplication::processEvents();
-    for (kit::Form* o : shownForms())
-      if (std::find(before.begin(), before.end(), o) == before.end() && !fillable(o).empty()) out.push_back(o);
-  }
-  return out;
 }
 
 // Windows whose units option goes through kit::switchUnits: none of them
@@ -267,11 +183,6 @@ void round(kit::Form* f, QAbstractButton* start, QAbstractButton* other, bool fr
                    (reached.empty() ? "" : " in" + reached) +
                    (silent ? ", " + std::to_string(silent) + " emptied unsaid" : "") + "; ";
   hideAllBut(f);
-}
-
-bool isUnitOption(const QAbstractButton* b) {
-  return b->objectName().compare(QStringLiteral("optsi"), Qt::CaseInsensitive) == 0 ||
-         b->objectName().compare(QStringLiteral("opteng"), Qt::CaseInsensitive) == 0;
 }
 
 void walkUnitsOf(kit::Form* f, Outcome& outcome) {

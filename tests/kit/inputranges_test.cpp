@@ -38,6 +38,8 @@ std::pair<Unit, Unit> unitsOf(Dimension d) {
     case Dimension::Angle: return {Unit::Deg, Unit::Deg};
     case Dimension::Mass: return {Unit::Kg, Unit::Lb};
     case Dimension::Velocity: return {Unit::MPerS, Unit::MPerS};
+    case Dimension::Conductivity: return {Unit::WPerMK, Unit::BtuPerHrFtF};
+    case Dimension::FilmCoefficient: return {Unit::WPerM2K, Unit::BtuPerHrFt2F};
     case Dimension::None: break;
   }
   return {Unit::None, Unit::None};

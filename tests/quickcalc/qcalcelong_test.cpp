@@ -15,6 +15,7 @@
 #include "quickcalc/qcalcelongcalc.h"
 #include "quickcalc/varicalcs.h"
 #include "sliptable.h"
+#include "fillwalk.h"
 #include "testkit.h"
 
 namespace {
@@ -155,8 +156,8 @@ TEST_F(ElongWindow, EnglishGoldenAndAPushConvertsTheWindowWithPictures) {
   EXPECT_EQ(w->Label18->text(), " .985");
   testkit::savePng(w, "qcalcelong_eng");
   testkit::click(menu->Optsi);
-  EXPECT_NEAR(kit::Val(w->Text1->text()), 1218.9968, 1e-9);
-  EXPECT_NEAR(kit::Val(w->Text5->text()), 500, 1e-9);
+  EXPECT_TRUE(testkit::showsValue(w->Text1->text(), 1218.9968)) << w->Text1->text().toStdString();
+  EXPECT_TRUE(testkit::showsValue(w->Text5->text(), 500)) << w->Text5->text().toStdString();
   EXPECT_EQ(w->Text4->text(), "0.3");
   EXPECT_EQ(w->Label18->text(), "0.0");
   EXPECT_EQ(w->Label17->text(), "Elongation of a 100m length of pipe         = ");

@@ -366,7 +366,7 @@ TEST_F(QcalcexpWindow, UnitOptionConvertsAndMaterialClickKeepsTemperatures) {
   testkit::click(w->Optsi);
   EXPECT_EQ(w->linexp->text(), "0.0");
   EXPECT_EQ(w->destemp->text(), "260");
-  EXPECT_EQ(w->basetemp->text(), "21.1111111111111");
+  EXPECT_EQ(w->basetemp->text(), "21.1111");
   EXPECT_EQ(w->Label14->text(), "per deg. C.");
 }
 

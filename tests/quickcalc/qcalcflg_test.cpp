@@ -23,24 +23,36 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 using quickcalc::FlgEntry;
 
+// NC-3658.3 takes Sy in ksi with Sy/36 not greater than unity: a flange
+// yield of 60 ksi (413.7 MPa) gives the moments of 36 ksi, in both unit
+// systems, and says so; B31.8's ML keeps Sy. Hand: hand/flange_moments.py
+// ("Sy 60 ksi": Mfs 13905.6, Mfd 40214.9 lb.ft).
 TEST(FlangeMoments, GoldenCases) {
   struct Case {
     FlgEntry e;
     bool si;
     const char *ml, *mfs, *mfd;
+    const char* capped = nullptr;  // Sy/36 as the note shows it where the cap acts
   };
+  const char* const note = "Mfs and Mfd take Sy/36 = 1, not %1: ASME III NC-3658.3 holds Sy/36 (Sy in ksi) to unity.";
   const Case cases[] = {
       {{10.625, 0.302, 12, 8.5, 740, 36000}, false, " 1.95838 e+4", " 1.00273 e+4", " 2.68035 e+4"},
       {{12.5, 1.154752, 12, 8.5, 3750.6, 36000}, false, " 7.44856 e+4", " 4.51075 e+4", " 1.06963 e+5"},
-      {{317.5, 745, 12, 215.9, 25.86, 248.211}, true, " 1.00988 e+5", " 6.11576 e+4", " 1.45021 e+5"},
+      // 248.211 MPa is 36000.03 psi: held to 1, the moments of 36 ksi.
+      {{317.5, 745, 12, 215.9, 25.86, 248.211}, true, " 1.00988 e+5", " 6.11576 e+4", " 1.45021 e+5", "1.000001"},
+      {{10.62, 0.419, 12, 8.75, 740, 60000}, false, " 5.69016 e+4", " 1.39056 e+4", " 4.02149 e+4", "1.667"},
+      {{269.748, 270.32, 12, 222.25, 5.1, 413.7}, true, " 7.71564 e+4", " 1.88533 e+4", " 5.45291 e+4", "1.667"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.mfs);
     const auto r = quickcalc::qcalcflgCalc(c.e, c.si);
     ASSERT_TRUE(r.fatal.isEmpty());
     const auto s = quickcalc::qcalcflgCaptions(r);
     EXPECT_EQ(s.text("qcalcflg", "Label16"), c.ml);
     EXPECT_EQ(s.text("qcalcflg", "Label17"), c.mfs);
     EXPECT_EQ(s.text("qcalcflg", "Label18"), c.mfd);
+    EXPECT_EQ(s.text("qcalcflg", "Label24"), c.capped ? QString::fromLatin1(note).arg(c.capped) : QString());
+    EXPECT_EQ(s.visibleOf("qcalcflg", "Label24"), c.capped ? 1 : 0);
   }
   // A pressure the bolts cannot hold leaves no moment to allow: refused, no
   // negative allowable shown.
@@ -112,8 +124,8 @@ TEST(FlangeMomentsWindow, FromTheMenuTypedGoldenAndRefusalWithPictures) {
   testkit::click(menu->Optsi);
   EXPECT_EQ(w->Label19->text(), "N.m.");
   EXPECT_EQ(w->Label11->text(), "MPa.");
-  for (auto [f, v] : {std::pair{w->Text1, "269.875"}, {w->Text2, "194.83832"}, {w->Text3, "12"}, {w->Text4, "215.9"},
-                      {w->Text5, "5.10211117086557"}, {w->Text6, "248.210813717784"}})
+  for (auto [f, v] : {std::pair{w->Text1, "269.875"}, {w->Text2, "194.838"}, {w->Text3, "12"}, {w->Text4, "215.9"},
+                      {w->Text5, "5.10211"}, {w->Text6, "248.211"}})
     EXPECT_EQ(f->text(), v) << f->objectName().toStdString();
   EXPECT_EQ(w->Label16->text(), "0.0");
   testkit::click(menu->Opteng);
@@ -182,6 +194,42 @@ qcalcflg* openFlangeMoments(const char* units) {
 void typeFlangeMoments(qcalcflg* w, const char* const (&typed)[6]) {
   QLineEdit* const fields[] = {w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text6};
   for (int i = 0; i < 6; ++i) testkit::type(fields[i], QString::fromLatin1(typed[i]));
+}
+
+// A flange of 60 ksi yield typed in English and in SI: the moments held to
+// Sy/36 = 1 and the note under them, heard as it appears; a yield of 36 ksi
+// typed next shows no note.
+TEST(FlangeMomentsWindow, TheCapOnSyOver36ActsAndSaysSoInBothSystemsPictures) {
+  const struct {
+    const char* units;
+    const char* typed[6];
+    const char *mfs, *mfd;
+  } cases[] = {
+      {"eng", {"10.62", "0.419", "12", "8.75", "740", "60000"}, " 1.39056 e+4", " 4.02149 e+4"},
+      {"si", {"269.748", "270.32", "12", "222.25", "5.1", "413.7"}, " 1.88533 e+4", " 5.45291 e+4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.units);
+    qcalcflg* w = openFlangeMoments(c.units);
+    ASSERT_NE(w, nullptr);
+    typeFlangeMoments(w, c.typed);
+    testkit::click(w->Command1);
+    EXPECT_TRUE(testkit::messages().empty()) << testkit::messages().front().text.toStdString();
+    EXPECT_EQ(w->Label17->text(), c.mfs);
+    EXPECT_EQ(w->Label18->text(), c.mfd);
+    ASSERT_TRUE(w->Label24->isVisible());
+    EXPECT_EQ(w->Label24->text(), "Mfs and Mfd take Sy/36 = 1, not 1.667: ASME III NC-3658.3 holds Sy/36 (Sy in ksi) to unity.");
+    EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+    testkit::savePng(w, QStringLiteral("qcalcflg_capped_%1").arg(QString::fromLatin1(c.units)));
+    testkit::expectHeardAndLegible();
+    // A change clears the moments and the note with them.
+    testkit::type(w->Text6, *c.units == 'e' ? "36000" : "200");
+    EXPECT_FALSE(w->Label24->isVisible());
+    testkit::click(w->Command1);
+    EXPECT_FALSE(w->Label24->isVisible());
+    kit::Forms::unload(kit::Forms::find<Varicalcs>());
+    testkit::flushDeletes();
+  }
 }
 
 // The window opens on the bolt circle's "0.0" selected, and each Tab on to

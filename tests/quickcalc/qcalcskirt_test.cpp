@@ -15,6 +15,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
 #include "quickcalc/qcalcexp.h"
+#include "quickcalc/qcalcexpcalc.h"
 #include "quickcalc/qcalcskirt.h"
 #include "quickcalc/qcalcskirtcalc.h"
 #include "quickcalc/varicalcs.h"
@@ -218,7 +219,8 @@ TEST_F(SkirtWindow, PushConvertsTheTypedSkirtAndGetDataAnswersForIt) {
   EXPECT_EQ(w->Label12->text(), "0.0");
   EXPECT_FALSE(w->Command2->isEnabled());
   const QStringList converted{w->ambt->text(), w->temptop->text(), w->heighth->text(), w->thk->text()};
-  EXPECT_EQ(converted, (QStringList{"59", "572", "23.6220472440945", "0.236220472440945"}));
+  // To the digits the bands' limits are printed with, not fifteen.
+  EXPECT_EQ(converted, (QStringList{"59", "572", "23.622", "0.23622"}));
   const auto runThroughTheLookup = [this] {
     testkit::click(w->Command1);
     testkit::click(w->Command3);
@@ -235,7 +237,7 @@ TEST_F(SkirtWindow, PushConvertsTheTypedSkirtAndGetDataAnswersForIt) {
   kit::Forms::unload(menu);
   testkit::flushDeletes();
   open("eng");
-  enter("59", "572", "23.6220472440945", "0.236220472440945", w->Option2);
+  enter("59", "572", "23.622", "0.23622", w->Option2);
   EXPECT_EQ(runThroughTheLookup(), switched);
 }
 
@@ -295,8 +297,40 @@ TEST_F(SkirtWindow, ChangingAnInputWhileTheLookupWaitsHandsNothingBack) {
   EXPECT_EQ(w->Label15->text(), "");
   auto* exp = kit::Forms::find<qcalcexp>();
   testkit::clickRow(exp->matlist, 0);
+  testkit::resetMessages();
   testkit::click(exp->Execute);
   EXPECT_EQ(w->Label16->text(), "0.0");
+  // Said, never silent.
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, quickcalc::kExpSkirtNoLongerAsks);
+}
+
+// The lookup Get data opened works the skirt of the old units: the Quick
+// Calculations' units push closes it with the skirt's results, so no
+// Execute there answers for a skirt that no longer asks.
+TEST_F(SkirtWindow, TheUnitsPushClosesTheLookupGetDataOpened) {
+  open("si");
+  enter("20", "400", "2500", "12", w->Option1);
+  testkit::click(w->Command1);
+  testkit::click(w->Command3);
+  auto* exp = kit::Forms::find<qcalcexp>();
+  ASSERT_TRUE(exp && exp->isVisible());
+  testkit::click(menu->Opteng);
+  testkit::flushDeletes();
+  exp = kit::Forms::find<qcalcexp>();
+  EXPECT_TRUE(!exp || !exp->isVisible());
+  EXPECT_FALSE(w->Label18->isVisible());
+  EXPECT_TRUE(testkit::messages().empty());
+  // Asked again in English, it answers the converted skirt.
+  testkit::click(w->Command1);
+  testkit::click(w->Command3);
+  exp = kit::Forms::find<qcalcexp>();
+  ASSERT_TRUE(exp && exp->isVisible());
+  EXPECT_TRUE(exp->Opteng->value());
+  testkit::clickRow(exp->matlist, 0);
+  testkit::click(exp->Execute);
+  EXPECT_NE(w->Label16->text(), "0.0");
+  EXPECT_TRUE(testkit::messages().empty());
 }
 
 // Every field of the worked cases (SI bare, English firebrick) typed at a

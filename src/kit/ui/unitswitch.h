@@ -15,6 +15,7 @@
 
 #include "kit/inputranges.h"
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -38,9 +39,28 @@ struct UnitSwitchOutcome {
   bool switched = false;  // false: the boxes already were in that system
   QList<QLineEdit*> converted;
   QList<QLineEdit*> emptied;  // said in one message
+  QList<QLabel*> keptConverted;
+  QList<QLabel*> keptEmptied;  // said in the same message
 };
 
-// The boxes of `window` go to the system `si` (true: SI). The window's boxes
+// A value the window keeps outside its boxes for a later run: what the
+// person typed in an earlier step or another window, held in a hidden label
+// (a user Dc kept for the nozzle bores it was typed for, user allowables kept
+// while their window is closed). Declared with its units under each system
+// and the words that name it, it goes through the switch as a box does:
+// converted by the unit table's factors (left where both systems state one
+// unit), or emptied with the word naming it. No window converts it by code
+// of its own.
+void declareKept(QLabel* kept, const FieldRange& range, const QString& caption);
+// What a kept label declares, if it does.
+std::optional<FieldRange> keptRange(const QLabel* kept);
+// The words a kept label is named by in a message.
+QString keptCaption(const QLabel* kept);
+
+// The boxes of `window` go to the system `si` (true: SI). A converted value
+// is written to the digits its band's limits are printed with
+// (kit::bandDigitsText), never to a double's fifteen; switched back, a box
+// still showing what the switch wrote shows again the value typed. The window's boxes
 // are known to be in the system of the last call (none before the first:
 // the first call records the system and converts nothing, as a window is
 // built or loaded empty). A call naming the system the boxes are in changes
@@ -72,5 +92,10 @@ void rememberKindUnits(QLineEdit* box, const FieldRange& kind);
 // factors, to 15 significant digits (114.3 mm as "4.5"); empty when the two
 // do not measure one quantity or the text is no number.
 QString convertedText(const QString& text, Unit from, Unit to);
+
+// The names of boxes as a message lists them: one as it is, more each in
+// double quotes ("Plate k, conductivity", "hi" and "ho"), so that a name
+// holding a comma reads as one.
+QString listedNames(const QStringList& names);
 
 }  // namespace kit

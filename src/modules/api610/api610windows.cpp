@@ -267,6 +267,18 @@ void Eqptloads::buildControls() {
   t.add("defsucallws", Kind::Label, "defsucallws", 0, 0, 50, 50, {}, {}, &defsucallws);
   t.add("defdisallws", Kind::Label, "defdisallws", 0, 0, 50, 50, {}, {}, &defdisallws);
   t.build(Frame11);
+  // The user allowables and the equivalent pipes, kept while their window
+  // is closed: each declared as its box there (the loads in the window's
+  // units, the pipes in inches in both systems).
+  for (int i = 0; i < 20; ++i) {
+    const kit::FieldRange range = i >= 16 ? (i % 2 ? kInches : kPipeOd) : i % 8 < 4 ? kForce : kMoment;
+    const QString name = i >= 16 ? QStringLiteral("%1 Pipe %2").arg(i < 18 ? QStringLiteral("Suction") : QStringLiteral("Discharge"),
+                                                                      i % 2 ? QStringLiteral("W.T") : QStringLiteral("O.D."))
+                                  : QStringLiteral("%1 Nozzle %2 allowable")
+                                        .arg(i < 8 ? QStringLiteral("Suction") : QStringLiteral("Discharge"),
+                                             QString::fromLatin1(kUserHeads[i % 8]));
+    kit::declareKept(transfer[i], range, name);
+  }
 }
 
 void Eqptloads::connectHandlers() {
@@ -354,15 +366,10 @@ void Eqptloads::resizeEvent(QResizeEvent* e) {
 void Eqptloads::units(bool si) {
   // The results window takes its unit captions from these options each time it
   // is activated: results of the other unit system must not stand under them.
-  // The allowables window closes with them, what was typed in it kept.
-  const bool typedIn = kit::boxesUnitSystem(this).has_value();
-  const bool switched = kit::switchUnits(this, si, {.closeResults = [this] { inputChanged(); }}).switched;
-  for (int i = 0; i < 16 && typedIn && switched; ++i) {
-    const kit::FieldRange& kind = i % 8 < 4 ? kForce : kMoment;
-    const QString moved =
-        kit::convertedText(transfer[i]->text(), si ? kind.eng : kind.si, si ? kind.si : kind.eng);
-    transfer[i]->setText(moved.isEmpty() ? QStringLiteral("0") : moved);
-  }
+  // The allowables window closes first, what was typed in it kept in the
+  // old units, so that the switch converts it with the rest.
+  closeAllowables();
+  kit::switchUnits(this, si, {.closeResults = [this] { inputChanged(); }});
   const char* v = si ? "mm." : "in.";
   const char* f = si ? "N." : "lbf.";
   const char* m = si ? "Nm." : "lb.ft.";

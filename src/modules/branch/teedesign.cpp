@@ -10,6 +10,7 @@
 #include "app/printdata.h"
 #include "datafiles/filemanager.h"
 #include "kit/ui/appearing.h"
+#include "kit/ui/boxmeaning.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -98,10 +99,6 @@ void teedesign::declareRanges() {
   const kit::FieldRange y = Optcen->value() ? kEfficiency : kit::FieldRange{Q::CoefficientY};
   kit::setFieldRange(yhin, y);
   kit::setFieldRange(ybin, y);
-  // A tolerance is a percentage of the wall or a length.
-  const kit::FieldRange percent{.quantity = Q::MillTolerance, .adviceBelow = kit::kToleranceInPercent};
-  kit::setFieldRange(tolhin, opthdrdim->value() ? kAllowance : percent);
-  kit::setFieldRange(tolbin, optbrdim->value() ? kAllowance : percent);
 }
 
 void teedesign::buildControls() {
@@ -184,8 +181,8 @@ void teedesign::buildControls() {
     double promptLeft, promptWidth, fieldLeft, top;
     QLineEdit** slot;
     const char* tip;
-    // The y factors and the tolerances change kind with the code and the
-    // tolerance option: declared by declareRanges().
+    // The y factors change kind with the code (declareRanges), the
+    // tolerances with their options (declared with them).
     kit::FieldRange range = {};
   };
   const In header[] = {
@@ -321,6 +318,12 @@ void teedesign::connectHandlers() {
   connect(optbrpct, &OB::Click, this, &teedesign::optbrpct_Click);
   connect(Optring, &OB::Click, this, &teedesign::Optring_Click);
   connect(Optnoring, &OB::Click, this, &teedesign::Optnoring_Click);
+  // A tolerance is a percentage of its pipe's nominal wall or a length: a
+  // choice of the other kind converts it by that wall, or empties it with
+  // the word.
+  const auto wall = [](const QLineEdit* t) { return [t] { return QList<double>{kit::Val(t->text())}; }; };
+  kit::declareTolerance(tolhin, opthdrpct, opthdrdim, kAllowance, wall(tnhin));
+  kit::declareTolerance(tolbin, optbrpct, optbrdim, kAllowance, wall(tnbin));
   QList<QLineEdit*> typed;
   for (const char* n : kFieldOrder) {
     QLineEdit* f = field(QString::fromLatin1(n));
@@ -466,22 +469,18 @@ void teedesign::gettols() {
 
 void teedesign::opthdrdim_Click() {
   killresults();
-  tolhin->clear();
   gettols();
 }
 void teedesign::opthdrpct_Click() {
   killresults();
-  tolhin->clear();
   gettols();
 }
 void teedesign::optbrdim_Click() {
   killresults();
-  tolbin->clear();
   gettols();
 }
 void teedesign::optbrpct_Click() {
   killresults();
-  tolbin->clear();
   gettols();
 }
 

@@ -180,6 +180,10 @@ CapResult calccap(const Entered& e) {
   r.tsL = r.tr / (0.9 * Dcorroded);
   r.belowUG32d = r.tsL < kUG32dLeastTsL;
   r.beyond14f = 1 / r.tsL > k14fMostLts;
+  r.sixthD = e.D / 6;
+  r.pse = P / (e.S * e.E);
+  r.pastSixth = r.tr >= r.sixthD;
+  r.pastPse = r.pse > kThinHeadMostPse;
   if (!showable(Shown::Length, e.si, {r.Di, r.tr, r.tmin, r.R, r.r})) {
     const double limit = shownLimit(Shown::Length, e.si);
     const char* field = large(r.Di, limit)                          ? "dhin"

@@ -114,9 +114,18 @@ struct CapResult {
   double tsL = 0;           // tr / L
   bool belowUG32d = false;  // ts/L < 0.002
   bool beyond14f = false;   // L/ts > 2000
+  // The thin-head formula stops holding where a pipe's does (B31.3
+  // 304.1.2(b)): a required thickness of D/6 or more, or P/SE above 0.385,
+  // asks for special consideration (theory of failure, fatigue, thermal
+  // stress). The head's tmin then is no normal result.
+  double sixthD = 0;         // D/6, D the cap's outside diameter
+  double pse = 0;            // P/SE
+  bool pastSixth = false;    // tr >= D/6
+  bool pastPse = false;      // P/SE > 0.385
 };
 inline constexpr double kUG32dLeastTsL = 0.002;
 inline constexpr double k14fMostLts = 2000;
+inline constexpr double kThinHeadMostPse = 0.385;
 CapResult calccap(const Entered& e);
 
 // ---- Mitre bend ----

@@ -40,8 +40,11 @@ kit::CaptionSheet capCaptions(const CapResult& r) {
     for (int i = 0; i < 4; ++i) s.set(w, L(values[i]), kit::Format(nums[i], k3));
     s.set(w, QStringLiteral("Label41"), L(kAsmeCapNote));
   }
-  // Red past UG-32(d)'s range, back to black at the next run inside it.
-  s.check(w, QStringLiteral("Label54"), r.belowUG32d, kit::kBlack, L(kCapPastRange));
+  // Red past UG-32(d)'s range, or past where a thin head's formula holds,
+  // back to black at the next run inside them.
+  const bool thick = !r.cen && (r.pastSixth || r.pastPse);
+  s.check(w, QStringLiteral("Label54"), r.belowUG32d || thick, kit::kBlack,
+          L(thick ? kCapPastThinHead : kCapPastRange));
   const QString note = capRangeNote(r);
   if (!note.isEmpty()) s.set(w, QStringLiteral("capnote"), note);
   s.show(w, QStringLiteral("capnote"), !note.isEmpty());
@@ -50,7 +53,23 @@ kit::CaptionSheet capCaptions(const CapResult& r) {
 }
 
 QString capRangeNote(const CapResult& r) {
-  if (r.cen || !r.belowUG32d) return {};
+  if (r.cen) return {};
+  if (r.pastSixth || r.pastPse) {
+    // Each limit with the decimals that keep it on its side.
+    QStringList past;
+    const kit::ShowWith three = kit::formatted(QStringLiteral("0.000"));
+    if (r.pastSixth)
+      past << QStringLiteral("tr %1 >= D/6 = %2")
+                  .arg(kit::againstStatedBounds(r.tr, three, {{r.sixthD, kit::Fails::AtOrAbove}}, kit::kMostMoreDecimals),
+                       kit::Format(r.sixthD, QStringLiteral("0.000")));
+    if (r.pastPse)
+      past << QStringLiteral("P/SE %1 > 0.385")
+                  .arg(kit::againstStatedBounds(r.pse, three, {{kThinHeadMostPse, kit::Fails::Above}},
+                                                kit::kMostMoreDecimals));
+    return past.join(QStringLiteral(", ")) + QStringLiteral(": ") + QString::fromLatin1(kCapPastThinHead) +
+           QLatin1Char('.');
+  }
+  if (!r.belowUG32d) return {};
   // The ratio with the decimals that keep it on its side of 0.002.
   const QString tsL = kit::againstStatedBounds(r.tsL, kit::formatted(QStringLiteral("0.0000")),
                                                {{kUG32dLeastTsL, kit::Fails::Below}}, kit::kMostMoreDecimals);

@@ -28,11 +28,16 @@ inline const char* const kNoJunctionCheck = "Appendix 1-5 junction check not mad
 kit::CaptionSheet blindCaptions(const BlindResult& r, bool si);
 // Frame2 of Varicomp; under CEN the note and blank values. Below UG-32(d)'s
 // ts/L 0.002 the range note (capnote) says what is not checked, and tmin is
-// shown red and heard with kCapPastRange.
+// shown red and heard with kCapPastRange; past the thin-head formula the
+// note names the limit passed and tmin is red, heard with kCapPastThinHead.
 kit::CaptionSheet capCaptions(const CapResult& r);
-// The range note of a cap below ts/L 0.002; empty inside the range.
+// The range note of a cap below ts/L 0.002 or past the thin-head formula;
+// empty inside the range.
 QString capRangeNote(const CapResult& r);
 inline const char* const kCapPastRange = "below ts/L 0.002: App. 1-4(f) not checked";
+// Past the thin-head formula (a required thickness of D/6 or more, or P/SE
+// above 0.385): the note names the limit passed, tmin shows red, heard so.
+inline const char* const kCapPastThinHead = "special consideration required (B31.3 304.1.2(b))";
 // The mitre results window of the code (units, frames, values, verdict and
 // colours) and Varicomp's summary mirrored from it, as a run on a freshly
 // loaded results window leaves them.

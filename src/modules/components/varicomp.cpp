@@ -16,6 +16,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/canvas.h"
+#include "kit/ui/boxmeaning.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -537,6 +538,18 @@ void Varicomp::connectHandlers() {
   connect(Command11, &QPushButton::clicked, this, &Varicomp::Cmdrf_Click);
   for (QLineEdit* f : fieldList())
     connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
+  // Each tolerance is a percentage of its wall or a length, as its options
+  // say. The mitre's and the reducer's come off the wall beside them; the
+  // cap's percentage is of the head it gives, which no typed wall states.
+  // A blind's tolhin holds its gasket diameter, which its options leave.
+  const kit::FieldRange length{kit::Quantity::Allowance, kit::Unit::Mm, kit::Unit::In};
+  const auto wall = [this](QLineEdit* t) { return QList<double>{kit::Val(t->text())}; };
+  kit::declareTolerance(
+      tolhin, Option4, Option5, length,
+      [this, wall] { return component() == Component::Cap ? QList<double>{} : wall(thin); },
+      [this] { return component() != Component::Blind; });
+  kit::declareTolerance(toltin, Option6, Option7, length, [wall, this] { return wall(ttin); });
+  kit::declareTolerance(tolsin, Option1, Option3, length, [wall, this] { return wall(tsin); });
   const std::vector<QLineEdit*> fields = fieldList();
   kit::watchTyping(this, QList<QLineEdit*>(fields.begin(), fields.end()));
   kit::closeResultsOnChoice(this, [this] { killresults(); });
@@ -899,8 +912,9 @@ void Varicomp::unitHandler(bool si) {
 void Varicomp::Optsi_Click() { unitHandler(true); }
 void Varicomp::Opteng_Click() { unitHandler(false); }
 
-// A tolerance option only rewrites its unit label; the shown results belong
-// to the other mode, so they go.
+// A tolerance option rewrites its unit label (its box converts or empties
+// by its declaration); the shown results belong to the other mode, so they
+// go.
 // For a blind tolhin holds the gasket diameter: its unit stays a length
 // whatever the tolerance option a data file sets.
 void Varicomp::Option4_Click() {

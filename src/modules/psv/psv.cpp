@@ -503,9 +503,12 @@ void PSV::caseLayout(int caseNo) {
         w->move(w->x(), kit::twipsToPixelsY(t));
       }
     }
+    // The orifice letter and its caption show with the actual area's row,
+    // as the orifice options leave them: never beside a user-defined area.
     if (QLatin1String(r.box) == QLatin1String("Text8")) {
-      Label16->setVisible(top > 0);
-      Lblsize->setVisible(top > 0 && Optstdorif->isChecked());
+      const bool letter = top > 0 && !Optuserorif->isChecked();
+      Label16->setVisible(letter);
+      Lblsize->setVisible(letter);
     }
   }
   Framein->resize(Framein->width(), kit::twipsToPixelsY(L.frameHeight));

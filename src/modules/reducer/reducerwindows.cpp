@@ -14,6 +14,7 @@
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
 #include "kit/ui/appearing.h"
+#include "kit/ui/boxmeaning.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/captions.h"
@@ -199,15 +200,13 @@ void Reducer::buildControls() {
   // The cone row's second unit label, at the same place as Label34.
   r.add("Label30", Kind::Label, "", 3600, 360 * 5, 600, 285, {.hidden = true});
   r.build(Frameinput);
-  toleranceRange();
+  // The tolerance is a percentage of the wall, or a length with the length
+  // option; it comes off the large end, small end and cone walls alike, so
+  // one kind reads as the other only where the three are of one thickness.
+  kit::declareTolerance(TOLin, Optpercent, Optlentol, {Q::Allowance, U::Mm, U::In}, [this] {
+    return QList<double>{kit::Val(Lwtin->text()), kit::Val(Swtin->text()), kit::Val(Cwtin->text())};
+  });
   momentRanges();
-}
-
-// The tolerance is a percentage of the wall, or a length with the length option.
-void Reducer::toleranceRange() {
-  // In percent a fraction typed for it (0.125 for 12.5 %) is told so.
-  const kit::FieldRange percent{.quantity = Q::MillTolerance, .adviceBelow = kit::kToleranceInPercent};
-  kit::setFieldRange(TOLin, Optlentol->value() ? kit::FieldRange{Q::Allowance, U::Mm, U::In} : percent);
 }
 
 // ML and MT are magnitudes (the check takes 0 or more): their bands run from
@@ -343,14 +342,12 @@ void Reducer::Opteng_Click() { unitHandler(false); }
 void Reducer::Optsi_Click() { unitHandler(true); }
 
 void Reducer::Optlentol_Click() {
-  toleranceRange();
   closeResults();
   if (Optsi->value() || Opteng->value())
     kit::control<QLabel>(Frameinput, "Label22")->setText(toleranceUnit(Optsi->value(), true));
 }
 
 void Reducer::Optpercent_Click() {
-  toleranceRange();
   closeResults();
   kit::control<QLabel>(Frameinput, "Label22")->setText(toleranceUnit(false, false));
 }

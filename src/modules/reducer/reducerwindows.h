@@ -66,7 +66,6 @@ class Reducer : public kit::Form {
   void blankResults();
   void closeResults();
   const QLabel* widestCut() const;
-  void toleranceRange();
   void momentRanges();
   void printReport();
 

@@ -99,20 +99,23 @@ void Shoeheat::declareRanges(bool si) {
   // Ambient air: the coldest on record (-89 C) to air around hot plant
   // (about 70 C); 90 deg F typed ten times over (900 deg F) is refused.
   kit::setFieldRange(Ambtemp, {Q::None, deg, deg, si ? kit::Band{-90, 80, false, false} : kit::Band{-130, 176, false, false}});
-  // 1 W/m.K = 0.5779 Btu/(hr.ft.degF), 1 W/m2.K = 0.1761 Btu/(hr.ft2.degF).
+  // Each band is stated in W/m.K or W/m2.K and converted by the unit
+  // table's factors (1 W/m.K = 0.5779 Btu/(hr.ft.degF), 1 Btu/(hr.ft2.degF)
+  // = 5.678 W/m2.K), those the calculation and the units switch use.
+  const U k = si ? U::WPerMK : U::BtuPerHrFtF, h = si ? U::WPerM2K : U::BtuPerHrFt2F;
+  const auto band = [](double lo, double hi, U u) { return kit::Band{kit::fromBase(lo, u), kit::fromBase(hi, u), false, false}; };
   // Shoe plate metals: from titanium alloys (6.7 W/m.K) and nickel alloys
   // (10 to 15) through stainless (16) and carbon steels (36 to 54) to
   // aluminium (205 to 237) and copper (401). Carbon steel typed a tenth
   // (4.3) or ten times over (433) is refused.
-  const U k = si ? U::WPerMK : U::BtuPerHrFtF, h = si ? U::WPerM2K : U::BtuPerHrFt2F;
-  kit::setFieldRange(Pltk, {Q::None, k, k, {si ? 5 : 5 * 0.5779, si ? 410 : 410 * 0.5779, false, false}});
+  kit::setFieldRange(Pltk, {Q::None, k, k, band(5, 410, k)});
   // The coefficient in the insulation: 1 to 3 W/m2.K (Help), 0 where the
   // insulation passes no heat; 2.8 typed ten times over (28) is refused.
-  kit::setFieldRange(plth1, {Q::None, h, h, {0, si ? 20 : 20 * 0.1761, false, false}});
+  kit::setFieldRange(plth1, {Q::None, h, h, band(0, 20, h)});
   // In air: still air under a plate facing down (below 1 W/m2.K) to forced
   // convection in a gale (a few hundred); no convection in air passes
   // 1000 W/m2.K.
-  kit::setFieldRange(pltho, {Q::None, h, h, {0, si ? 1000 : 1000 * 0.1761, false, false}});
+  kit::setFieldRange(pltho, {Q::None, h, h, band(0, 1000, h)});
   for (QLineEdit* f : {titl1, titl2}) kit::setFieldRange(f, {Q::Text});
 }
 
@@ -281,9 +284,9 @@ shoeheat_wind::ShoeType Shoeheat::shoeType() const {
   return ShoeType::SinglePlateOrTee;
 }
 
-// A switch converts the lengths and temperatures; the pipe stays in inches;
-// the conductivity and coefficients, for which the unit table holds no
-// factor, are emptied with the word. The bands are then the new system's.
+// A switch converts the lengths, temperatures, the conductivity and the
+// coefficients; the pipe stays in inches. The bands are then the new
+// system's.
 void Shoeheat::units(bool si) {
   killvals();
   using U = kit::Unit;

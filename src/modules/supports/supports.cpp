@@ -14,6 +14,7 @@
 #include "app/printdata.h"
 #include "app/valuedisplay.h"
 #include "datafiles/filemanager.h"
+#include "kit/ui/boxmeaning.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -196,8 +197,8 @@ void Supports::buildControls() {
              // Gauge pressure, bar G or psi G: full vacuum upward.
              {"Label11", "Design Pressure   P:   ", "pres", "Label25", &pres, {Quantity::SupportPipePressure, Unit::Bar, Unit::Psi}},
              // Sh for the trunnion (an allowable), Sy for the riser (a
-             // strength): the range follows the choice (opttrun_Click,
-             // Optstack_Click).
+             // strength): the range follows the choice (declared with the
+             // options).
              {"Label13", "Hot allowable stress  Sh: ", "allstr", "Label28", &allstr,
               {Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}}},
             2535, 2760, 3900, 240, 315);
@@ -503,6 +504,13 @@ void Supports::connectHandlers() {
       {Option4, &Supports::Option4_Click}, {Option6, &Supports::Option6_Click}, {Option8, &Supports::Option8_Click},
   };
   for (auto [o, h] : options) connect(o, &kit::OptionButton::Click, this, h);
+  // The trunnion takes the pipe's hot allowable Sh, the riser its hot yield
+  // Sy: no factor makes the one the other, so a value typed for one kind is
+  // emptied with the word when the other is chosen.
+  kit::declareMeanings(allstr, {{{Opttrun, {Quantity::AllowableStress, Unit::MPa, Unit::Psi_S},
+                                  QStringLiteral("a hot allowable stress Sh")},
+                                 {Optstack, {Quantity::MaterialStrength, Unit::MPa, Unit::Psi_S},
+                                  QStringLiteral("a hot yield stress Sy")}}});
   connect(Check1, &kit::CheckBox::Click, this, &Supports::Check1_Click);
   const std::pair<QPushButton*, void (Supports::*)()> buttons[] = {
       {Cmdcalc, &Supports::Cmdcalc_Click},     {Command3, &Supports::Command3_Click},
@@ -623,7 +631,6 @@ void Supports::opttrun_Click() {
   for (QLineEdit* b : {dima, dimb, dimc, thk1, thk2}) b->setText(QStringLiteral("0.0"));
   Label13->setText(QStringLiteral("Hot allowable stress  Sh: "));
   kit::setAccessibleWords(allstr, Label13->text().trimmed());
-  kit::setFieldRange(allstr, {Quantity::AllowableStress, Unit::MPa, Unit::Psi_S});
 }
 
 void Supports::Optstack_Click() {
@@ -637,7 +644,6 @@ void Supports::Optstack_Click() {
   for (QLineEdit* b : {trundo, trunwt, trunmt, trunlen, ffl, ffc, ffa, trField, lw}) b->setText(QStringLiteral("0.0"));
   Label13->setText(QStringLiteral("Hot   YIELD   stress  Sy: "));
   kit::setAccessibleWords(allstr, Label13->text().simplified());
-  kit::setFieldRange(allstr, {Quantity::MaterialStrength, Unit::MPa, Unit::Psi_S});
 }
 
 void Supports::pointChosen(const char* number) {

@@ -222,6 +222,9 @@ void compressor::buildControls() {
       {"title2", Kind::Label, "Calculation Details:", 0, 0, 50, 50, {}, &title2},
       {"dcequivtr", Kind::Label, "dcequivtr", 0, 0, 50, 50, {}, &dcequivtr},
   });
+  // The user Dc of the last Continue, kept for the bores it was typed for:
+  // declared as its box on the results window is.
+  kit::declareKept(dcequivtr, kDcRange, QStringLiteral("User entered value Dc"));
 }
 
 void compressor::connectHandlers() {
@@ -337,13 +340,9 @@ void compressor::units(bool si) {
   for (int i = 0; i < 9; ++i)
     kit::control<QLabel>(Frame9, kUnitNames[i])
         ->setText(QString::fromLatin1(i < 3 ? (si ? "mm." : "in.") : i < 6 ? (si ? "N." : "lbf.") : (si ? "Nm." : "lb.ft.")));
-  // The bores, vectors and loads convert; the results close. A user Dc kept
-  // for its bores is a length of the old units too.
-  const std::optional<bool> was = kit::boxesUnitSystem(this);
+  // The vectors and loads convert; the bores, and a user Dc kept for them,
+  // are inches in both systems and stay; the results close.
   kit::switchUnits(this, si, {.closeResults = [this] { closeResults(); }});
-  if (was && *was != si && kit::Val(dcequivtr->text()) > 0)
-    dcequivtr->setText(kit::convertedText(dcequivtr->text(), si ? kit::Unit::In : kit::Unit::Mm,
-                                          si ? kit::Unit::Mm : kit::Unit::In));
 }
 
 void compressor::numericChange(QLineEdit* f) {

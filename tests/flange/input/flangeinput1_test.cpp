@@ -303,7 +303,7 @@ TEST_F(FlangeWindow, UnitCaptionsFollowTheUnitsAndTypedValuesConvert) {
   for (const auto& [l, si, eng] : caps) EXPECT_EQ(lbl(l), si) << l;
   choose("Opteng");
   for (const auto& [l, si, eng] : caps) EXPECT_EQ(lbl(l), eng) << l;
-  EXPECT_EQ(text("Textp"), "174.0456");
+  EXPECT_EQ(text("Textp"), "174.046");  // 12 bar x 14.5038, to six digits
 }
 
 // ---- numeric entry check ----

@@ -6,6 +6,8 @@
 
 #include "api610_window_fixture.h"
 #include "datafiles/record.h"
+#include "fillwalk.h"
+#include "kit/ui/unitswitch.h"
 #include "printtitles.h"
 
 namespace {
@@ -128,16 +130,22 @@ TEST_F(NozzleCompanion, EveryCallerChangeClosesTheWindow) {
     }
     TearDown();
   }
-  // The units switch converts the allowables typed: forces x 4.448 N per
+  // The units switch converts the allowables typed, kept while their window
+  // is closed, by their declaration, as their boxes: forces x 4.448 N per
   // lbf, moments x 1.356 N.m per lb.ft (5000 lbf is 22240 N, 8000 lb.ft
-  // 10848 N.m); the discharge's, never typed, stay 0.
+  // 10848 N.m); the discharge's, never typed, stay 0; back in English they
+  // are as typed.
   openAllowables();
   choose("Optsi");
-  for (int i = 0; i < 8; ++i)
-    EXPECT_NEAR(kit::Val(w->transfer[i]->text()), QString::fromLatin1(kAgreed[i]).toDouble() * (i < 4 ? 4.448 : 1.356),
-                1e-6)
-        << i;
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_TRUE(kit::keptRange(w->transfer[i]).has_value()) << i;
+    EXPECT_TRUE(testkit::showsValue(w->transfer[i]->text(),
+                                    QString::fromLatin1(kAgreed[i]).toDouble() * (i < 4 ? 4.448 : 1.356)))
+        << i << " " << w->transfer[i]->text().toStdString();
+  }
   for (int i = 8; i < 16; ++i) EXPECT_EQ(w->transfer[i]->text(), "0") << i;
+  choose("Opteng");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(w->transfer[i]->text(), kAgreed[i]) << i;
 }
 
 // A run the user allowables decide: the file saved after it holds them with

@@ -385,6 +385,42 @@ TEST_F(TeeWindow, YIsHeldToItsBandAndToItsTableAtTd) {
   }
 }
 
+// A tolerance's kind option converts it by its pipe's wall, never empties it
+// unsaid: 12.5 % of the header's 8.18 mm is 1.0225 mm, of the branch's
+// 7.11 mm 0.88875 mm, and the run is the same to the digit; back to "%",
+// 12.5 as typed. With no wall typed it is emptied with the word.
+TEST_F(TeeWindow, ATolerancesKindConvertsByItsWallOrEmptiesWithAWord) {
+  open("si");
+  golden();
+  click("Cmdcalc");
+  ASSERT_TRUE(texts().empty());
+  const auto shownOut = [] {
+    QStringList t;
+    for (const QLabel* l : kit::Forms::find<b313out>()->findChildren<QLabel*>()) t << l->text();
+    return t;
+  };
+  const QStringList inPercent = shownOut();
+  click("Command4");
+  choose("opthdrdim");
+  choose("optbrdim");
+  EXPECT_EQ(text("tolhin"), "1.0225");
+  EXPECT_EQ(text("tolbin"), "0.88875");
+  EXPECT_EQ(lbl("Label20"), "mm");
+  EXPECT_TRUE(texts().empty());
+  click("Command3");
+  click("Cmdcalc");
+  ASSERT_NE(kit::Forms::find<b313out>(), nullptr);
+  EXPECT_EQ(shownOut(), inPercent);
+  click("Command4");
+  choose("opthdrpct");
+  EXPECT_EQ(text("tolhin"), "12.5");
+  type("tnbin", "");
+  choose("optbrpct");
+  EXPECT_EQ(text("tolbin"), "");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_TRUE(texts()[0].startsWith("tol(b) is now a percentage of the wall.")) << texts()[0].toStdString();
+}
+
 // A mill tolerance under 1 % (a plate pipe's 0.3 mm of a 60 mm wall) is
 // taken in percent: tol(h) 0.5 % leaves Tha = 6.639 mm, A2 321.4 and A4
 // 386.4 mm2 (hand/b313.py); 0.125 stays refused (RefusedInputs).
@@ -692,7 +728,7 @@ TEST_F(TeeWindow, PanelsRingAndClear) {
   golden();
   choose("Opteng");
   EXPECT_EQ(text("win"), "1");
-  EXPECT_EQ(text("dhin"), "8.6259842519685");
+  EXPECT_EQ(text("dhin"), "8.62598");
   choose("Optsi");
   EXPECT_EQ(text("dhin"), "219.1");
 }

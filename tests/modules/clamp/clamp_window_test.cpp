@@ -15,6 +15,7 @@
 #include "kit/val.h"
 #include "modules/clamp/clampcalc.h"
 #include "kit/twips.h"
+#include "fillwalk.h"
 #include "sliptable.h"
 #include "tables/pipedata/pipedata.h"
 
@@ -138,7 +139,7 @@ TEST_F(ClampWindow, AUnitsSwitchConvertsTheJointAndClosesItsResults) {
                     {"fa", 4.448},            {"hubmu", 5},           {"hubphi", 20},
                     {"gaskm", 3},             {"gasky", 68.947448255}};
   for (const auto& c : kConverted)
-    EXPECT_NEAR(kit::Val(field(c.field)->text()), c.si, 1e-8 * c.si) << c.field;
+    EXPECT_TRUE(testkit::showsValue(field(c.field)->text(), c.si)) << c.field << " " << field(c.field)->text().toStdString();
   EXPECT_NEAR(kit::Val(w->hubg1->text()), 25.4, 5e-4);
   EXPECT_TRUE(w->Optderdims->isChecked());
   EXPECT_TRUE(w->Optcomb->isChecked());

@@ -212,6 +212,46 @@ TEST_F(VaricompWindow, GoldenBlindAndCapInTheWindowPictures) {
   EXPECT_FALSE(enabled("Command6"));
 }
 
+// A tolerance's kind option converts it by the wall it comes off, or empties
+// it with the word: the mitre's 12.5 % of its 9.52 mm wall is 1.19 mm, the
+// run the same to the digit, and back to "%" 12.5 as typed; the cap's
+// percentage is of the head it gives, which no typed wall states: emptied,
+// said, never stood as 12.5 mm.
+TEST_F(VaricompWindow, ATolerancesKindConvertsByItsWallOrEmptiesWithAWord) {
+  open("si");
+  goldenMitre();
+  click("Command7");
+  auto* mitre = kit::Forms::find<b313mitreout>();
+  ASSERT_TRUE(mitre && mitre->isVisible());
+  const auto shownOut = [] {
+    QStringList t;
+    for (const QLabel* l : kit::Forms::find<b313mitreout>()->findChildren<QLabel*>()) t << l->text();
+    return t;
+  };
+  const QStringList inPercent = shownOut();
+  testkit::resetMessages();
+  click("Command10");
+  testkit::click(w->Option5);
+  EXPECT_EQ(text("tolhin"), "1.19");
+  EXPECT_EQ(lbl("Label13"), "mm.");
+  EXPECT_TRUE(testkit::messages().empty());
+  click("Command7");
+  EXPECT_EQ(shownOut(), inPercent);
+  testkit::click(w->Option4);
+  EXPECT_EQ(text("tolhin"), "12.5");
+  EXPECT_EQ(lbl("Label13"), "%");
+
+  goldenCap();
+  testkit::resetMessages();
+  click("Command10");
+  testkit::click(w->Option5);
+  EXPECT_EQ(text("tolhin"), "");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text,
+            "Tolerance is now a length (mm). No exact factor converts the 12.5 typed as a percentage of the wall: it "
+            "has been emptied. Type it as a length (mm).");
+}
+
 // A cap's mill tolerance copied as a signed zero ("-0") or with a minus
 // typed before its 0 is no tolerance: it stands, and the cap's least wall is
 // that of 0 % (hand/components_hand.py: 7.517 mm, 8.591 at 12.5 %), where
@@ -283,7 +323,7 @@ TEST_F(VaricompWindow, ChoosingAComponentEmptiesTheInputs) {
   type("dhin", "610");
   type("titl1", "Line 8");
   testkit::click(w->opteng);
-  EXPECT_EQ(text("dhin"), "24.0157480314961");
+  EXPECT_EQ(text("dhin"), "24.0157");
   EXPECT_EQ(text("titl1"), "Line 8");
   EXPECT_EQ(lbl("label10"), "in.");
   EXPECT_EQ(lbl("Label14"), "psi");

@@ -148,11 +148,11 @@ TEST_F(ExternalWait, AUnitsSwitchConvertsEveryNumberUnderEachSystem) {
     std::vector<std::pair<const char*, const char*>> boxes;
   };
   const Shown shown[] = {
-      {"Opteng", {{"Text1", "20"}, {"Text3", "0.375196850393701"}, {"ca", "0.0590551181102362"},
-                  {"tol", "0.031496062992126"}, {"Text2", "118.110236220472"}, {"Text6", "0.02828241"},
-                  {"Text5", "-4"}, {"extpresin", "14.648838"}, {"useri", ""},
-                  {"usera", "3.8750077500155"}, {"usery", "2.36220472440945"}, {"userx", "0.47244094488189"}}},
-      {"Optcus", {{"Text1", "508"}, {"Text3", "9.53"}, {"Text2", "3000"}, {"Text6", "0.02828241"}, {"Text5", "-4"},
+      {"Opteng", {{"Text1", "20"}, {"Text3", "0.375197"}, {"ca", "0.0590551"},
+                  {"tol", "0.0314961"}, {"Text2", "118.11"}, {"Text6", "0.0282824"},
+                  {"Text5", "-4"}, {"extpresin", "14.6488"}, {"useri", ""},
+                  {"usera", "3.87501"}, {"usery", "2.3622"}, {"userx", "0.472441"}}},
+      {"Optcus", {{"Text1", "508"}, {"Text3", "9.53"}, {"Text2", "3000"}, {"Text6", "0.0282824"}, {"Text5", "-4"},
                   {"extpresin", "1.01"}, {"usera", "2500"}}},
       {"Optsi", {{"Text1", "508"}, {"Text6", "195"}, {"Text5", "-20"}, {"extpresin", "1.01"}, {"userx", "12"}}},
   };

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "kit/twips.h"
+#include "fillwalk.h"
 #include "sliptable.h"
 #include "kit/ui/forms.h"
 #include "pressduringwait.h"
@@ -249,7 +250,7 @@ TEST_F(RefractoryWindow, UnitSwitchConvertsClearEmptiesTheWindowButKeepsTheUnits
   ASSERT_EQ(converted.size(), 6);
   const double expected[6] = {273.05, 9.271, 203394.97, 50.8, 2002.3075, 4.82632};
   for (int i = 0; i < 6; ++i)
-    EXPECT_NEAR(kit::Val(converted[i]) / expected[i], 1, 1e-6) << i << " " << converted[i].toStdString();
+    EXPECT_TRUE(testkit::showsValue(converted[i], expected[i])) << i << " " << converted[i].toStdString();
   EXPECT_EQ(w->titl1->text(), "Line 12 riser");
   EXPECT_EQ(unitCaptions(), kSiUnits);
   EXPECT_FALSE(resultsShown());

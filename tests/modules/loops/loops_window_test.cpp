@@ -414,8 +414,8 @@ TEST_F(LoopWindow, ShapeAndUnitSwitches) {
   choose(w->Opteng);
   // Converted, never relabelled: 219.1 mm = 8.62598... in, 20 C = 68 F; the
   // expansion (mm/mm) stands for the same temperatures.
-  EXPECT_EQ(w->india->text(), "8.6259842519685");
-  EXPECT_EQ(w->inwall->text(), "0.322047244094488");
+  EXPECT_EQ(w->india->text(), "8.62598");
+  EXPECT_EQ(w->inwall->text(), "0.322047");
   EXPECT_EQ(w->basetemp->text(), "68");
   EXPECT_EQ(w->expansion->text(), "0.0012");
   EXPECT_EQ(kit::control<QLabel>(w, "Label18")->text(), "in");

@@ -32,6 +32,7 @@
 #include "keyrefusal.h"
 #include "pressduringwait.h"
 #include "sliptable.h"
+#include "fillwalk.h"
 #include "testkit.h"
 
 namespace {
@@ -841,6 +842,25 @@ TEST_F(PsvWindow, NothingRunsBehindInvalidDataEntry) {
   }
 }
 
+// A user-defined orifice shows no orifice letter and no "Orifice" caption
+// for it; switched to SI and back, the window shows what it showed.
+TEST_F(PsvWindow, AUserOrificeShowsNoLetterAfterAUnitsSwitch) {
+  open(false);
+  choose(w->Optuserorif);
+  ASSERT_FALSE(w->Label16->isVisible());
+  for (kit::OptionButton* units : {w->Optsi, w->Opteng}) {
+    choose(units);
+    EXPECT_FALSE(w->Label16->isVisible()) << units->objectName().toStdString();
+    EXPECT_FALSE(w->Lblsize->isVisible()) << units->objectName().toStdString();
+    EXPECT_FALSE(w->Frameorifsize->isVisible());
+    EXPECT_TRUE(w->Text8->isEnabled());
+  }
+  // The standard orifice again: its letter and caption come back.
+  choose(w->Optstdorif);
+  EXPECT_TRUE(w->Label16->isVisible());
+  EXPECT_TRUE(w->Lblsize->isVisible());
+}
+
 // Converted by exact factors: 168.3 mm = 6.62598 in, 100 C = 212 F,
 // 10,000 kg/h = 22,046.2 lb/h (0.45359237 kg/lb), 10 bar = 145.038 psi; the
 // K orifice is its table's 1.838 in2.
@@ -849,10 +869,10 @@ TEST_F(PsvWindow, UnitChangeConvertsInputsKeepsTitlesAndOrifice) {
   typeGasSi();
   type(w->Txttagno, "PSV-101");
   choose(w->Opteng);
-  EXPECT_EQ(w->Txtoutpipe->text(), "6.6259842519685");
+  EXPECT_EQ(w->Txtoutpipe->text(), "6.62598");
   EXPECT_EQ(w->Text5->text(), "212");
-  EXPECT_NEAR(kit::Val(w->Text4->text()), 10000 / 0.45359237, 1e-9);
-  EXPECT_NEAR(kit::Val(w->Text3->text()), 145.038, 1e-3);
+  EXPECT_TRUE(testkit::showsValue(w->Text4->text(), 10000 / 0.45359237)) << w->Text4->text().toStdString();
+  EXPECT_TRUE(testkit::showsValue(w->Text3->text(), 145.038)) << w->Text3->text().toStdString();
   EXPECT_EQ(w->Text6->text(), "28");
   EXPECT_NEAR(kit::Val(w->Text8->text()), 1.838, 1e-9);
   EXPECT_EQ(w->Lblsize->text(), "K");

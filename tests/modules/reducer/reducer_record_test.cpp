@@ -45,7 +45,10 @@ TEST_P(LcrRoundTrip, EveryFieldUnitAndToleranceModeComesBack) {
   open("eng");
   choose(GetParam().units);
   r1();
-  if (GetParam().lengthTol) choose("Optlentol");
+  if (GetParam().lengthTol) {
+    choose("Optlentol");  // 12.5 % of the 20 mm walls: 2.5 mm
+    type("TOLin", "12.5");
+  }
   type("titl1", "Line 60-P-1001");
   type("titl2", "Reducer R-7 \"hot\"");
   const QString path = save("case.lcr");

@@ -4,6 +4,7 @@
 // and tolerance switches, CLEAR, the help notes and the quit question.
 #include "app/valuedisplay.h"
 #include "kit/ui/accessible.h"
+#include "fillwalk.h"
 #include "layoutcheck.h"
 #include "reducer_window_fixture.h"
 #include "fieldrangecheck.h"
@@ -77,8 +78,8 @@ TEST_F(ReducerWindow, AUnitsSwitchConvertsEveryFieldNeverRelabelsIt) {
   for (QLineEdit* f : w->Frameinput->findChildren<QLineEdit*>()) typed << f->text();
   choose("Opteng");
   EXPECT_EQ(text("LDoin"), "60");
-  EXPECT_NEAR(kit::Val(text("Pintin")), 20 * 14.5038, 1e-9);
-  EXPECT_NEAR(kit::Val(text("MLin")), 100000 / 1.356, 1e-6);
+  EXPECT_TRUE(testkit::showsValue(text("Pintin"), 20 * 14.5038)) << text("Pintin").toStdString();
+  EXPECT_TRUE(testkit::showsValue(text("MLin"), 100000 / 1.356)) << text("MLin").toStdString();
   EXPECT_EQ(text("TOLin"), "12.5");
   EXPECT_EQ(text("Poisin"), "0.3");
   EXPECT_EQ(text("titl1"), "Line 60-P-1001");
@@ -90,6 +91,52 @@ TEST_F(ReducerWindow, AUnitsSwitchConvertsEveryFieldNeverRelabelsIt) {
   EXPECT_EQ(back, typed);
   EXPECT_EQ(lbl("Label17"), "mm.");
   EXPECT_TRUE(testkit::messages().empty());
+}
+
+// The tolerance's kind option never relabels it. On walls all of 20 mm,
+// 12.5 % is 2.5 mm exactly (20 x 12.5 / 100): the length option converts
+// it, and the run gives the same results to the digit (the walls 20 x 0.875
+// - 3 = 20 - (3 + 2.5) = 14.5 mm); back to "%", 12.5 as typed. On walls of
+// 20 and 16 mm no one length is the percentage of both: the box is emptied
+// with the word naming it, as is a length taken back to "%" then.
+TEST_F(ReducerWindow, TheToleranceKindConvertsByTheWallsOrEmptiesWithAWord) {
+  open("si");
+  r1();
+  click("Commexec");
+  const auto results = [] {
+    QStringList r;
+    for (const QString& n : reducer::redoutResultLabels())
+      r << kit::control<QLabel>(kit::Forms::find<Redout>(), n.toLatin1().constData())->text();
+    return r;
+  };
+  const QStringList inPercent = results();
+  ASSERT_FALSE(inPercent.join(QString()).trimmed().isEmpty());
+  testkit::resetMessages();
+  choose("Optlentol");
+  EXPECT_EQ(text("TOLin"), "2.5");
+  EXPECT_EQ(lbl("Label22"), "mm.");
+  EXPECT_TRUE(testkit::messages().empty());
+  click("Commexec");
+  EXPECT_EQ(results(), inPercent);
+  choose("Optpercent");
+  EXPECT_EQ(text("TOLin"), "12.5");
+  EXPECT_TRUE(testkit::messages().empty());
+
+  type("Cwtin", "16");
+  choose("Optlentol");
+  EXPECT_EQ(text("TOLin"), "");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text,
+            "Tolerance tol is now a length (mm). No exact factor converts the 12.5 typed as a percentage of the "
+            "wall: it has been emptied. Type it as a length (mm).");
+  type("TOLin", "1.5");
+  testkit::resetMessages();
+  choose("Optpercent");
+  EXPECT_EQ(text("TOLin"), "");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_TRUE(testkit::messages()[0].text.startsWith("Tolerance tol is now a percentage of the wall."))
+      << testkit::messages()[0].text.toStdString();
+  EXPECT_FALSE(kit::Forms::find<Redout>()->isVisible());
 }
 
 TEST_F(ReducerWindow, PartialEntriesPassLettersAreRefusedAtTheirKey) {

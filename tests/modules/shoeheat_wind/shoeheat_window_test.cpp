@@ -312,8 +312,10 @@ TEST_F(ShoeWindow, ShoeTypesForceAndFreeTheWAndPwRows) {
 }
 
 // 5 in = 127 mm, 9 in = 228.6 mm, 750 F = 398.889 C; the pipe stays in
-// inches; no factor converts the conductivity and coefficients: emptied and
-// said; the titles stand.
+// inches; the conductivity and coefficients convert by the calculation's
+// factors (25 Btu/hr.ft.F / 0.5779 = 43.2601 W/m.K, 0.5 and 3 Btu/hr.ft2.F
+// x 5.678 = 2.839 and 17.034 W/m2.K) and come back as typed; nothing is
+// emptied; the titles stand.
 TEST_F(ShoeWindow, UnitSwitchConvertsInputsKeepsTitlesAndChangesUnitCaptions) {
   enter(false, 1, kS2);
   type(w->titl1, "Line 40 shoes");
@@ -322,10 +324,11 @@ TEST_F(ShoeWindow, UnitSwitchConvertsInputsKeepsTitlesAndChangesUnitCaptions) {
   EXPECT_EQ(field("pipeod")->text(), "12.75");
   EXPECT_EQ(field("Insulthk")->text(), "127");
   EXPECT_EQ(field("Platebw")->text(), "228.6");
-  EXPECT_NEAR(kit::Val(field("Pipetemp")->text()), (750 - 32) / 1.8, 1e-9);
-  for (const char* f : {"Pltk", "plth1", "pltho"}) EXPECT_EQ(field(f)->text(), "") << f;
-  ASSERT_EQ(msgs().size(), 1u);
-  EXPECT_TRUE(msgs()[0].text.contains("have been emptied")) << msgs()[0].text.toStdString();
+  EXPECT_EQ(field("Pipetemp")->text(), "398.889");
+  EXPECT_EQ(field("Pltk")->text(), "43.2601");
+  EXPECT_EQ(field("plth1")->text(), "2.839");
+  EXPECT_EQ(field("pltho")->text(), "17.034");
+  EXPECT_TRUE(msgs().empty()) << msgs()[0].text.toStdString();
   EXPECT_EQ(w->titl1->text(), "Line 40 shoes");
   EXPECT_EQ(shown("Label34"), "in.");
   EXPECT_EQ(shown("Label36"), "mm.");
@@ -333,6 +336,9 @@ TEST_F(ShoeWindow, UnitSwitchConvertsInputsKeepsTitlesAndChangesUnitCaptions) {
   EXPECT_EQ(shown("Label43"), "W/m2.K");
   EXPECT_EQ(shown("Label50"), "mm2.");
   EXPECT_EQ(shown("Label45"), "deg C.");
+  click(w->Opteng);
+  for (const auto& [f, typed] : {std::pair{"Pltk", "25"}, {"plth1", "0.5"}, {"pltho", "3"}, {"Pipetemp", "750"}})
+    EXPECT_EQ(field(f)->text(), typed) << f;
 }
 
 TEST_F(ShoeWindow, AnyChangeAfterExecuteClearsResultsPlotAndPrint) {

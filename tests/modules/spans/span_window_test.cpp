@@ -75,7 +75,7 @@ TEST_F(SpanWindow, KindsShowTheirPanels) {
   // A unit change converts the boxes (3 mm / 25.4) and keeps the kind.
   type("corin", "3");
   choose("Opteng");
-  EXPECT_EQ(text("corin"), "0.118110236220472");
+  EXPECT_EQ(text("corin"), "0.11811");
   EXPECT_TRUE(enabled("Frame4"));
   EXPECT_TRUE(enabled("Frame3"));
   EXPECT_EQ(lbl("calctype"), "slopeline");

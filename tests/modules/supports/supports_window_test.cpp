@@ -303,6 +303,27 @@ TEST_F(SupportWindow, RiserWithoutPointsIsRefusedWithoutFocus) {
   EXPECT_EQ(texts()[0], "Number of support points is not defined.");
 }
 
+// The trunnion takes the pipe's hot allowable Sh, the riser its hot yield
+// Sy: no factor makes the one the other, so a value typed for one kind is
+// emptied with the word when the other is chosen, never taken as it.
+TEST_F(SupportWindow, AnAllowableTypedForTheTrunnionIsNeverTakenAsTheRisersYield) {
+  open("si");
+  type("allstr", "138");
+  testkit::resetMessages();
+  choose("Optstack");
+  EXPECT_EQ(text("allstr"), "");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0],
+            "Hot YIELD stress Sy is now a hot yield stress Sy (MPa). No exact factor converts the 138 typed as a hot "
+            "allowable stress Sh (MPa): it has been emptied. Type it as a hot yield stress Sy (MPa).");
+  type("allstr", "250");
+  testkit::resetMessages();
+  choose("Opttrun");
+  EXPECT_EQ(text("allstr"), "");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_TRUE(texts()[0].startsWith("Hot allowable stress Sh is now a hot allowable stress Sh (MPa).")) << texts()[0].toStdString();
+}
+
 // Converted by exact factors (323.85 mm = 12.75 in, 150 mm = 5.90551 in,
 // 200 MPa = 29,007.6 psi at the stress table's 145.038 psi/MPa), never
 // relabelled; the titles, kind and count stand.
@@ -314,7 +335,7 @@ TEST_F(SupportWindow, UnitsChangeConvertsInputsAndKeepsTitlesKindTickAndCount) {
   kit::control<QLabel>(w, "title1")->setText(QStringLiteral("Unit 4"));
   choose("Opteng");
   EXPECT_EQ(text("pipedo"), "12.75");
-  EXPECT_EQ(text("dima"), "5.90551181102362");
+  EXPECT_EQ(text("dima"), "5.90551");
   EXPECT_EQ(text("allstr"), "29007.6");
   EXPECT_EQ(text("trundo"), "0");
   EXPECT_EQ(lbl("title1"), "Unit 4");

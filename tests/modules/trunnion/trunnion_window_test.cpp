@@ -471,10 +471,10 @@ TEST_F(TrunnionWindow, OptionsShapeTheWindow) {
   // 1.356 lb.ft); the tolerance in % and the options stay.
   type(field("mnsin"), "400");
   click(w->Opteng);
-  EXPECT_NEAR(kit::Val(w->pdoin->text()), 10.751968503937, 1e-12);
-  EXPECT_NEAR(kit::Val(w->prin->text()), 290.076, 1e-9);
-  EXPECT_NEAR(kit::Val(field("q1sin")->text()), 337.230215827338, 1e-9);
-  EXPECT_NEAR(kit::Val(field("mnsin")->text()), 294.985250737463, 1e-9);
+  EXPECT_EQ(w->pdoin->text(), "10.752");
+  EXPECT_EQ(w->prin->text(), "290.076");
+  EXPECT_EQ(field("q1sin")->text(), "337.23");
+  EXPECT_EQ(field("mnsin")->text(), "294.985");
   EXPECT_EQ(w->mtpin->text(), "12.5");
   EXPECT_EQ(field("mnmin")->text(), "0");
   EXPECT_EQ(w->titleline1->text(), "Project:");

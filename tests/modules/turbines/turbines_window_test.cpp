@@ -7,6 +7,7 @@
 #include "turbines_golden.h"
 #include "turbines_window_fixture.h"
 #include "fieldrangecheck.h"
+#include "fillwalk.h"
 #include "sliptable.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST_F(TurbineWindow, UnitsCountAndAccessibleNames) {
   EXPECT_EQ(lbl("Label21"), "lb.ft.");
   EXPECT_TRUE(kit::heardText(field("noz1mx")).startsWith("Nozzle 1 Moment X")) << kit::heardText(field("noz1mx")).toStdString();
   EXPECT_TRUE(kit::heardText(field("noz1mx")).endsWith("lb.ft."));
-  EXPECT_NEAR(kit::Val(field("noz1mx")->text()), 12 / 1.356, 1e-9);
+  EXPECT_TRUE(testkit::showsValue(field("noz1mx")->text(), 12 / 1.356)) << field("noz1mx")->text().toStdString();
   EXPECT_EQ(w->balpt->text(), "BP-1");
   EXPECT_TRUE(w->Opt4noz->isChecked());
   choose("Optshaftz");
@@ -189,6 +190,40 @@ TEST_F(TurbineWindow, AUserDcIsVoidedWithAWordWhenABoreChanges) {
   testkit::resetMessages();
   click("Cmddcalc");
   EXPECT_TRUE(texts().empty());
+}
+
+// A user Dc is a diameter in inches in both systems, as its step says: a
+// units switch converts the vectors and loads and leaves the kept 9 in.
+// as typed; the run in SI offers 9 in. and takes it as 9 in. (combined
+// allowable 125 x 9 x 1 = 1125 against Fc + Mc/2 = 1284.7: not acceptable),
+// never 228.6 "in." (28575, acceptable). Back in English, 9 in. again.
+TEST_F(TurbineWindow, AUserDcStaysInInchesThroughAUnitsSwitch) {
+  open("eng");
+  choose("Opt2noz");
+  choose("Optshaftx");
+  type("nemafac", "1");
+  typeAll({{"nbnoz1", "4"}, {"nbnoz2", "8"}, {"noz1vx", "-20"}, {"noz1vy", "15"}, {"noz1vz", "0"},
+           {"noz1fx", "150"}, {"noz1fy", "-400"}, {"noz1fz", "90"}, {"noz1mx", "250"}, {"noz1my", "100"},
+           {"noz1mz", "-300"}, {"noz2fx", "-120"}, {"noz2fy", "-500"}, {"noz2fz", "300"}, {"noz2mx", "400"},
+           {"noz2my", "-200"}, {"noz2mz", "650"}});
+  run("9");
+  EXPECT_EQ(out("lblfail4"), "SUMMARY - LOADS ARE NOT ACCEPTABLE.");
+  EXPECT_EQ(out("combres"), " 1284.7");
+  EXPECT_EQ(out("comballw"), " 1125.");
+  for (const char* units : {"Optsi", "Opteng"}) {
+    testkit::resetMessages();
+    choose(units);
+    EXPECT_TRUE(texts().empty()) << units;
+    EXPECT_EQ(w->dcequivtr->text(), "9") << units;
+    click("Cmddcalc");
+    ASSERT_NE(outWin(), nullptr);
+    EXPECT_EQ(outWin()->dcequiv->text(), "9") << units;
+    EXPECT_EQ(out("Label37"), "in.");
+    testkit::click(outWin()->Cmddocalc);
+    EXPECT_EQ(out("Label33"), " 9.0000") << units;
+    EXPECT_EQ(out("comballw"), " 1125.") << units;
+    EXPECT_EQ(out("lblfail4"), "SUMMARY - LOADS ARE NOT ACCEPTABLE.") << units;
+  }
 }
 
 TEST_F(TurbineWindow, UserDcAndDiagnostics) {

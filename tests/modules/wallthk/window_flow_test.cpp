@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "modules/wallthk/wallthkcalc.h"
+#include "fillwalk.h"
 
 namespace {
 
@@ -473,9 +474,9 @@ TEST_F(WallWindow, AUnitsSwitchConvertsTheCellsAndKeepsTheCode) {
                              {"corin", "0.0625"}})
     type(c, QString::fromLatin1(v));
   choose("Optsi");
-  EXPECT_NEAR(kit::Val(text("tempin")), 204.444444444444, 1e-9);
-  EXPECT_NEAR(kit::Val(text("presin")), 34.4737241274149, 1e-9);
-  EXPECT_NEAR(kit::Val(text("strin")), 137.894896509329, 1e-9);
+  EXPECT_TRUE(testkit::showsValue(text("tempin"), 204.444444444444)) << text("tempin").toStdString();
+  EXPECT_TRUE(testkit::showsValue(text("presin"), 34.4737241274149)) << text("presin").toStdString();
+  EXPECT_TRUE(testkit::showsValue(text("strin"), 137.894896509329)) << text("strin").toStdString();
   EXPECT_EQ(text("odin"), "4.5");
   EXPECT_EQ(text("corin"), "1.5875");
   EXPECT_EQ(lbl("Label15"), "bar G");

@@ -103,9 +103,10 @@ TEST_F(PipeReport, UserSectionInEnglishWithPictures) {
 
 // A units switch on a typed user section converts the pipe and its weight
 // density by the exact factors (114.3 x 6.0198 mm is 4.5 x 0.237 in.,
-// 7849.0454 kg/m3 is 490 lb/ft3): the window and the page then show what
-// typing the pipe in the new units shows (the English one is checked by hand
-// above: Pipe Area 3.17 in2, I 7.2326 in4), never the old numbers relabelled.
+// 7849.0454 kg/m3 is 490 lb/ft3, shown 7849.05): the window and the page
+// then show what typing the pipe in the new units as shown gives (the English
+// one is checked by hand above: Pipe Area 3.17 in2, I 7.2326 in4), never the
+// old numbers relabelled.
 TEST_F(PipeReport, UserSectionSwitchedPrintsThePipeTyped) {
   struct Case {
     const char *from, *to;
@@ -113,7 +114,7 @@ TEST_F(PipeReport, UserSectionSwitchedPrintsThePipeTyped) {
     const char *dia2, *wall2, *density2;  // the same pipe in the other units
   };
   const Case cases[] = {{"si", "eng", "114.3", "6.0198", "7849.0454", "4.5", "0.237", "490"},
-                        {"eng", "si", "4.5", "0.237", "490", "114.3", "6.0198", "7849.0454"}};
+                        {"eng", "si", "4.5", "0.237", "490", "114.3", "6.0198", "7849.05"}};
   const auto run = [this](pipedata* w, const char* d, const char* t, const char* rho) {
     testkit::click(w->Optuser);
     testkit::type(w->Txtuserdia, QString::fromLatin1(d));

@@ -120,8 +120,9 @@ TEST_F(PipeDataWindow, RowClickShowsThePipeInTheWindowUnits) {
   EXPECT_EQ(w->Lblpipedia->text(), "1.315");
   EXPECT_EQ(w->Lblwallthk->text(), "0.065");
   EXPECT_EQ(w->Label1->text(), "in.");
-  // The typed density converts with the pipe: 7850 / 16.01846 lb/ft3.
-  EXPECT_EQ(w->pwgt->text(), "490.059593743718");
+  // The typed density converts with the pipe: 7850 / 16.01846 lb/ft3 =
+  // 490.0596, to the six digits of its band.
+  EXPECT_EQ(w->pwgt->text(), "490.06");
 }
 
 // A unit switch writes the window's units anew: a screen reader that read

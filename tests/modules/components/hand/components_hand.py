@@ -151,6 +151,16 @@ if __name__ == "__main__":
         print("cap range SI D%g t%g P%g c%g: tmin %.3f ts/L %.6f L/ts %.1f %s" %
               (D, t, P, c, tr + c, tr / L, L / tr,
                "holds" if tr / L >= 0.002 else ("1-4(f), past L/t 2000" if L / tr > 2000 else "1-4(f)")))
+    # The thin-head formula holds as a pipe's does (B31.3 304.1.2(b)): tr
+    # (the pressure thickness on the corroded bore) below D/6 and P/SE at
+    # most 0.385; past either, special consideration.
+    for D, t, S, P in ((610, 12.7, 20, 400), (610, 12.7, 20, 1900), (610, 12.7, 138, 480), (610, 12.7, 138, 450)):
+        Pm = P / 10.0
+        Dc = D - 2 * t
+        tr = Pm * Dc / (2 * S - 0.2 * Pm)
+        print("cap thick SI D%g t%g S%g P%g: tmin %.3f D/6 %.3f P/SE %.4f %s" %
+              (D, t, S, P, tr, D / 6, Pm / S,
+               "past" if tr >= D / 6 or Pm / S > 0.385 else "holds"))
     # Appendix 1-4(e) is stated for a half-apex angle of 30 deg at most:
     # alpha = atan((D - Ds) / 2 / L) of the golden reducer at shorter tapers.
     for L in (203, 90.72, 90.716, 90):

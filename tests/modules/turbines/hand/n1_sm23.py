@@ -130,3 +130,9 @@ if __name__ == "__main__":
         print("fn", fn, "C share %.6f" % (o["C"] / (125 * dc)),
               "nozzle shares", ["%.6f" % (o[k]["v"] / (500 / 3 * o[k]["de"])) for k in (1, 2)],
               "directional shares", ["%.4f" % (abs(s) / l * fn) for s, l in zip(o["sum"], o["lim"])])
+    # A user Dc of 9 in. kept through a units switch (nozzles of 4 and 8 in.):
+    # Fc + Mc/2 = 1284.7 against 125 x 9 x 1 = 1125: not acceptable, in
+    # either unit system (Dc is in inches in both).
+    o = run([dict(nb=4, v=(-20, 15, 0), f=(150, -400, 90), m=(250, 100, -300)),
+             dict(nb=8, v=(0, 0, 0), f=(-120, -500, 300), m=(400, -200, 650))], 1, dc=9)
+    print("user Dc 9: C", fmt(o["C"], 1), "Ac", fmt(o["Ac"], 0), "ACCEPTABLE" if o["C"] <= o["Ac"] else "NOT ACCEPTABLE")
