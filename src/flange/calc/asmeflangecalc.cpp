@@ -332,7 +332,9 @@ bool Calc::hubSolver() {
     if (!(in.E > 0)) return fatal("Young's modulus for flange body not entered");
     s.J = rigidityHub(s.V, s.Mo, s.lambda, in.E, s.g0, s.h0, kr);
     r.hasJ = true;
-    if (in.code != DesignCode::En13445) {
+    // The bolt-up index takes the cold modulus, which only the ASME design
+    // has (PD 5500 and EN 13445-3 have no rigidity index at bolt-up).
+    if (in.code == DesignCode::AsmeDiv1) {
       if (!(in.Ec > 0)) return fatal("Young's modulus for flange body (cold) not entered");
       s.Jatm = rigidityHub(s.V, s.Matm, s.lambda, in.Ec, s.g0, s.h0, kr);
       r.hasJatm = true;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "flange/calc/designboxescalc.h"
 #include "flange/input/flangegeomcalc.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/forms.h"
@@ -67,6 +68,14 @@ class Flangeinput1 : public kit::Form {
   bool chosen(const QString& optionName) const;
   // Numeric value of a cell's text (its leading number, 0 when none).
   double cellVal(const QString& name) const;
+  // A cell as the design chosen reads it (kit/ui/designvalue.h): its text
+  // where the type, facing and code chosen have it, else what the design has
+  // in its place ("0": a flat plate's hub). Every figure, drawing, weight,
+  // caption, page and data file of a run takes the cells so.
+  QString designText(const QString& name) const;
+  double designVal(const QString& name) const;
+  // The design the options choose now.
+  flange::DesignChoice designChoice() const;
   // The chosen option of a group ("" when none): code, type, facing, loads, units.
   QString chosenCode() const;
   QString chosenType() const;
@@ -202,6 +211,10 @@ class Flangeinput1 : public kit::Form {
   void buildWindow();
   void buildCells();
   void buildSketchLabels();
+  // Each cell told which designs it is part of.
+  void declareDesignCells();
+  // THL of a user design: the sum of the lengths the design has.
+  void sumThl();
   void cellChanged(QLineEdit* e, char kind);
   void checkinput(bool rederive);
   void applyFill(const flange::GeomFill& g);

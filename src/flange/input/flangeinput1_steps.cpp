@@ -17,6 +17,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/designvalue.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/unitswitch.h"
 #include "tables/standard/flangeb165.h"
@@ -254,22 +255,32 @@ void Flangeinput1::checkinput(bool rederive) {
   if (rederive) {
     const QString basis = lbl(QStringLiteral("Label11"));
     if (basis == QLatin1String("User")) {
-      // THL is the sum of the four lengths as typed. While one of them is
-      // one its range refuses (a 1e308, a partial "6e"), the sum is no length
-      // of this flange: the cell stays empty rather than show it.
-      const bool si = chosen(QStringLiteral("Optsi"));
-      bool whole = true;
-      double thl = 0;
-      for (const char* part : {"Textl", "Texth", "Textt", "Textrf"}) {
-        whole = whole && !kit::checkFieldRange(cell(QString::fromLatin1(part)), si);
-        thl += cellVal(QString::fromLatin1(part));
-      }
-      cell(QStringLiteral("Textthl"))->setText(whole ? flange::cellText(thl) : QString());
+      sumThl();
     } else if (basis == QLatin1String("Standard")) {
       getotherdims();
     }
   }
   retrieve();
+}
+
+void Flangeinput1::sumThl() {
+  if (lbl(QStringLiteral("Label11")) != QLatin1String("User")) return;
+  // THL is the sum of the four lengths the design has, as typed (a flat
+  // plate's is its thickness and facing alone). While one of them is one
+  // its range refuses (a 1e308, a partial "6e"), the sum is no length of
+  // this flange: the cell stays empty rather than show it.
+  const bool si = chosen(QStringLiteral("Optsi"));
+  bool whole = true;
+  double thl = 0;
+  for (const char* part : {"Textl", "Texth", "Textt", "Textrf"}) {
+    const QString name = QString::fromLatin1(part);
+    if (!kit::takesPart(cell(name))) continue;
+    whole = whole && !kit::checkFieldRange(cell(name), si);
+    thl += designVal(name);
+  }
+  const QString text = whole ? flange::cellText(thl) : QString();
+  // Unchanged, the cell is left alone: its change would close the results.
+  if (cell(QStringLiteral("Textthl"))->text() != text) cell(QStringLiteral("Textthl"))->setText(text);
 }
 
 void Flangeinput1::checkcomplete() {
@@ -507,9 +518,11 @@ void Flangeinput1::Optlap_Click() {
   // The same mark measures the lap thickness here.
   label(QStringLiteral("Labelrf"))->setText(QStringLiteral("tl"));
   inpic_->showLabel(QStringLiteral("Labelrf"));
-  setEnabledNames(withCaptions({"g0", "g1", "FD", "h"}), true);
+  // The loose ring is calculated corroded (VIII-2 4.16 on B + 2 ca), as
+  // every type is: ca is open.
+  setEnabledNames(withCaptions({"g0", "g1", "FD", "h", "ca"}), true);
   cell(QStringLiteral("Textl"))->setText(QString());
-  setEnabledNames(withCaptions({"L", "ca"}), false);
+  setEnabledNames(withCaptions({"L"}), false);
   setVisibleNames(names({"Label65", "Texteb", "Label66"}), false);
   option(QStringLiteral("Opt5500"))->setEnabled(true);
   checkBox(QStringLiteral("Checklockstd"))->setEnabled(false);

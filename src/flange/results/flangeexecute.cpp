@@ -15,6 +15,7 @@
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/designvalue.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
 
@@ -40,10 +41,18 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
   const auto apply = [&](kit::Form* f, const char* w) {
     for (const QString& m : flangeui::applySheet(f, r.sheet.window(w))) lost << f->objectName() + "." + m;
   };
+  // Every window the run fills is opened from it and closes with it.
+  const kit::Run run = out->runShown();
   apply(out, Win::Out1);
-  apply(kit::form<asmeout2>(), Win::Out2);
-  if (!r.sheet.window(Win::Out3).isEmpty()) apply(kit::form<asmeout3>(), Win::Out3);
-  blindflange::keepReference(r.sheet.window(Win::Blind));
+  asmeout2* data = kit::form<asmeout2>();
+  data->openedFrom(run);
+  apply(data, Win::Out2);
+  if (!r.sheet.window(Win::Out3).isEmpty()) {
+    asmeout3* factors = kit::form<asmeout3>();
+    factors->openedFrom(run);
+    apply(factors, Win::Out3);
+  }
+  out->keepBlindReference(r.sheet.window(Win::Blind));
   // The calculation's intermediate values go to the value display's
   // numbered labels, which loads it hidden.
   const auto& checks = r.sheet.window(Win::Check);
@@ -53,6 +62,7 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
     if (!numbered || n < 1 || n > ValueDisplay::kLabels) lost << QStringLiteral("check.") + it.key();
     else if (it.value().hasText) check::set(n, it.value().text);
   }
+  if (auto* values = kit::Forms::find<check>()) values->openedFrom(run);
   if (missing) *missing = lost;
   // A nut standing out beyond the outside diameter (the end view's clearance
   // below 0) is a warning under every code.
@@ -63,6 +73,7 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
   nonmand* warnings = nullptr;
   if (r.warning || nutOverhang) {
     warnings = kit::form<nonmand>();
+    warnings->openedFrom(run);
     if (!r.sheet.window(Win::Warn).isEmpty()) apply(warnings, Win::Warn);
     if (nutOverhang)
       warnings->setNutOverhang(nutClearanceCaption(d->end.nutToOd, c.si) + QLatin1Char(' ') + units.length);
@@ -141,8 +152,9 @@ FlangeInput readFlangeInput(kit::Form* f) {
                                                                                   : LoadCase::PressureWeight;
   o.extInGasketLoad = check(f, "Checkext") == 1;
   o.boltSpacingCorrection = check(f, "Checkbsc") == 1;
+  // Each box as the design chosen reads it: one hidden for it takes no part.
   return workingInput(
-      [f](const char* name) { return kit::Val(kit::control<QLineEdit>(f, name)->text()); },
+      [f](const char* name) { return kit::Val(kit::designText(kit::control<QLineEdit>(f, name))); },
       o);
 }
 
