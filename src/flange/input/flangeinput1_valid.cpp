@@ -5,6 +5,7 @@
 #include "flange/calc/asmeflangecalc.h"
 #include "flange/input/flangeinput1.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/designvalue.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/msgbox.h"
 #include "kit/units.h"
@@ -265,7 +266,9 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
   if (hub) {
     heading = QStringLiteral("Incompatible geometry detected - ");
     if (walk({{v.g0u > v.g1u, "g0 > g1"}, {v.c >= v.g0u, "corrosion allowance > g0"}})) return;
-    if (!fullf && walk({{!rtj && v.Gi >= v.FD, "Gasket Di >= Face Dia. FD."},
+    // The face diameter's checks stand where the facing has one (a raised
+    // face or ring joint): a flat or full face is the flange's whole face.
+    if (kit::takesPart(cell(QStringLiteral("Textfd"))) && walk({{!rtj && v.Gi >= v.FD, "Gasket Di >= Face Dia. FD."},
                         {v.FD < v.Bu, "Face dia FD < flange Di."},
                         {v.FD < Bc, "Face dia FD < corroded bore B + 2 ca."},
                         {v.FD > v.C - v.db, "Face dia FD over-runs bolts."}}))
