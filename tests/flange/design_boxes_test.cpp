@@ -175,6 +175,23 @@ TEST_F(DesignBoxes, FlatPlateAfterASlipOnAsANewSession) {
   EXPECT_EQ(over, figures());
 }
 
+// A weld neck or slip-on with a flat face: the facing locks FD before it
+// can be typed, and the face is the flange's whole face. Executed, it is
+// calculated (the gasket bears out to its own Do, inside A), not refused
+// for a face diameter no box takes.
+TEST_F(DesignBoxes, FlatFaceHubFlangeHasNoFaceDiameterToCheck) {
+  for (const char* name : {"GoldenWeldNeck", "SlipOn"}) {
+    SCOPED_TRACE(name);
+    testkit::resetMessages();
+    enter(hand::byName(name), "Optasme", "Optflatf");
+    ASSERT_FALSE(reachable("Textfd"));
+    EXPECT_TRUE(w->cell("Textfd")->text().isEmpty());
+    EXPECT_NE(execute(), nullptr);
+    for (const auto& m : testkit::messages()) EXPECT_FALSE(m.text.contains("FD")) << m.text.toStdString();
+    testkit::newSession();
+  }
+}
+
 // --- windows opened from a run hold that run ----------------------------
 
 // English, ASME VIII-2 slip-on, rigidity index over 1.0 warned: Execute,
