@@ -180,8 +180,8 @@ bool copyplots::runPass(const QString& scaleplots, const QString& twopages, cons
   scaleplots_->setText(scaleplots);
   twopages_->setText(twopages);
   if (src_->gone()) {
-    kit::msgBox(QStringLiteral("The results this print was asked for are closed (an input changed or the design "
-                               "window was resized): nothing was printed. Execute again to print."),
+    kit::msgBox(QStringLiteral("The results this print was asked for are closed: nothing was printed. Execute "
+                               "again to print."),
                 kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
     return false;
   }
