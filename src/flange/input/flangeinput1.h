@@ -103,6 +103,9 @@ class Flangeinput1 : public kit::Form {
     QString typed;
   };
   const BlindEfficiency& blindEfficiency() const { return blindE_; }
+  // The results this window's last Execute opened (gone once they close).
+  void keepResults(const kit::Run& r) { results_ = r; }
+  const kit::Run& results() const { return results_; }
   void keepBlindEfficiency(const BlindEfficiency& e) { blindE_ = e; }
 
  public slots:
@@ -257,5 +260,6 @@ class Flangeinput1 : public kit::Form {
   bool readingFile_ = false;
   bool codeNoteSaid_ = false;
   BlindEfficiency blindE_;
+  kit::Run results_;
   QStringList called_;
 };

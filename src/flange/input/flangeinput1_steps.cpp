@@ -9,7 +9,6 @@
 #include "app/entrycheck.h"
 #include "flange/input/flangeinput1.h"
 #include "flange/input/flangesketch.h"
-#include "flange/results/asmeout1.h"
 #include "kit/format.h"
 #include "kit/inputranges.h"
 #include "kit/twips.h"
@@ -399,13 +398,13 @@ void Flangeinput1::Opt5500_Click() {
 
 namespace {
 
-// Whom the code notes belong to: the results window where it shows (a code
-// chosen after an Execute), else the design window. A note is stacked and
-// placed over its owner: over the results window it is seen, with or
-// without a window manager, where under it, it would hold every click of
-// the program unseen.
+// Whom the code notes belong to: the results window of the window's last
+// Execute where it shows (a code chosen after an Execute), else the design
+// window. A note is stacked and placed over its owner: over the results
+// window it is seen, with or without a window manager, where under it, it
+// would hold every click of the program unseen.
 QWidget* noteOwner(Flangeinput1* design) {
-  asmeout1* out = kit::Forms::find<asmeout1>();
+  kit::Form* out = design->results().window();
   return out && out->isVisible() ? static_cast<QWidget*>(out) : design;
 }
 

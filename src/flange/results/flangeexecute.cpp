@@ -6,6 +6,7 @@
 
 #include "app/valuedisplay.h"
 #include "flange/calc/asmediv2captionscalc.h"
+#include "flange/input/flangeinput1.h"
 #include "flange/calc/fullfacecencalc.h"
 #include "flange/results/asmeout2.h"
 #include "flange/results/blindflange.h"
@@ -173,7 +174,11 @@ bool runProcedure(const QString& procedure, kit::Form* f, bool* warned) {
   // Watched before the results are shown, so no change after them escapes.
   watchForEdits(f);
   const QScopedValueRollback<bool> own(building, true);
-  return presentResult(in, units, r);
+  const bool shown = presentResult(in, units, r);
+  // The design window knows the run it opened (its notes go over it).
+  if (auto* design = qobject_cast<Flangeinput1*>(f); design && shown)
+    design->keepResults(kit::Forms::find<asmeout1>()->runShown());
+  return shown;
 }
 
 }  // namespace flangeresults
