@@ -15,6 +15,7 @@
 #include "app/entrycheck.h"
 #include "app/printdata.h"
 #include "datafiles/modulecodes.h"
+#include "kit/ui/designvalue.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/boxmeaning.h"
 #include "kit/ui/control.h"
@@ -51,8 +52,11 @@ QWidget* controlOf(const Record& r, const Target& t) {
   return f ? kit::control(f, t.control) : nullptr;
 }
 
+// What the file holds of a control: a box as the design chosen reads it (a
+// box hidden for the design holds what the design has in its place,
+// kit/ui/designvalue.h), so the file gives the run it saves.
 QString controlText(QWidget* w) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return kit::designText(e);
   if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
   if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();

@@ -3,9 +3,12 @@
 // every control of every window the run leaves open, its text, whether it
 // shows, its colour, font, place and size, its marks, the name a screen
 // reader hears and what it says pointing at it, each window's picture as
-// drawn (the scale drawings with it), and the printed report. The results
-// windows are kept and filled again at each Execute: they must hold nothing
-// of the first case, nor of its printing.
+// drawn (the scale drawings with it), the design window's THL, and the
+// printed report. The results windows are kept and filled again at each
+// Execute: they must hold nothing of the first case, nor of its printing.
+// The second case is typed over the first as a user types it, or into
+// emptied cells: the boxes its type hides keep the first case's values, and
+// they take no part in it.
 #include <QAbstractButton>
 #include <QDate>
 #include <QFile>
@@ -30,6 +33,9 @@ struct Pair {
   const char* aCode;
   const char* b;
   const char* bCode;
+  // The second case typed over the first without emptying the cells first:
+  // what its type, facing or code hides keeps the first case's values.
+  bool over = false;
 };
 
 using Shown = testkit::ShownWindows;
@@ -37,16 +43,27 @@ using Shown = testkit::ShownWindows;
 class ResultsAfterAnotherRun : public flangeui_test::DesignWindow, public testing::WithParamInterface<Pair> {
  protected:
   void TearDown() override { testkit::newSession(); }
-  QStringList inputs() const { return testkit::inputsOf(w); }
+  // What a person sees typed and chosen: every box open to typing and
+  // every option (a box the design hides or locks may still hold what an
+  // earlier case put there).
+  QStringList inputs() const {
+    QStringList out;
+    for (const QString& i : testkit::inputsOf(w)) {
+      const qsizetype eq = i.indexOf('=');
+      const auto* e = eq > 0 ? w->findChild<QLineEdit*>(i.left(eq)) : nullptr;
+      if (!e || (e->isVisibleTo(w) && e->isEnabled())) out << i;
+    }
+    return out;
+  }
   // The case typed over whatever the window holds: every cell emptied first
   // (those the case leaves unreachable too; the bolt modulus keeps the
   // window's own value, hidden under the codes that do not read it), the
   // options a user can reach clicked, the code before and after the type it
   // may restrict.
-  void typeOver(const hand::Case& k, const char* code) {
+  void typeOver(const hand::Case& k, const char* code, bool over = false) {
     open(k.si);
     for (QLineEdit* e : w->findChildren<QLineEdit*>())
-      if (e->objectName().startsWith(QLatin1String("Text"), Qt::CaseInsensitive) &&
+      if (!over && e->objectName().startsWith(QLatin1String("Text"), Qt::CaseInsensitive) &&
           !e->objectName().startsWith(QLatin1String("Texttitl")) && e->objectName() != QLatin1String("Textdef") &&
           e->objectName() != QLatin1String("Texteb"))
         e->clear();
@@ -86,11 +103,13 @@ class ResultsAfterAnotherRun : public flangeui_test::DesignWindow, public testin
       while (l.endsWith(' ')) l.chop(1);
     return lines.join('\n');
   }
-  // The windows as the run leaves them, then the report they print.
-  Shown run(const char* name, const char* code) {
-    typeOver(hand::byName(name), code);
+  // The windows as the run leaves them, the design window's THL, then the
+  // report they print.
+  Shown run(const char* name, const char* code, bool over = false) {
+    typeOver(hand::byName(name), code, over);
     execute();
     Shown shown = testkit::shownWindows({QStringLiteral("Flangeinput1")});
+    shown["(THL)"] = w->cell(QStringLiteral("Textthl"))->text().toStdString();
     shown["(printed)"] = printed().toStdString();
     return shown;
   }
@@ -108,7 +127,7 @@ TEST_P(ResultsAfterAnotherRun, MatchTheFirstRunOfTheCase) {
   execute();
   ASSERT_FALSE(testkit::messages().empty());
   EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
-  const Shown after = run(p.b, p.bCode);
+  const Shown after = run(p.b, p.bCode, p.over);
   const QStringList typed = inputs();
   ASSERT_TRUE(kit::Forms::isLoaded("asmeout1")) << p.b;
   EXPECT_EQ(kit::Forms::find(QStringLiteral("asmeout1")), results.data()) << "made anew, not kept and filled again";
@@ -141,8 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Pair{"FlatPlate", "Optasme", "GoldenWeldNeck", "Optasme2"},
                     Pair{"FullFaceWeldNeckSI", "Optasme", "FlatPlateSI", "Optasme"},
                     Pair{"SlipOnSI", "Opt5500", "FullFaceSlipOnSI", "Optcen"},
-                    Pair{"CorrodedSlipOnSI", "Optasme2", "GoldenWeldNeckSI", "Optasme"}),
-    [](const testing::TestParamInfo<Pair>& i) { return std::string(i.param.a) + "Then" + i.param.b; });
+                    Pair{"CorrodedSlipOnSI", "Optasme2", "GoldenWeldNeckSI", "Optasme"},
+                    // Typed over: the flat plate hides the weld neck's and the
+                    // slip-on's hub, parallel length, raised face and face
+                    // diameter, the flat face the gasket's pitch circle and width.
+                    Pair{"GoldenWeldNeckSI", "Opt5500", "FlatPlateSI", "Optasme", true},
+                    Pair{"SlipOn", "Optasme", "FlatPlate", "Optasme", true},
+                    Pair{"GoldenWeldNeck", "Optasme", "FlatPlate", "Optasme2", true}),
+    [](const testing::TestParamInfo<Pair>& i) {
+      return std::string(i.param.a) + "Then" + i.param.b + (i.param.over ? "TypedOver" : "");
+    });
 
 // A screen reader that read the first case's results, kept and filled again
 // with the second's, holds nothing of the first: every name it read that

@@ -213,4 +213,57 @@ TEST_F(KeptForms, UnloadAllDestroysThoseKept) {
   EXPECT_EQ(made, 2);
 }
 
+// A window opened from a run (print, warnings, graphs) holds that run: the
+// run is gone once the window showing it is unloaded, kept or not, and
+// stays gone when that window is loaded again for another run; the windows
+// opened from it, and those opened from them, are unloaded with it.
+class Opened : public kit::Form {
+ public:
+  explicit Opened(const char* name) : kit::Form(QString::fromLatin1(name)) {}
+};
+
+TEST_F(KeptForms, WindowsOpenedFromARunCloseWithIt) {
+  kit::Forms::registerFactory("printprobe", [] { return new Opened("printprobe"); });
+  kit::Forms::registerFactory("warnprobe", [] { return new Opened("warnprobe"); });
+  kit::Forms::registerFactory("graphprobe", [] { return new Opened("graphprobe"); });
+  kit::Forms::registerFactory("helpprobe", [] { return new Opened("helpprobe"); });
+  for (int turn = 0; turn < 2; ++turn) {
+    SCOPED_TRACE(turn);
+    Kept* results = kit::form<Kept>();
+    const kit::Run run = results->runShown();
+    ASSERT_TRUE(run.live());
+    EXPECT_EQ(run.window(), results);
+    kit::Form* print = kit::Forms::load("printprobe");
+    kit::Form* warn = kit::Forms::load("warnprobe");
+    print->openedFrom(run);
+    warn->openedFrom(run);
+    kit::Form* graph = kit::Forms::load("graphprobe");
+    graph->openedFrom(warn->runShown());
+    kit::Form* help = kit::Forms::load("helpprobe");  // opened from no run
+    EXPECT_EQ(kit::Forms::ofRun(run, "warnprobe"), warn);
+    EXPECT_EQ(kit::Forms::ofRun(run, Kept::kName), results);
+    EXPECT_EQ(kit::Forms::ofRun(run, "helpprobe"), nullptr);
+    // Parked (the first turn) or unloaded from another window's code.
+    if (turn == 0) kit::Forms::unload(results);
+    else kit::Forms::unload(QString::fromLatin1(Kept::kName));
+    EXPECT_FALSE(run.live());
+    EXPECT_EQ(run.window(), nullptr);
+    EXPECT_EQ(kit::Forms::ofRun(run, "warnprobe"), nullptr);
+    for (const char* n : {"printprobe", "warnprobe", "graphprobe"}) EXPECT_FALSE(kit::Forms::isLoaded(n)) << n;
+    EXPECT_TRUE(kit::Forms::isLoaded("helpprobe"));
+    // Loaded again for another run, it is not the run that was handed out.
+    Kept* again = kit::form<Kept>();
+    EXPECT_FALSE(run.live());
+    EXPECT_FALSE(again->runShown() == run);
+    // A window loaded again starts opened from nothing.
+    kit::Form* print2 = kit::Forms::load("printprobe");
+    EXPECT_FALSE(print2->openedFromRun().live());
+    kit::Forms::unload(again);
+    EXPECT_TRUE(kit::Forms::isLoaded("printprobe"));
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    (void)help;
+  }
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "flange/calc/designboxescalc.h"
 #include "flange/calc/asmediv2calc.h"
 
 #include <cmath>
@@ -102,8 +103,11 @@ bool Run::entry() {
     s.G = in.Gr;
   } else {
     // A flat plate's face is its gasket; a gasket wider than the face
-    // bears on the face only.
-    const double FD = flatPlate ? in.Go : in.FD;
+    // bears on the face only. A flat face is the flange's whole face, out
+    // to A (it has no FD; a lap joint's FD is its lap's).
+    const double FD = flatPlate                                                      ? in.Go
+                      : boxTakesPart(DesignChoice::of(in), QStringLiteral("Textfd")) ? in.FD
+                                                                                     : in.A;
     const double Gco = in.Go >= FD ? FD : in.Go;
     s.b0 = (Gco - in.Gi) / 4;
     s.b = effectiveGasketWidth(s.b0);

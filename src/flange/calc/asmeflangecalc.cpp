@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flange/calc/designboxescalc.h"
 #include "flange/calc/rigiditycalc.h"
 #include "flange/calc/shapefactorcalc.h"
 #include "kit/units.h"
@@ -247,10 +248,12 @@ bool Calc::narrowEntry() {
     r.hubSlopeHigh = wn && (en ? s.hubAngle > 18.43 : s.taper > 1.0 / 3.0);
     r.hubAngleHigh = !wn && s.hubAngle > 7.0;
   }
-  // A raised face narrower than the gasket limits its contact to the face.
+  // A raised face narrower than the gasket limits its contact to the face;
+  // a flat face is the flange's whole face, out to A (it has no FD).
+  const double face = boxTakesPart(DesignChoice::of(in), QStringLiteral("Textfd")) ? in.FD : in.A;
   const GasketContact g = flat                               ? flatGasket(in.Go, in.Gi)
                           : in.facing == Facing::RingJoint   ? ringJointGasket(in.Gr, in.w)
-                                                             : flatGasket(in.Go >= in.FD ? in.FD : in.Go, in.Gi);
+                                                             : flatGasket(in.Go >= face ? face : in.Go, in.Gi);
   s.Gc = g.outer;
   s.Gi = g.inner;
   s.b0 = g.b0;
@@ -332,7 +335,9 @@ bool Calc::hubSolver() {
     if (!(in.E > 0)) return fatal("Young's modulus for flange body not entered");
     s.J = rigidityHub(s.V, s.Mo, s.lambda, in.E, s.g0, s.h0, kr);
     r.hasJ = true;
-    if (in.code != DesignCode::En13445) {
+    // The bolt-up index takes the cold modulus, which only the ASME design
+    // has (PD 5500 and EN 13445-3 have no rigidity index at bolt-up).
+    if (in.code == DesignCode::AsmeDiv1) {
       if (!(in.Ec > 0)) return fatal("Young's modulus for flange body (cold) not entered");
       s.Jatm = rigidityHub(s.V, s.Matm, s.lambda, in.Ec, s.g0, s.h0, kr);
       r.hasJatm = true;

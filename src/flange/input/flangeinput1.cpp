@@ -21,6 +21,7 @@
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/designvalue.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/focusorder.h"
@@ -163,6 +164,7 @@ void Flangeinput1::refuseExecute() {
 
 Flangeinput1::Flangeinput1() : kit::Form(QString::fromLatin1(kName)) {
   buildWindow();
+  declareDesignCells();
   kit::declareUnitSystem(this, [this] { return chosen(QStringLiteral("Optsi")); });
   kit::showTextStart(this);
   kit::showFittedNumbers(this);
@@ -180,6 +182,38 @@ QGroupBox* Flangeinput1::frame(const QString& name) const { return ctl_.get<QGro
 QPushButton* Flangeinput1::button(const QString& name) const { return ctl_.get<QPushButton>(name); }
 bool Flangeinput1::chosen(const QString& optionName) const { return option(optionName)->value(); }
 double Flangeinput1::cellVal(const QString& name) const { return kit::Val(cell(name)->text()); }
+QString Flangeinput1::designText(const QString& name) const { return kit::designText(cell(name)); }
+double Flangeinput1::designVal(const QString& name) const { return kit::Val(designText(name)); }
+
+flange::DesignChoice Flangeinput1::designChoice() const {
+  using namespace flange;
+  DesignChoice d;
+  const QString type = chosenType(), facing = chosenFacing(), code = chosenCode();
+  d.type = type == QLatin1String("Optso")       ? FlangeType::SlipOn
+           : type == QLatin1String("Optlap")    ? FlangeType::LapJoint
+           : type == QLatin1String("Optflatpl") ? FlangeType::FlatPlate
+                                                : FlangeType::WeldNeck;
+  d.facing = facing == QLatin1String("Optrfsw")    ? Facing::RfSpiral
+             : facing == QLatin1String("Optrtj")   ? Facing::RingJoint
+             : facing == QLatin1String("Optflatf") ? Facing::FlatFace
+             : facing == QLatin1String("Optfullf") ? Facing::FullFace
+                                                   : Facing::RfFlat;
+  d.code = code == QLatin1String("Opt5500")    ? DesignCode::Pd5500
+           : code == QLatin1String("Optcen")   ? DesignCode::En13445
+           : code == QLatin1String("Optasme2") ? DesignCode::AsmeDiv2
+                                               : DesignCode::AsmeDiv1;
+  return d;
+}
+
+void Flangeinput1::declareDesignCells() {
+  for (QLineEdit* e : findChildren<QLineEdit*>()) {
+    const QString name = e->objectName();
+    // Until a type and a facing are chosen there is no design to hide a box for.
+    kit::declareTakesPart(e, [this, name] {
+      return chosenType().isEmpty() || chosenFacing().isEmpty() || flange::boxTakesPart(designChoice(), name);
+    });
+  }
+}
 QString Flangeinput1::lbl(const QString& name) const { return label(name)->text(); }
 void Flangeinput1::setLbl(const QString& name, const QString& text) { label(name)->setText(text); }
 
@@ -393,6 +427,12 @@ void Flangeinput1::buildWindow() {
       {"Optfullf", &Flangeinput1::Optfullf_Click},
   };
   for (const auto& [name, h] : opts) connect(option(QString::fromLatin1(name)), &kit::OptionButton::Click, this, h);
+  // A THL shown follows the lengths the type and facing chosen have.
+  for (const char* n : {"Optwn", "Optso", "Optlap", "Optflatpl", "Optrfflat", "Optrfsw", "Optrtj", "Optflatf",
+                        "Optfullf"})
+    connect(option(QString::fromLatin1(n)), &kit::OptionButton::Click, this, [this] {
+      if (!cell(QStringLiteral("Textthl"))->text().isEmpty()) sumThl();
+    });
 }
 
 // ---- opening, closing, resizing ----
@@ -442,8 +482,10 @@ void Flangeinput1::resizeEvent(QResizeEvent* e) {
   kit::Form::resizeEvent(e);
   if (inResize_ || !kit::Forms::find(QString::fromLatin1(kName))) return;
   inResize_ = true;
-  for (const char* n : {"Calculator", "Filemanager", "asmeout1", "asmeout2", "flangeb165"})
-    kit::Forms::unload(QString::fromLatin1(n));
+  for (const char* n : {"Calculator", "Filemanager", "flangeb165"}) kit::Forms::unload(QString::fromLatin1(n));
+  // The results go with every window opened from them: print, warnings,
+  // blind, graphs, value displays.
+  dropResults();
   retrieve();
   inResize_ = false;
 }
@@ -611,6 +653,9 @@ void Flangeinput1::prepareRead() {
 
 void Flangeinput1::finishRead() {
   readingFile_ = false;
+  // A file of a design whose hidden boxes still held an earlier design's
+  // lengths gave its THL with them.
+  if (!cell(QStringLiteral("Textthl"))->text().isEmpty()) sumThl();
   if (cell(QStringLiteral("Textec"))->text().isEmpty()) cell(QStringLiteral("Textec"))->setText(QStringLiteral("0"));
   frame(QStringLiteral("Frame3"))->setEnabled(false);
   setVisibleNames({QStringLiteral("Label28"), QStringLiteral("Label29"), QStringLiteral("Label30")}, true);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "flange/calc/designboxescalc.h"
 #include "flange/input/flangegeomcalc.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/forms.h"
@@ -67,6 +68,14 @@ class Flangeinput1 : public kit::Form {
   bool chosen(const QString& optionName) const;
   // Numeric value of a cell's text (its leading number, 0 when none).
   double cellVal(const QString& name) const;
+  // A cell as the design chosen reads it (kit/ui/designvalue.h): its text
+  // where the type, facing and code chosen have it, else what the design has
+  // in its place ("0": a flat plate's hub). Every figure, drawing, weight,
+  // caption, page and data file of a run takes the cells so.
+  QString designText(const QString& name) const;
+  double designVal(const QString& name) const;
+  // The design the options choose now.
+  flange::DesignChoice designChoice() const;
   // The chosen option of a group ("" when none): code, type, facing, loads, units.
   QString chosenCode() const;
   QString chosenType() const;
@@ -94,6 +103,9 @@ class Flangeinput1 : public kit::Form {
     QString typed;
   };
   const BlindEfficiency& blindEfficiency() const { return blindE_; }
+  // The results this window's last Execute opened (gone once they close).
+  void keepResults(const kit::Run& r) { results_ = r; }
+  const kit::Run& results() const { return results_; }
   void keepBlindEfficiency(const BlindEfficiency& e) { blindE_ = e; }
 
  public slots:
@@ -202,6 +214,10 @@ class Flangeinput1 : public kit::Form {
   void buildWindow();
   void buildCells();
   void buildSketchLabels();
+  // Each cell told which designs it is part of.
+  void declareDesignCells();
+  // THL of a user design: the sum of the lengths the design has.
+  void sumThl();
   void cellChanged(QLineEdit* e, char kind);
   void checkinput(bool rederive);
   void applyFill(const flange::GeomFill& g);
@@ -244,5 +260,6 @@ class Flangeinput1 : public kit::Form {
   bool readingFile_ = false;
   bool codeNoteSaid_ = false;
   BlindEfficiency blindE_;
+  kit::Run results_;
   QStringList called_;
 };

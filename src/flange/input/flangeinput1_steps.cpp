@@ -9,7 +9,6 @@
 #include "app/entrycheck.h"
 #include "flange/input/flangeinput1.h"
 #include "flange/input/flangesketch.h"
-#include "flange/results/asmeout1.h"
 #include "kit/format.h"
 #include "kit/inputranges.h"
 #include "kit/twips.h"
@@ -17,6 +16,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/designvalue.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/unitswitch.h"
 #include "tables/standard/flangeb165.h"
@@ -254,22 +254,32 @@ void Flangeinput1::checkinput(bool rederive) {
   if (rederive) {
     const QString basis = lbl(QStringLiteral("Label11"));
     if (basis == QLatin1String("User")) {
-      // THL is the sum of the four lengths as typed. While one of them is
-      // one its range refuses (a 1e308, a partial "6e"), the sum is no length
-      // of this flange: the cell stays empty rather than show it.
-      const bool si = chosen(QStringLiteral("Optsi"));
-      bool whole = true;
-      double thl = 0;
-      for (const char* part : {"Textl", "Texth", "Textt", "Textrf"}) {
-        whole = whole && !kit::checkFieldRange(cell(QString::fromLatin1(part)), si);
-        thl += cellVal(QString::fromLatin1(part));
-      }
-      cell(QStringLiteral("Textthl"))->setText(whole ? flange::cellText(thl) : QString());
+      sumThl();
     } else if (basis == QLatin1String("Standard")) {
       getotherdims();
     }
   }
   retrieve();
+}
+
+void Flangeinput1::sumThl() {
+  if (lbl(QStringLiteral("Label11")) != QLatin1String("User")) return;
+  // THL is the sum of the four lengths the design has, as typed (a flat
+  // plate's is its thickness and facing alone). While one of them is one
+  // its range refuses (a 1e308, a partial "6e"), the sum is no length of
+  // this flange: the cell stays empty rather than show it.
+  const bool si = chosen(QStringLiteral("Optsi"));
+  bool whole = true;
+  double thl = 0;
+  for (const char* part : {"Textl", "Texth", "Textt", "Textrf"}) {
+    const QString name = QString::fromLatin1(part);
+    if (!kit::takesPart(cell(name))) continue;
+    whole = whole && !kit::checkFieldRange(cell(name), si);
+    thl += designVal(name);
+  }
+  const QString text = whole ? flange::cellText(thl) : QString();
+  // Unchanged, the cell is left alone: its change would close the results.
+  if (cell(QStringLiteral("Textthl"))->text() != text) cell(QStringLiteral("Textthl"))->setText(text);
 }
 
 void Flangeinput1::checkcomplete() {
@@ -388,13 +398,13 @@ void Flangeinput1::Opt5500_Click() {
 
 namespace {
 
-// Whom the code notes belong to: the results window where it shows (a code
-// chosen after an Execute), else the design window. A note is stacked and
-// placed over its owner: over the results window it is seen, with or
-// without a window manager, where under it, it would hold every click of
-// the program unseen.
+// Whom the code notes belong to: the results window of the window's last
+// Execute where it shows (a code chosen after an Execute), else the design
+// window. A note is stacked and placed over its owner: over the results
+// window it is seen, with or without a window manager, where under it, it
+// would hold every click of the program unseen.
 QWidget* noteOwner(Flangeinput1* design) {
-  asmeout1* out = kit::Forms::find<asmeout1>();
+  kit::Form* out = design->results().window();
   return out && out->isVisible() ? static_cast<QWidget*>(out) : design;
 }
 
@@ -507,9 +517,11 @@ void Flangeinput1::Optlap_Click() {
   // The same mark measures the lap thickness here.
   label(QStringLiteral("Labelrf"))->setText(QStringLiteral("tl"));
   inpic_->showLabel(QStringLiteral("Labelrf"));
-  setEnabledNames(withCaptions({"g0", "g1", "FD", "h"}), true);
+  // The loose ring is calculated corroded (VIII-2 4.16 on B + 2 ca), as
+  // every type is: ca is open.
+  setEnabledNames(withCaptions({"g0", "g1", "FD", "h", "ca"}), true);
   cell(QStringLiteral("Textl"))->setText(QString());
-  setEnabledNames(withCaptions({"L", "ca"}), false);
+  setEnabledNames(withCaptions({"L"}), false);
   setVisibleNames(names({"Label65", "Texteb", "Label66"}), false);
   option(QStringLiteral("Opt5500"))->setEnabled(true);
   checkBox(QStringLiteral("Checklockstd"))->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "flange/calc/asmeflangecalc.h"
 #include "flange/input/flangeinput1.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/designvalue.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/msgbox.h"
 #include "kit/units.h"
@@ -16,8 +17,9 @@ FlangeCheckValues Flangeinput1::checkValues() const {
   // SI cells to the English working units of the calculations.
   v.kL = kit::units::lengthFactor(si);
   const double len = v.kL, str = kit::units::stressFactor(si), area = v.kL * v.kL;
-  auto L = [&](const char* c) { return cellVal(QString::fromLatin1(c)) / len; };
-  auto S = [&](const char* c) { return cellVal(QString::fromLatin1(c)) * str; };
+  // Each box as the design reads it: one hidden for the design, as it has it.
+  auto L = [&](const char* c) { return designVal(QString::fromLatin1(c)) / len; };
+  auto S = [&](const char* c) { return designVal(QString::fromLatin1(c)) * str; };
   v.A = L("Texta");
   v.Bu = L("Textb");
   v.C = L("Textc");
@@ -31,17 +33,17 @@ FlangeCheckValues Flangeinput1::checkValues() const {
   v.Go = L("Textgdo");
   v.Gr = L("Textg");
   v.w = L("Textw");
-  v.m = cellVal(QStringLiteral("Textm"));
+  v.m = designVal(QStringLiteral("Textm"));
   v.y = S("Texty");
-  v.n = cellVal(QStringLiteral("Textnb"));
+  v.n = designVal(QStringLiteral("Textnb"));
   v.db = L("Textbd");
-  v.ar = cellVal(QStringLiteral("Textba")) / area;
+  v.ar = designVal(QStringLiteral("Textba")) / area;
   v.Sfa = S("Textfc");
   v.Sfo = S("Textfh");
   v.Sa = S("textbc");
   v.Sb = S("Textbh");
-  v.Mext = std::fabs(cellVal(QStringLiteral("Textmo")));
-  v.Fext = cellVal(QStringLiteral("Textfo"));
+  v.Mext = std::fabs(designVal(QStringLiteral("Textmo")));
+  v.Fext = designVal(QStringLiteral("Textfo"));
   return v;
 }
 
@@ -107,8 +109,8 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
   const bool pd5500 = chosen(QStringLiteral("Opt5500"));
   const bool cen = chosen(QStringLiteral("Optcen"));
   const bool pressureOnly = chosen(QStringLiteral("Optponly"));
-  const double rfCell = cellVal(QStringLiteral("Textrf"));
-  const double pCell = cellVal(QStringLiteral("Textp"));
+  const double rfCell = designVal(QStringLiteral("Textrf"));
+  const double pCell = designVal(QStringLiteral("Textp"));
 
   // Stop checks with a cursor: the first that fails ends the walk.
   struct Row {
@@ -180,10 +182,10 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
       {nullptr, rfsw && v.FD < 0.1, "Textfd", 0.1 * inch},
       {nullptr, rtj && v.FD < 0.1, "Textfd", 0.1 * inch},
       {hubTooLong.constData(), hub && !(v.h <= maxHub), "Texth"},
-      {kModulus, cellVal(QStringLiteral("Texte")) < 0.1, "Texte", 0.1},
+      {kModulus, designVal(QStringLiteral("Texte")) < 0.1, "Texte", 0.1},
       // The cold modulus is asked for (shown) under ASME VIII Div 1 and Div 2 only.
-      {nullptr, (asme || asme2) && cellVal(QStringLiteral("Textec")) < 0.1, "Textec", 0.1},
-      {"Fatal Error - Young's modulus for bolts not entered.", fullf && cellVal(QStringLiteral("Texteb")) < 0.1,
+      {nullptr, (asme || asme2) && designVal(QStringLiteral("Textec")) < 0.1, "Textec", 0.1},
+      {"Fatal Error - Young's modulus for bolts not entered.", fullf && designVal(QStringLiteral("Texteb")) < 0.1,
        "Texteb", 0.1},
       {kBolting, v.n < 4, "Textnb", 4, flange::kMaxBolts, false},
       // A count the calculation and the end view can work with; a huge or
@@ -191,7 +193,7 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
       {boltCount.constData(), !flange::boltCountSane(v.n), "Textnb"},
       {kBolting, v.db < 0.1, "Textbd", 0.1 * inch},
       {kBolting, v.ar < 0.01, "Textba", 0.01 * sqIn},
-      {kBolting, cellVal(QStringLiteral("Textbhd")) < 0.1, "Textbhd", 0.1},
+      {kBolting, designVal(QStringLiteral("Textbhd")) < 0.1, "Textbhd", 0.1},
       // Negative gasket factors have no meaning (ASME VIII-1 Table 2-5.1
       // gives m and y from 0 up); 0 is asked about below.
       {"Fatal Error - Gasket factor m must not be negative.", v.m < 0, "Textm"},
@@ -264,7 +266,9 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
   if (hub) {
     heading = QStringLiteral("Incompatible geometry detected - ");
     if (walk({{v.g0u > v.g1u, "g0 > g1"}, {v.c >= v.g0u, "corrosion allowance > g0"}})) return;
-    if (!fullf && walk({{!rtj && v.Gi >= v.FD, "Gasket Di >= Face Dia. FD."},
+    // The face diameter's checks stand where the facing has one (a raised
+    // face or ring joint): a flat or full face is the flange's whole face.
+    if (kit::takesPart(cell(QStringLiteral("Textfd"))) && walk({{!rtj && v.Gi >= v.FD, "Gasket Di >= Face Dia. FD."},
                         {v.FD < v.Bu, "Face dia FD < flange Di."},
                         {v.FD < Bc, "Face dia FD < corroded bore B + 2 ca."},
                         {v.FD > v.C - v.db, "Face dia FD over-runs bolts."}}))
@@ -279,7 +283,7 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
             {v.A < v.Bu, "A (outside dia.) < B (inside dia.). The flange must be inside out."},
             {v.A < Bc, "A (outside dia.) < corroded bore B + 2 ca."},
             {v.A < v.C, "A (outside dia.) < C (bolt circle)."},
-            {v.db > cellVal(QStringLiteral("Textbhd")) / v.kL, "Bold dia. > bolt hole dia."},
+            {v.db > designVal(QStringLiteral("Textbhd")) / v.kL, "Bold dia. > bolt hole dia."},
             // R, bolt circle to hub (ASME VIII-1 App. 2-3): the bolts must stand clear of the hub.
             {(v.C - v.Bu) / 2 - (hub ? v.g1u : 0) <= 0, "R = (C - B)/2 - g1 must be greater than 0."}}))
     return;

@@ -86,9 +86,15 @@ using flange::KeyDiagram;
 
 using kit::Kind;
 
-asmeout1* results() { return qobject_cast<asmeout1*>(kit::Forms::find(QString::fromLatin1(asmeout1::kName))); }
-
 }  // namespace
+
+copyplots* copyplots::openFor(const kit::Run& run) {
+  if (auto* open = kit::Forms::find<copyplots>(); open && !(open->openedFromRun() == run)) kit::Forms::unload(open);
+  copyplots* p = kit::form<copyplots>();
+  p->openedFrom(run);
+  p->setSource(std::make_shared<flange::WindowSource>(run));
+  return p;
+}
 
 copyplots::copyplots() : kit::Form(QString::fromLatin1(kName)), src_(std::make_shared<flange::WindowSource>()) {
   setWindowTitle(QStringLiteral("Printed Output Processor"));
@@ -173,7 +179,13 @@ void copyplots::doplot(double x, double y) {
 bool copyplots::runPass(const QString& scaleplots, const QString& twopages, const QString& pagenum) {
   scaleplots_->setText(scaleplots);
   twopages_->setText(twopages);
-  asmeout1* out = results();
+  if (src_->gone()) {
+    kit::msgBox(QStringLiteral("The results this print was asked for are closed: nothing was printed. Execute "
+                               "again to print."),
+                kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+    return false;
+  }
+  asmeout1* out = openedFromRun().window<asmeout1>();
   if (out) out->pagenum->setText(pagenum);
   const flange::CaseOptions o = flange::CaseOptions::of(*src_);
   if (const QString refusal = flange::printRefusal(o); !refusal.isEmpty()) {
@@ -190,10 +202,10 @@ bool copyplots::runPass(const QString& scaleplots, const QString& twopages, cons
 // matching blind report, each of which ends the document. Without either,
 // the page gets its footer here, so no page is left unsent.
 void copyplots::finishPageTwo() {
-  asmeout1* out = results();
+  asmeout1* out = openedFromRun().window<asmeout1>();
   const QString source = out ? out->p2source->text() : QString();
   if (source == QLatin1String("copyplots")) out->scaleplots();
-  kit::Form* blind = kit::Forms::find(QStringLiteral("blindflange"));
+  kit::Form* blind = kit::Forms::ofRun(openedFromRun(), QStringLiteral("blindflange"));
   if (source == QLatin1String("blind") && blind)
     flange::printblind(
         [blind](const QString& name) {

@@ -36,6 +36,10 @@ class copyplots : public kit::Form {
   copyplots();
   void formLoad() override;
 
+  // The print window of the results `run`: it prints that run, from the
+  // windows showing it, and closes with it.
+  static copyplots* openFor(const kit::Run& run);
+
   // Where the reports read from; the loaded windows unless replaced.
   void setSource(std::shared_ptr<flange::ReportSource> src);
   flange::ReportSource& source() { return *src_; }

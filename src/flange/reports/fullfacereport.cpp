@@ -142,23 +142,20 @@ void FullFace::geometry() {
     row(3533, {{17, "C  = ", in("Textc"), "####.000", len}});
     return;
   }
-  // Empty L and ca print as zero and are filled so. Under PD 5500 and
-  // EN 13445-3 a flange type without hub prints zero for the hub dimensions
-  // it does not use, whatever its cells hold; the cells stay as entered.
+  // Empty L and ca print as zero and are filled so. A flange type without
+  // hub (or parallel length) prints zero for what it does not have,
+  // whatever its cells hold (the source reads them as the design does);
+  // the cells stay as entered.
   s_.fillEmpty(L("Textl"), L("0.00"));
   s_.fillEmpty(L("Textca"), L("0.00"));
-  const bool euro = !appY();
-  const bool noHub = euro && chosen("Optflatpl");
-  const bool noL = euro && (chosen("Optso") || noHub);
-  const auto hub = [&](const char* name, bool zero) { return zero ? L("0.00") : in(name); };
   row(3032, {{17, k_ == Kind::En13445 ? "t(e)= " : "t   = ", in("Textt"), " ###.000", len},
-             {50, "L   = ", hub("Textl", noL), "##.000", len}});
-  row(3199, {{17, "A  = ", in("Texta"), "####.000", len}, {50, "h   = ", hub("Texth", noHub), "###.000", len}});
+             {50, "L   = ", in("Textl"), "##.000", len}});
+  row(3199, {{17, "A  = ", in("Texta"), "####.000", len}, {50, "h   = ", in("Texth"), "###.000", len}});
   row(3366, {{17, "B  = ", in("Textb"), "####.000", len}});
   row(3533, {{17, "C  = ", in("Textc"), "####.000", len}});
-  row(3700, {{17, "g0 = ", hub("Textg0", noHub), " ###.000", len}, {50, "Corrosion allw:", {}}});
+  row(3700, {{17, "g0 = ", in("Textg0"), " ###.000", len}, {50, "Corrosion allw:", {}}});
   // Every type is calculated corroded: its allowance prints as typed.
-  row(3867, {{17, "g1 = ", hub("Textg1", noHub), " ###.000", len}, {50, "ca  = ", in("Textca"), "##.000", len}});
+  row(3867, {{17, "g1 = ", in("Textg1"), " ###.000", len}, {50, "ca  = ", in("Textca"), "##.000", len}});
 }
 
 void FullFace::boltingAndGasket() {

@@ -116,7 +116,8 @@ void geometry(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
     w.at(4034).col(50).line(L("E. Mod.= ") + F(s.text(L("Texte")), pattern) + unit);
     return;
   }
-  w.at(4034).col(17).line(L("E.Cold.= ") + F(s.text(L("Textec")), pattern) + unit);
+  // PD 5500 has no cold modulus (the design window hides it): no item.
+  if (!s.chosen(L("Opt5500"))) w.at(4034).col(17).line(L("E.Cold.= ") + F(s.text(L("Textec")), pattern) + unit);
   w.at(4034).col(50).line(L("E. Hot.= ") + F(s.text(L("Texte")), pattern) + unit);
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "flange/calc/flangecaptionscalc.h"
+#include "kit/ui/forms.h"
 
 namespace flange {
 
@@ -35,6 +36,8 @@ class ReportSource {
   // cell holding anything is left as the user made it. The fill is not an
   // edit: the results stay current.
   virtual void fillEmpty(const QString& control, const QString& text) = 0;
+  // The run it reads is no longer shown: nothing may be printed from it.
+  virtual bool gone() const { return false; }
 
   QString out1(const QString& label) const { return caption(Win::Out1, label); }
   QString out2(const QString& label) const { return caption(Win::Out2, label); }
@@ -44,7 +47,8 @@ class ReportSource {
 // the reports printed straight from a calculation result, without windows.
 class SheetSource : public ReportSource {
  public:
-  QString text(const QString& control) const override { return texts.value(control); }
+  // A box of the case as its design reads it (flange/calc/designboxescalc.h).
+  QString text(const QString& control) const override;
   bool chosen(const QString& control) const override { return options.contains(control); }
   QString caption(const QString& window, const QString& label) const override;
   bool red(const QString& window, const QString& label) const override {
@@ -75,10 +79,15 @@ class SheetSource : public ReportSource {
   }
 };
 
-// The loaded windows Flangeinput1, asmeout1, asmeout2 read by control name.
-// A window that is not loaded reads as empty.
+// The windows of a results run read by control name: the design window
+// Flangeinput1 (each box as the design chosen reads it), the results window
+// asmeout1 showing the run and the windows opened from it (asmeout2, ...).
+// Once the run is closed (or its window kept for loading again) it is gone:
+// every caption reads empty and nothing may be printed.
 class WindowSource : public ReportSource {
  public:
+  explicit WindowSource(const kit::Run& results = {}) : results_(results) {}
+  bool gone() const override { return !results_.live(); }
   QString text(const QString& control) const override;
   bool chosen(const QString& control) const override;
   QString caption(const QString& window, const QString& label) const override;
@@ -87,6 +96,9 @@ class WindowSource : public ReportSource {
   FlangeFindings findings() const override;
   void setValueDisplay(const QString& label, const QString& text) override;
   void fillEmpty(const QString& control, const QString& text) override;
+
+ private:
+  kit::Run results_;
 };
 
 }  // namespace flange

@@ -10,13 +10,13 @@
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
 
-void altMomentsHandIn(const std::function<QString(const char*)>& cell, bool si, bool ringJoint) {
+kit::Form* altMomentsHandIn(const std::function<QString(const char*)>& cell, bool si, bool ringJoint) {
   kit::Form* q = kit::Forms::load("qcalcflg");
   if (!q) {
     kit::msgBox(QStringLiteral("The alternative flange moments calculation is not available in this version of the "
                                "program."),
                 kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
-    return;
+    return nullptr;
   }
   // The hand-in writes whole cell texts, e.g. a bolt area of many digits:
   // each field shows its number from the first digit, never its tail.
@@ -44,4 +44,5 @@ void altMomentsHandIn(const std::function<QString(const char*)>& cell, bool si, 
     text("Text4")->setText(kit::Val(go) > kit::Val(fd) ? fd : go);
   }
   q->show();
+  return q;
 }

@@ -359,6 +359,8 @@ bool asmeout1::queryUnload(CloseReason) {
 }
 
 void asmeout1::closeWithCompanions() {
+  // Every window opened from the run closes with it (kit::Form::openedFrom);
+  // those named here close too, whatever opened them.
   for (const char* n :
        {kName, "nonmand", "copyplots", "asmeout2", "asmeout3", "qcalcflg", "blindflange", "flangegraph"})
     kit::Forms::unload(QString::fromLatin1(n));
@@ -387,21 +389,23 @@ void asmeout1::Command2_Click() {
   flangeui::placeBeside(data, this, {flangeui::screenRect(resultsTable())});
 }
 
-void asmeout1::Command3_Click() { blindflange::handOver(run_.flangeCase); }
+void asmeout1::Command3_Click() { blindflange::handOver(runShown()); }
 
 void asmeout1::Command4_Click() {
   // A case without a printed report is told so before the print options.
-  const QString refusal = flange::printRefusal(flange::CaseOptions::of(flange::WindowSource()));
+  const QString refusal = flange::printRefusal(flange::CaseOptions::of(flange::WindowSource(runShown())));
   if (!refusal.isEmpty()) {
     kit::msgBox(refusal, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
     return;
   }
   p2source->setText("copyplots");
-  if (kit::Form* p = kit::Forms::load("copyplots")) p->show();
+  copyplots::openFor(runShown())->show();
 }
 
 void asmeout1::comaltmom_Click() {
+  // The case's boxes as its design reads them, in the units of the run.
   auto* in = qobject_cast<Flangeinput1*>(kit::Forms::find(QString::fromLatin1(Flangeinput1::kName)));
-  auto cell = [in](const char* name) { return in ? in->cell(QString::fromLatin1(name))->text() : QString(); };
-  altMomentsHandIn(cell, in && in->chosen(QStringLiteral("Optsi")), in && in->chosen(QStringLiteral("Optrtj")));
+  auto cell = [in](const char* name) { return in ? in->designText(QString::fromLatin1(name)) : QString(); };
+  if (kit::Form* q = altMomentsHandIn(cell, run_.flangeCase.si, run_.flangeCase.facing == Facing::RingJoint))
+    q->openedFrom(runShown());
 }

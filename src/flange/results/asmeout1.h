@@ -37,6 +37,11 @@ class asmeout1 : public kit::Form {
   // captions read back.
   void keepFindings(const flange::FlangeFindings& found) { run_.found = found; }
   const flange::FlangeFindings& findings() const { return run_.found; }
+  // The mating flange's reference data of the run shown, from the flange
+  // calculation, for the matching blind. (Made at each Execute, unread
+  // unless the blind is asked for, the blind window cost the run about 2 ms.)
+  void keepBlindReference(const kit::CaptionSheet::Labels& data) { run_.blindReference = data; }
+  const kit::CaptionSheet::Labels& blindReference() const { return run_.blindReference; }
 
   // Unloads the results window and every window opened from it (warnings,
   // print, intermediate data, Appendix Y factors, alternative loads, matching
@@ -78,6 +83,7 @@ class asmeout1 : public kit::Form {
     std::optional<flange::ScaleDrawings> drawings;
     flange::FlangeInput flangeCase;
     flange::FlangeFindings found;
+    kit::CaptionSheet::Labels blindReference;
     bool closing = false;
   };
   Run run_;

@@ -145,13 +145,15 @@ asmeout2::asmeout2() : kit::Form(QString::fromLatin1(kName)) {
       {"Command1", Kind::Button, "OK", 6720, 5160, 855, 375, kPlain, &ok},
   });
   connect(full, &QPushButton::clicked, this, [this] {
+    // The factors of the run this window shows, closing with it.
+    const kit::Run results = openedFromRun();
+    auto* out = results.window<asmeout1>();
+    if (!out) return;
     asmeout3* factors = kit::form<asmeout3>();
+    factors->openedFrom(results);
     factors->show();
     // Beside the results, clear of their stresses and where it can of this window.
-    if (auto* out = kit::Forms::find<asmeout1>())
-      flangeui::placeBeside(factors, out, {flangeui::screenRect(out->resultsTable())}, {frameGeometry()});
-    else
-      flangeui::placeBeside(factors, this, {frameGeometry()});
+    flangeui::placeBeside(factors, out, {flangeui::screenRect(out->resultsTable())}, {frameGeometry()});
   });
   connect(ok, &QPushButton::clicked, this, &QWidget::hide);
   // Said as it appears: a hub slope or angle past the code's.

@@ -206,19 +206,18 @@ void blindflange::onEdit(QLineEdit* field) {
     if (auto* design = kit::Forms::find<Flangeinput1>()) design->keepBlindEfficiency({handedOver_, Text4->text()});
 }
 
-namespace {
-kit::CaptionSheet::Labels& reference() {
-  static kit::CaptionSheet::Labels kept;
-  return kept;
-}
-}  // namespace
-
-void blindflange::keepReference(const kit::CaptionSheet::Labels& data) { reference() = data; }
-
-void blindflange::handOver(const flange::FlangeInput& c) {
-  const bool made = !kit::Forms::find<blindflange>();
+void blindflange::handOver(const kit::Run& run) {
+  const asmeout1* out = run.window<asmeout1>();
+  if (!out) return;
+  const flange::FlangeInput& c = out->flangeCase();
+  const bool made = !kit::Forms::ofRun<blindflange>(run);
+  // One blind at a time: one left from another run goes.
+  if (made) kit::Forms::unload(QString::fromLatin1(kName));
   blindflange* b = kit::form<blindflange>();
-  if (made) flangeui::applySheet(b, reference());
+  if (made) {
+    b->openedFrom(run);
+    flangeui::applySheet(b, out->blindReference());
+  }
   b->killvals();
   if (c.facing == Facing::FullFace) {
     kit::msgBox("Blind flanges cannot currently be designed for full flace flanges.", kit::MsgButtons::Ok,
@@ -341,17 +340,21 @@ void blindflange::Command2_Click() {
   if (r.hasMin) L(this, "Label61")->setText(kit::Format(r.tMin * lf, " #.00"));
   // The print carries page 1 of the mating flange: only while its results
   // are on view (an input change closes them, this window with them).
-  Command3->setEnabled(kit::Forms::find<asmeout1>() != nullptr);
+  Command3->setEnabled(openedFromRun().live());
 }
 
 // Print: "Copy Plots and Text" of the mating flange with this blind on
 // page 2. Only a blind computed for the flange results on view prints.
 void blindflange::Command3_Click() {
-  auto* out = kit::Forms::find<asmeout1>();
+  const kit::Run results = openedFromRun();
+  auto* out = results.window<asmeout1>();
   if (!out) {
     killvals();
+    kit::msgBox(QStringLiteral("The flange results this blind was designed for are closed: nothing was printed. "
+                               "Execute the flange again to print it with its blind."),
+                kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, kit::kMsgTitle, this);
     return;
   }
   out->p2source->setText("blind");
-  if (auto* p = qobject_cast<copyplots*>(kit::Forms::load(QStringLiteral("copyplots")))) p->Command2_Click();
+  copyplots::openFor(results)->Command2_Click();
 }

@@ -24,13 +24,11 @@ class blindflange : public kit::Form {
   blindflange();
   void formLoad() override;
 
-  // The "Matching Blind" button of the results window for the calculated case.
-  static void handOver(const flange::FlangeInput& flangeCase);
-  // The mating flange's reference data of the run on view, from the flange
-  // calculation: written into the window as a hand-over makes it. (Every
-  // Execute closes the window; made anew at each, unread unless the blind
-  // is asked for, it cost the run about 2 ms.)
-  static void keepReference(const kit::CaptionSheet::Labels& data);
+  // The "Matching Blind" button of the results window: the blind of the
+  // flange the results `run` shows, from the mating flange's reference data
+  // that run keeps (written into the window as a hand-over makes it); the
+  // window closes with the run.
+  static void handOver(const kit::Run& run);
 
   void killvals();
   void Command2_Click();  // Execute

@@ -6,6 +6,7 @@
 
 #include "app/valuedisplay.h"
 #include "flange/calc/asmediv2captionscalc.h"
+#include "flange/input/flangeinput1.h"
 #include "flange/calc/fullfacecencalc.h"
 #include "flange/results/asmeout2.h"
 #include "flange/results/blindflange.h"
@@ -15,6 +16,7 @@
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/designvalue.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
 
@@ -40,10 +42,18 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
   const auto apply = [&](kit::Form* f, const char* w) {
     for (const QString& m : flangeui::applySheet(f, r.sheet.window(w))) lost << f->objectName() + "." + m;
   };
+  // Every window the run fills is opened from it and closes with it.
+  const kit::Run run = out->runShown();
   apply(out, Win::Out1);
-  apply(kit::form<asmeout2>(), Win::Out2);
-  if (!r.sheet.window(Win::Out3).isEmpty()) apply(kit::form<asmeout3>(), Win::Out3);
-  blindflange::keepReference(r.sheet.window(Win::Blind));
+  asmeout2* data = kit::form<asmeout2>();
+  data->openedFrom(run);
+  apply(data, Win::Out2);
+  if (!r.sheet.window(Win::Out3).isEmpty()) {
+    asmeout3* factors = kit::form<asmeout3>();
+    factors->openedFrom(run);
+    apply(factors, Win::Out3);
+  }
+  out->keepBlindReference(r.sheet.window(Win::Blind));
   // The calculation's intermediate values go to the value display's
   // numbered labels, which loads it hidden.
   const auto& checks = r.sheet.window(Win::Check);
@@ -53,6 +63,7 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
     if (!numbered || n < 1 || n > ValueDisplay::kLabels) lost << QStringLiteral("check.") + it.key();
     else if (it.value().hasText) check::set(n, it.value().text);
   }
+  if (auto* values = kit::Forms::find<check>()) values->openedFrom(run);
   if (missing) *missing = lost;
   // A nut standing out beyond the outside diameter (the end view's clearance
   // below 0) is a warning under every code.
@@ -63,6 +74,7 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
   nonmand* warnings = nullptr;
   if (r.warning || nutOverhang) {
     warnings = kit::form<nonmand>();
+    warnings->openedFrom(run);
     if (!r.sheet.window(Win::Warn).isEmpty()) apply(warnings, Win::Warn);
     if (nutOverhang)
       warnings->setNutOverhang(nutClearanceCaption(d->end.nutToOd, c.si) + QLatin1Char(' ') + units.length);
@@ -141,8 +153,9 @@ FlangeInput readFlangeInput(kit::Form* f) {
                                                                                   : LoadCase::PressureWeight;
   o.extInGasketLoad = check(f, "Checkext") == 1;
   o.boltSpacingCorrection = check(f, "Checkbsc") == 1;
+  // Each box as the design chosen reads it: one hidden for it takes no part.
   return workingInput(
-      [f](const char* name) { return kit::Val(kit::control<QLineEdit>(f, name)->text()); },
+      [f](const char* name) { return kit::Val(kit::designText(kit::control<QLineEdit>(f, name))); },
       o);
 }
 
@@ -161,7 +174,11 @@ bool runProcedure(const QString& procedure, kit::Form* f, bool* warned) {
   // Watched before the results are shown, so no change after them escapes.
   watchForEdits(f);
   const QScopedValueRollback<bool> own(building, true);
-  return presentResult(in, units, r);
+  const bool shown = presentResult(in, units, r);
+  // The design window knows the run it opened (its notes go over it).
+  if (auto* design = qobject_cast<Flangeinput1*>(f); design && shown)
+    design->keepResults(kit::Forms::find<asmeout1>()->runShown());
+  return shown;
 }
 
 }  // namespace flangeresults

@@ -7,6 +7,7 @@
 
 #include "flange/results/asmeout1.h"
 #include "flange/results/resultlayout.h"
+#include "flange/results/shapegraph.h"
 #include "kit/format.h"
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
@@ -157,8 +158,11 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
                                                         {"Label21", "over 1.5 times design pressure"},
                                                         {"Label33", "beyond the outside diameter"}};
   for (const auto& [n, words] : warned) kit::setFailing(kit::control<QLabel>(this, n), QString::fromLatin1(words));
-  connect(graphs, &QPushButton::clicked, this, [] {
-    if (kit::Form* f = kit::Forms::load("flangegraph")) f->show();
+  // The graphs of the run these warnings were raised by, closing with it.
+  connect(graphs, &QPushButton::clicked, this, [this] {
+    const kit::Run results = openedFromRun();
+    if (!results.live()) return;
+    kit::form<flange::flangegraph>()->showFor(results);
   });
   connect(ok, &QPushButton::clicked, this, [this] { kit::Forms::unload(this); });
   kit::fitCaptions(this);
@@ -176,8 +180,11 @@ void nonmand::showEvent(QShowEvent* e) {
 }
 
 void nonmand::formActivate() {
-  const asmeout1* out = kit::Forms::find<asmeout1>();
-  const flange::DesignCode code = out ? out->flangeCase().code : flange::DesignCode::AsmeDiv1;
+  // The warnings of the run they were raised by; once it is gone (the window
+  // closes with it) there is nothing to write.
+  const asmeout1* out = openedFromRun().window<asmeout1>();
+  if (!out) return;
+  const flange::DesignCode code = out->flangeCase().code;
   const bool div2 = code == flange::DesignCode::AsmeDiv2, pd = code == flange::DesignCode::Pd5500;
   auto flag = [this](const char* n) { return kit::control<QLabel>(this, n)->text() == "y"; };
   auto w = [this](const char* n) { return kit::control(this, n); };
@@ -228,10 +235,10 @@ void nonmand::checkgraphs() {
   // The ratios as the intermediate data shows them, with the digits the
   // calculation gave them to read on their side of each limit here; each
   // marked against its limits unrounded.
-  const QString Kt = caption("asmeout2", "lblk").trimmed();
-  const QString ht = caption("asmeout2", "lblhh0").trimmed();
-  const QString gt = caption("asmeout2", "lblg1g0").trimmed();
-  const asmeout1* out = kit::Forms::find<asmeout1>();
+  const QString Kt = caption(openedFromRun(), "asmeout2", "lblk").trimmed();
+  const QString ht = caption(openedFromRun(), "asmeout2", "lblhh0").trimmed();
+  const QString gt = caption(openedFromRun(), "asmeout2", "lblg1g0").trimmed();
+  const asmeout1* out = openedFromRun().window<asmeout1>();
   const flange::FlangeFindings f = out ? out->findings() : flange::FlangeFindings{};
   const double K = f.K, hh0 = f.hh0, g = f.g1g0;
   if (K < 1.02 || K > 5) red(l[0]);
@@ -252,20 +259,20 @@ void nonmand::checkrigid() {
   // The warning may come from the gasket seating index alone: show the
   // larger index (unrounded: two indexes may show the same digits) and say
   // which one it is.
-  const asmeout1* out = kit::Forms::find<asmeout1>();
+  const asmeout1* out = openedFromRun().window<asmeout1>();
   const flange::FlangeFindings f = out ? out->findings() : flange::FlangeFindings{};
   const bool seat = f.Jseat > f.J;
   // As the results window shows it, with the digits that put it over 1.0.
-  kit::control<QLabel>(this, "Label16")->setText(caption("asmeout1", seat ? "rigds" : "Label98"));
+  kit::control<QLabel>(this, "Label16")->setText(caption(openedFromRun(), "asmeout1", seat ? "rigds" : "Label98"));
   QLabel* which = kit::control<QLabel>(this, "lblrigidcase");
   which->setText(seat ? QStringLiteral("(gasket seating case)") : QStringLiteral("(operating case)"));
   which->adjustSize();
 }
 
 void nonmand::extloads() {
-  kit::control<QLabel>(this, "Label20")->setText(caption("asmeout1", "Lblpp"));
-  kit::control<QLabel>(this, "Label21")->setText(caption("asmeout1", "lblpe"));
-  const QString unit = caption("asmeout1", "Label63");
+  kit::control<QLabel>(this, "Label20")->setText(caption(openedFromRun(), "asmeout1", "Lblpp"));
+  kit::control<QLabel>(this, "Label21")->setText(caption(openedFromRun(), "asmeout1", "lblpe"));
+  const QString unit = caption(openedFromRun(), "asmeout1", "Label63");
   for (const char* n : {"Label22", "Label23"}) {
     QLabel* l = kit::control<QLabel>(this, n);
     l->setText(unit);

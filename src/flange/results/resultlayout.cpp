@@ -110,8 +110,8 @@ QStringList applySheet(kit::Form* form, const kit::CaptionSheet::Labels& caption
   return missing;
 }
 
-QString caption(const QString& window, const char* label) {
-  kit::Form* f = kit::Forms::find(window);
+QString caption(const kit::Run& run, const QString& window, const char* label) {
+  kit::Form* f = kit::Forms::ofRun(run, window);
   return f ? kit::control<QLabel>(f, label)->text() : QString();
 }
 

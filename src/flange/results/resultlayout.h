@@ -12,7 +12,10 @@
 
 class QLabel;
 class QWidget;
-namespace kit { class Form; }
+namespace kit {
+class Form;
+class Run;
+}  // namespace kit
 
 namespace flangeui {
 
@@ -55,7 +58,8 @@ void placeBeside(QWidget* w, const QWidget* anchor, const QList<QRect>& keepClea
 // A widget's rectangle on the screen.
 QRect screenRect(const QWidget* w);
 
-// Caption of a label of a results window; "" while the window is not loaded.
-QString caption(const QString& window, const char* label);
+// Caption of a label of a window of the results `run` (the results window
+// itself, "asmeout1", or one opened from it); "" once the run is gone.
+QString caption(const kit::Run& run, const QString& window, const char* label);
 
 }  // namespace flangeui

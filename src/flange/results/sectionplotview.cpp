@@ -138,7 +138,7 @@ std::optional<FlangeDrawingInput> drawingInputFromFlangeinput1() {
   if (chosen("Optlap")) type = Type::LapJoint;
   if (chosen("Optflatpl")) type = Type::FlatPlate;
   return drawingInputFromCells(
-      [w](const char* cell) { return w->cell(QString::fromLatin1(cell))->text(); },
+      [w](const char* cell) { return w->designText(QString::fromLatin1(cell)); },
       !chosen("Opteng"), facing, type);
 }
 

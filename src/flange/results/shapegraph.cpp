@@ -162,16 +162,22 @@ void flangegraph::formLoad() {
   Command7_Click();
 }
 
+void flangegraph::showFor(const kit::Run& run) {
+  openedFrom(run);
+  getdata();
+  Command7_Click();
+  show();
+}
+
 void flangegraph::getdata() {
+  // The ratios and hub of the run the graphs were opened for, none else.
   GraphSource src;
-  if (const auto* out = kit::Forms::find<asmeout1>()) {
+  if (const auto* out = openedFromRun().window<asmeout1>()) {
     const FlangeFindings& f = out->findings();
     src.k = f.K, src.hh0 = f.hh0, src.g1g0 = f.g1g0;
-  }
-  if (auto* in = qobject_cast<Flangeinput1*>(kit::Forms::find(QString::fromLatin1(Flangeinput1::kName)))) {
-    if (in->chosen(QStringLiteral("Optwn")))
+    if (out->flangeCase().type == FlangeType::WeldNeck)
       src.hub = HubKind::Integral;
-    else if (in->chosen(QStringLiteral("Optso")))
+    else if (out->flangeCase().type == FlangeType::SlipOn)
       src.hub = HubKind::Loose;
   }
   getdata(src);

@@ -35,6 +35,8 @@ class flangegraph : public kit::Form {
   void formLoad() override;
   // Reads the run asmeout1 shows and Flangeinput1 when they are loaded.
   void getdata();
+  // Shows the graphs of the results `run`, closing with it.
+  void showFor(const kit::Run& run);
   void getdata(const GraphSource& src);
   void greybuttons();
   void plot(PlotButton button);

@@ -165,6 +165,18 @@ bool Form::madeAgain() {
   return true;
 }
 
+Form* Run::window() const { return form_ && loading_ != 0 && form_->loading_ == loading_ ? form_.data() : nullptr; }
+
+Run Form::runShown() {
+  Run r;
+  if (loading_ == 0) return r;
+  r.form_ = this;
+  r.loading_ = loading_;
+  return r;
+}
+
+void Form::openedFrom(const Run& from) { from_ = from; }
+
 double Form::leftTwips() const { return pixelsToTwipsX(pos().x()); }
 double Form::topTwips() const { return pixelsToTwipsY(pos().y()); }
 double Form::widthTwips() const { return pixelsToTwipsX(width()); }
@@ -248,6 +260,9 @@ Forms::FactoryMap Forms::factoryMap() { return factories(); }
 void Forms::setFactoryMap(FactoryMap m) { factories() = std::move(m); }
 
 void Forms::adopt(Form* f) {
+  static quint64 loadings = 0;
+  f->loading_ = ++loadings;
+  f->from_ = {};
   registry().append(f);
   f->formLoad();
 }
@@ -323,6 +338,15 @@ void Forms::unload(Form* f) {
   registry().removeAt(idx);
   f->formUnload();
   f->hide();
+  // The run it showed goes with it, and every window opened from that run
+  // (and from those in turn) with the run.
+  const quint64 loading = f->loading_;
+  f->loading_ = 0;
+  f->from_ = {};
+  QList<QPointer<Form>> opened;
+  for (const auto& p : registry())
+    if (p && p->from_.form_ == f && p->from_.loading_ == loading) opened.append(p);
+  for (const QPointer<Form>& o : opened) unload(o);
   if (f->design_) {
     // Its focus goes with the run: a window made anew has none.
     if (QWidget* focus = f->focusWidget()) focus->clearFocus();
@@ -343,6 +367,8 @@ void Forms::unloadAll() {
   while (!registry().isEmpty()) {
     QPointer<Form> p = registry().takeLast();
     if (p) {
+      p->loading_ = 0;
+      p->from_ = {};
       p->formUnload();
       p->hide();
       destroyWhenNoWait(p);
@@ -351,6 +377,14 @@ void Forms::unloadAll() {
   for (const QPointer<Form>& p : std::exchange(kept(), {}))
     if (p) destroyWhenNoWait(p);
   dropStyleCache();
+}
+
+Form* Forms::ofRun(const Run& run, const QString& name) {
+  if (!run.live()) return nullptr;
+  if (run.window()->objectName() == name) return run.window();
+  for (const auto& p : registry())
+    if (p && p->objectName() == name && p->from_ == run) return p;
+  return nullptr;
 }
 
 QList<Form*> Forms::loaded() {

@@ -10,6 +10,34 @@ class QPushButton;
 
 namespace kit {
 
+class Form;
+
+// The run a window shows, as handed to a window opened from it (print,
+// warnings, graphs, a matching blind, value displays, plots): the window
+// that showed it, as loaded then. Once that window has been unloaded
+// (closed, or kept for loading again and perhaps loaded again for another
+// run), the run is gone and window() is null: a window opened from it never
+// takes a window found by name for it.
+class Run {
+ public:
+  Run() = default;
+  // The window showing the run: null once the run is gone.
+  Form* window() const;
+  template <class T>
+  T* window() const {
+    return qobject_cast<T*>(window());
+  }
+  bool live() const { return window() != nullptr; }
+  // The same loading of the same window (both gone compare as runs of it).
+  bool operator==(const Run& o) const { return form_ == o.form_ && loading_ == o.loading_; }
+
+ private:
+  friend class Form;
+  friend class Forms;
+  QPointer<Form> form_;
+  quint64 loading_ = 0;
+};
+
 // Base of every defined window. One instance per window name for the run:
 // created on first use (load), destroyed by unload so that the next load
 // starts again from the design values. The hooks mirror the window events the
@@ -58,6 +86,16 @@ class Form : public QWidget {
 
   ~Form() override;
 
+  // The run this window shows now (null when it is not loaded), to hand to
+  // the windows opened from it.
+  Run runShown();
+  // This window shows, prints or reads `from` and nothing else: it is
+  // unloaded as the window showing that run is unloaded (closed, or kept for
+  // loading again). A window loaded again starts opened from nothing.
+  void openedFrom(const Run& from);
+  // The run it was opened from: gone (window() null) once that closed.
+  const Run& openedFromRun() const { return from_; }
+
  protected:
   // Made once and kept: a window whose controls are costly to make and that
   // is loaded again and again (a results window at each Execute) calls this
@@ -86,7 +124,11 @@ class Form : public QWidget {
   QPointer<QPushButton> ok_, cancel_;
   struct Design;
   std::unique_ptr<Design> design_;
+  // Which loading of the window this is: 0 while not loaded.
+  quint64 loading_ = 0;
+  Run from_;
   friend class Forms;
+  friend class Run;
 };
 
 // The window registry.
@@ -128,6 +170,14 @@ class Forms {
   // Every window unloaded and destroyed, those kept too.
   static void unloadAll();
   static QList<Form*> loaded();
+  // The window of that name of `run`: the one showing it, or one loaded and
+  // opened from it (Form::openedFrom); null while the run is gone or it has
+  // none.
+  static Form* ofRun(const Run& run, const QString& name);
+  template <class T>
+  static T* ofRun(const Run& run) {
+    return static_cast<T*>(ofRun(run, QString::fromLatin1(T::kName)));
+  }
 
  private:
   static void adopt(Form* f);

@@ -747,6 +747,8 @@ void clampconnin::Command1_Click() {
   }
   auto* aux = kit::form<clampconnaux>();
   auto* out = kit::form<clampconnout>();
+  // The intermediate results go with the results they were filled with.
+  aux->openedFrom(out->runShown());
   const clamp::AllowTexts allow{hubsa->text(), hubso->text(), clpsa->text(),
                                 clpso->text(), boltsa->text(), boltso->text()};
   const kit::CaptionSheet sheet = clamp::clampCaptions(r, allow);

@@ -102,11 +102,12 @@ void keyDiagram(const kit::PictureBox* source, double x, double y, double scale)
 }  // namespace
 
 void clampconnout::hardcopyclconn() {
+  // The windows of this run: its print window and intermediate results.
   auto* in = kit::Forms::find<clampconnin>();
-  auto* keys = kit::Forms::find<clamprint>();
-  if (!in || !keys) return;
+  auto* keys = kit::Forms::ofRun<clamprint>(runShown());
+  kit::Form* aux = kit::Forms::ofRun<clampconnaux>(runShown());
+  if (!in || !keys || !aux) return;
   kit::Form* out = this;
-  kit::Form* aux = kit::form<clampconnaux>();
   const bool printed = app::runReport([&] {
     run_.pageScale = app::startReportPage(L(kReportTitle));
     kit::Canvas& c = kit::printer().page();

@@ -8,6 +8,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
+#include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "modules/clamp/clampplots.h"
 #include "modules/clamp/clampwindows.h"
@@ -40,8 +41,15 @@ clamprint::clamprint() : kit::Form(QString::fromLatin1(kName)) {
   Picture1->setDrawing([](kit::Canvas& c) { clamp::drawHubKey(c); });
   Picture2->setDrawing([](kit::Canvas& c) { clamp::drawClampKey(c); });
   connect(Command1, &QPushButton::clicked, this, [] { kit::Forms::unload(QString::fromLatin1(kName)); });
-  connect(Command2, &QPushButton::clicked, this, [] {
-    if (auto* out = kit::Forms::find<clampconnout>()) out->hardcopyclconn();
+  // The results this print window was opened for, none else.
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    if (auto* out = openedFromRun().window<clampconnout>()) {
+      out->hardcopyclconn();
+      return;
+    }
+    kit::msgBox(QStringLiteral("The results this print was asked for are closed: nothing was printed. Execute "
+                               "again to print."),
+                kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
   });
 }
 

@@ -284,10 +284,12 @@ void clampconnout::buildControls() {
     kit::Forms::unload(QString::fromLatin1(clampconnaux::kName));
     kit::Forms::unload(QString::fromLatin1(clampconnout::kName));
   });
-  connect(Command4, &QPushButton::clicked, this, [] {
-    auto* aux = kit::form<clampconnaux>();
-    aux->show();
-    aux->raise();
+  // The intermediate results of the run shown, filled with it.
+  connect(Command4, &QPushButton::clicked, this, [this] {
+    if (auto* aux = kit::Forms::ofRun<clampconnaux>(runShown())) {
+      aux->show();
+      aux->raise();
+    }
   });
 }
 
@@ -377,6 +379,7 @@ void clampconnout::doplot2() {
     check::set(58, run_.plot2.label58);
     check::set(59, run_.plot2.label59);
   }
+  kit::Forms::find<check>()->openedFrom(runShown());
   Pic2->update();
 }
 
@@ -417,7 +420,9 @@ void clampconnout::Command2_Click() {
     return;
   }
   doplot3();
+  // The print of this run: it closes with it.
   auto* p = kit::form<clamprint>();
+  p->openedFrom(runShown());
   p->show();
   p->raise();
 }
@@ -556,6 +561,11 @@ void clampconnaux::formLoad() {
   setWidthTwips(5670);
   kit::centreOnMenu(this);
   kit::applyCaptions(this, clamp::auxUnitCaptions(inputSi()), QString::fromLatin1(kName));
+}
+
+bool clampconnaux::queryUnload(CloseReason) {
+  hide();
+  return false;
 }
 
 // ---- clamphelp --------------------------------------------------------------

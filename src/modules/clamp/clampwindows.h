@@ -92,6 +92,9 @@ class clampconnaux : public kit::Form {
   static constexpr const char* kName = "clampconnaux";
   clampconnaux();
   void formLoad() override;
+  // Closed, it hides: the intermediate results belong to the run shown and
+  // go with its results window (kit::Form::openedFrom); the report reads them.
+  bool queryUnload(CloseReason) override;
 
   QGroupBox *Frame1, *Frame2, *Frame3;
   QPushButton* Command2;

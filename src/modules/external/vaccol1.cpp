@@ -590,9 +590,10 @@ void vaccol1::fieldChanged(QLineEdit* box) {
 void vaccol1::clearresults() {
   calcdone_.clear();
   printbutton->setEnabled(false);
-  // The interpolation and stiffener windows show the steps of the last run.
-  for (const char* n : {"diaga", "diagb", "stiff"})
-    if (kit::Form* f = kit::Forms::find(QString::fromLatin1(n))) f->hide();
+  // The interpolation and stiffener windows show the steps of the last run:
+  // they go with it (hidden, "A", "B" or "S" would show them again beside
+  // other inputs) and are made anew, empty, until the next run fills them.
+  unloadCompanions();
   // The output of a ring run (its required inertia, pallow_ 0) goes too when
   // the stiffener is set to None after it.
   if (Optnostiff->value() && pallow_ == 0 && Frame6->isHidden()) return;

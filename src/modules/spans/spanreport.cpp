@@ -56,13 +56,22 @@ Page header(spanchart* w, const QString& title, const QString& heading) {
                 {126, withUnit(w, "cladthkin", "Label33")}});
   const QString tol = cap(w, "tolin") + QStringLiteral(" %");
   p.line(4000, {{15, cap(w, "Label14")}, {38, tol}});
-  p.line(4200, {{15, cap(w, "Label16")}, {38, withUnit(w, "stressin", "Label12")}, {58, cap(w, "Label19") + colon},
-                {82, withUnit(w, "dimlin", "Label22")}, {103, cap(w, "Label24") + colon},
-                {126, withUnit(w, "liqdensin", "Label25")}});
+  // The support's length and width and the deflection limit where the case
+  // has them: a sloping line of a given slope hides them (its spans are the
+  // slope's alone), and what they still hold is no part of it.
+  const bool support = kit::control<QWidget>(w, "dimlin")->isVisibleTo(w);
+  if (support)
+    p.line(4200, {{15, cap(w, "Label16")}, {38, withUnit(w, "stressin", "Label12")}, {58, cap(w, "Label19") + colon},
+                  {82, withUnit(w, "dimlin", "Label22")}, {103, cap(w, "Label24") + colon},
+                  {126, withUnit(w, "liqdensin", "Label25")}});
+  else
+    p.line(4200, {{15, cap(w, "Label16")}, {38, withUnit(w, "stressin", "Label12")}, {103, cap(w, "Label24") + colon},
+                  {126, withUnit(w, "liqdensin", "Label25")}});
   // The tolerance once, on its own line above.
-  p.line(4400, {{58, cap(w, "Label20") + colon},
-                {82, withUnit(w, "dimbin", "Label23")}, {103, cap(w, "Label18") + colon},
-                {126, withUnit(w, "deflin", "Label21")}});
+  if (support)
+    p.line(4400, {{58, cap(w, "Label20") + colon},
+                  {82, withUnit(w, "dimbin", "Label23")}, {103, cap(w, "Label18") + colon},
+                  {126, withUnit(w, "deflin", "Label21")}});
   p.line(4600, {{15, cap(w, "Label17")}, {38, withUnit(w, "modin", "Label13")}});
   p.line(4800, {{0, rule()}});
   p.font(10, true);

@@ -292,14 +292,15 @@ TEST_F(Div2Window, LapJointFromAFileExecutesWithPictures) {
   const datafiles::Record* rec = datafiles::findRecord("flg");
   ASSERT_NE(rec, nullptr);
   for (bool si : {false, true}) {
-    // The face diameter is typed while the raised face keeps it open; the
-    // Flat Face facing then locks it with its value.
+    // A slip-on with a raised face saves the face diameter the lap joint
+    // has (a flat face hides it: its file holds none).
     const div2::Cells cells = si ? div2::toSi(div2::golden()) : div2::golden();
     enterDiv2(cells, "Optso", "Optrfflat", si);
-    click("Optflatf");
     typeCells(cells);
-    // Line 6 holds the type and facing options: slip-on becomes lap joint.
-    const QString path = savedWithType("div2lap.flg", "#FALSE#,#TRUE#,#FALSE#,", "#FALSE#,#FALSE#,#TRUE#,");
+    // Line 6 holds the type and facing options: the raised-face slip-on
+    // becomes a flat-faced lap joint.
+    const QString path = savedWithType("div2lap.flg", "#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#",
+                                       "#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#");
     open(!si);  // the file decides the units
     ASSERT_EQ(datafiles::loadRecord(*rec, path), QString());
     ASSERT_TRUE(w->chosen("Optlap"));

@@ -8,7 +8,9 @@
 
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
+#include "kit/ui/designvalue.h"
 #include "kit/ui/filelists.h"
+#include "kit/val.h"
 #include "printtitles.h"
 
 namespace {
@@ -26,9 +28,11 @@ struct Snapshot {
   QMap<QString, bool> options;
 };
 
-Snapshot snap(Flangeinput1* w) {
+// `asDesigned`: each cell as the design chosen reads it (a cell hidden for it
+// as what it has in its place), which is what the file holds of it.
+Snapshot snap(Flangeinput1* w, bool asDesigned = false) {
   Snapshot s;
-  for (const QString& c : kCells) s.texts[c] = w->cell(c)->text();
+  for (const QString& c : kCells) s.texts[c] = asDesigned ? w->designText(c) : w->cell(c)->text();
   for (const char* l : {"Label11", "Label28", "Label29", "Label30", "Label35", "Label55", "Label9"})
     s.texts[QString::fromLatin1(l)] = w->label(QString::fromLatin1(l))->text();
   for (const QString& o : kOptions) s.options[o] = w->chosen(o);
@@ -66,7 +70,12 @@ TEST_P(FlgFile, WrittenAndReadBackRestoresTheCase) {
   const datafiles::Record* rec = datafiles::findRecord("flg");
   ASSERT_NE(rec, nullptr);
   fillCase(c);
-  const Snapshot before = snap(w);
+  // A box hidden for the design (the bolt modulus of a narrow face, the
+  // cold modulus under PD 5500 and EN 13445-3) comes back as the design
+  // has it.
+  const Snapshot before = snap(w, true);
+  if (QString::fromLatin1(c.facing) != QLatin1String("Optfullf"))
+    EXPECT_NE(before.texts.value("Texteb"), w->cell("Texteb")->text()) << "the hidden bolt modulus holds nothing";
   const QString path = testkit::tempDir() + "/case.flg";
   ASSERT_TRUE(datafiles::saveRecord(*rec, path).ok);
   EXPECT_EQ(lbl("filename"), path);
@@ -79,8 +88,15 @@ TEST_P(FlgFile, WrittenAndReadBackRestoresTheCase) {
   Snapshot after = snap(w);
   Snapshot want = before;
   want.texts["Texttitl2"] = "Case 'A'";  // a double quote is saved as an apostrophe
-  for (auto it = want.texts.cbegin(); it != want.texts.cend(); ++it)
-    EXPECT_EQ(after.texts.value(it.key()), it.value()) << it.key().toStdString();
+  for (auto it = want.texts.cbegin(); it != want.texts.cend(); ++it) {
+    // A hidden box comes back holding what the design has (its 0 may be
+    // emptied again by the handlers that hide it).
+    const QLineEdit* box = w->findChild<QLineEdit*>(it.key());
+    if (box && !kit::takesPart(box))
+      EXPECT_EQ(kit::Val(after.texts.value(it.key())), kit::Val(it.value())) << it.key().toStdString();
+    else
+      EXPECT_EQ(after.texts.value(it.key()), it.value()) << it.key().toStdString();
+  }
   EXPECT_EQ(after.options, want.options);
   EXPECT_EQ(lbl("filename"), path);
   EXPECT_EQ(lbl("Label13"), "read");

@@ -2,6 +2,7 @@
 // facing shows, the red frame of the focused cell's marks, and pictures of
 // every case (drawn at true twip scale: 15 twips a pixel at 96 dpi).
 #include "flange_fixture.h"
+#include "kit/captionsheet.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -351,9 +351,9 @@ TEST(ShapeGraphWindow, OpensWithoutACalculationWithPictures) {
 }
 
 // Opened over a calculation: the ratios are the run's, unrounded, whatever
-// the intermediate design data shows (h/h0 0.40049 shows " .400"). Without
-// the design window there is no flange type, so the hub plots say so; the K
-// plots mark the calculated K.
+// the intermediate design data shows (h/h0 0.40049 shows " .400"); the K
+// plots mark the calculated K. Opened from no run, or once its run is
+// closed, it reads none.
 TEST(ShapeGraphWindow, ReadsTheRunShown) {
   auto* out = kit::form<asmeout1>();
   flange::FlangeFindings f;
@@ -363,14 +363,17 @@ TEST(ShapeGraphWindow, ReadsTheRunShown) {
   ASSERT_NE(data, nullptr);
   data->findChild<QLabel*>("lblhh0")->setText("    .400");
   auto* w = kit::form<flange::flangegraph>();
+  EXPECT_EQ(w->findChild<QLabel*>("Label92")->text(), "") << "read a run it was not opened from";
+  w->showFor(out->runShown());
   EXPECT_EQ(w->findChild<QLabel*>("Label92")->text(), ".400");
   EXPECT_EQ(w->findChild<QLabel*>("Label93")->text(), "1.600");
   EXPECT_DOUBLE_EQ(w->hh0val(), 0.40049);
-  EXPECT_TRUE(w->graph().notice.contains("weld-neck and slip-on"));
-  EXPECT_FALSE(w->graph().line("Line3")->visible);
   w->Command4_Click();
   EXPECT_TRUE(w->graph().line("Line58")->visible);
   EXPECT_NEAR(w->graph().line("Line58")->x1, 960 + 5520 * (2.061 - 1.02) / 6.98, 1e-6);
+  kit::Forms::unload(out);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("flangegraph")) << "the graphs outlive the run they show";
 }
 
 // The curves are evaluated at the flange's own ratio: F of an integral hub

@@ -120,7 +120,7 @@ TEST(NarrowFaceReport, SlipOnCombinedLoadsWithPictures) {
   rep::keep(pdf, "report_slipon");
   const QString t = testkit::pdfText(pdf);
   expectInOrder(t, {kAsmeTitle, "Slip on, R.F. Flat gasket",
-                    "Load Case: Combined loads (including displacement).", "L = in.",
+                    "Load Case: Combined loads (including displacement).", "L = .00 in.",
                     "Ax. Force = 2000.0 lbf.",
                     "Combined thermal and sustained loads applied. Radial and Tan. allowable stresses increased by "
                     "0.8(1.25Sa + 0.25So)",

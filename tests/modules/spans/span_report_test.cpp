@@ -78,6 +78,8 @@ TEST_F(SpanReport, SlopingLineBothLayouts) {
                       "Results based on FIXED END beam theory ARE NOT conservative"});
   EXPECT_FALSE(one.contains("User Specified Slope:"));
   EXPECT_FALSE(one.contains("THE MAXIMUM SPANS QUOTED"));
+  // The support and the deflection limit the required slope is found with.
+  expectInOrder(one, {"Suppt. Contact Length: 100 mm", "Suppt. Contact Width: 50 mm", "Max Mid-span Defl.: 2.5 mm"});
   click("hardcopyslope");
   EXPECT_EQ(printed("slope_option1_again"), one);
 
@@ -92,6 +94,10 @@ TEST_F(SpanReport, SlopingLineBothLayouts) {
                       "SPANS LIMITED BY STRESS, DEFLECTION OR INDENTATION MAY BE SMALLER AND",
                       "MUST BE CHECKED BY SELECTING THE OPTION FROM INPUT."});
   EXPECT_FALSE(two.contains("REQUIRED SLOPE TO AVOID"));
+  // A given slope hides the support and the deflection limit: what their
+  // boxes still hold is no part of the page.
+  for (const char* hidden : {"Suppt. Contact Length", "Suppt. Contact Width", "Max Mid-span Defl."})
+    EXPECT_FALSE(two.contains(QString::fromLatin1(hidden))) << hidden;
 }
 
 }  // namespace
