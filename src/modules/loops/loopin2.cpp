@@ -324,13 +324,12 @@ QString loopin2::solverInput(loops::SolverInput& in, QString& badBox) const {
   in.Z = section.Z;
   in.sifi = section.sifi;
   in.sifo = section.sifo;
-  // The shape, units and SA of the input window's last run: none that
+  // The shape, units, SA and friction of the input window's last run: none that
   // stands beside its inputs as they are, no verdict.
   const Pipeloop* p = kit::Forms::find<Pipeloop>();
   if (!p || !p->stressPassInput(in))
     return QStringLiteral("The pipe loop window has no run of its inputs as they stand: press its Execute first "
                           "(the stress pass takes that run's shape, units and allowable SA).");
-  if (const Loopin3* r = kit::Forms::find<Loopin3>()) in.fric = r->friction();
   return {};
 }
 

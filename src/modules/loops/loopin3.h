@@ -38,10 +38,6 @@ class Loopin3 : public kit::Form {
   const std::optional<loops::SolverInput>& developerRun() const { return developer_; }
   bool over(const QString& caption) const { return over_.value(caption, false); }
   loops::Shape shape() const { return shape_; }
-  // The guide friction force of the set-up shown, lbf or N, unrounded (fric
-  // shows it to one decimal): the solver window's Execute takes it.
-  void takeFriction(double F) { friction_ = F; }
-  double friction() const { return friction_; }
 
   QGroupBox *frstresses, *Frdispls, *Frendforces, *frendloads;
   QLabel *allstr, *ottflag, *arcstr, *dtnote, *relA, *fric, *thermal, *netforce, *netwgt, *expguide, *expelbow;
@@ -53,5 +49,4 @@ class Loopin3 : public kit::Form {
   loops::Shape shape_ = loops::Shape::SixEll;
   QHash<QString, bool> over_;
   std::optional<loops::SolverInput> developer_;
-  double friction_ = 0;
 };

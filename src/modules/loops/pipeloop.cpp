@@ -392,6 +392,7 @@ bool Pipeloop::stressPassInput(loops::SolverInput& in) const {
   in.shape = runShape_;
   in.si = runSi_;
   in.SA = kit::Val(allstr->text());
+  in.fric = runFriction_;
   return true;
 }
 
@@ -531,7 +532,7 @@ void Pipeloop::Command4_Click() {
   ran_ = true;
   runShape_ = shape();
   runSi_ = si();
-  results->takeFriction(r.setup.F);
+  runFriction_ = r.setup.F;
   results->layoutFor(shape());
   results->takeRun(r.solved);
   if (!results->isVisible()) placeResults();

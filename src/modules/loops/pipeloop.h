@@ -50,8 +50,9 @@ class Pipeloop : public kit::Form {
   loops::Shape shape() const;
   bool si() const;
   void showWall();
-  // What the solver window's stress pass reads here: the shape, units and SA
-  // of the last Execute. False (nothing set) when no Execute succeeded or an
+  // What the solver window's stress pass reads here: the shape, units, SA
+  // and guide friction (lbf or N, unrounded: fric shows one decimal) of the
+  // last Execute. False (nothing set) when no Execute succeeded or an
   // input changed since: that run no longer stands beside the inputs.
   bool stressPassInput(loops::SolverInput& in) const;
   // An input was changed after the last successful Execute.
@@ -83,6 +84,7 @@ class Pipeloop : public kit::Form {
   // The shape and units of the last successful Execute (ran_).
   bool ran_ = false, runSi_ = false;
   loops::Shape runShape_ = loops::Shape::SixEll;
+  double runFriction_ = 0;
 };
 
 namespace loops {
