@@ -98,7 +98,16 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
             if (p) Forms::releaseNativeWindowWhenNoWait(p);
       }
     };
-    QAccessible::installActivationObserver(new Arrival);
+    auto* arrival = new Arrival;
+    QAccessible::installActivationObserver(arrival);
+    // As the program quits, the windows parked for loading again go, while
+    // the application they were made for still stands: nothing unloads them
+    // after it, and they would outlive it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [arrival] {
+      QAccessible::removeActivationObserver(arrival);
+      delete arrival;
+      for (const QPointer<Form>& p : std::exchange(kept(), {})) delete p.data();
+    });
     return true;
   }();
   Q_UNUSED(watchingForReaders);
