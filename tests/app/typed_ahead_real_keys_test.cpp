@@ -40,6 +40,8 @@
 #include "kit/ui/forms.h"
 #include "kit/ui/freshkeys.h"
 #include "kit/ui/msgbox.h"
+#include "modules/loops/loopin3.h"
+#include "modules/loops/pipeloop.h"
 #include "quickcalc/qcalcexp.h"
 #include "realkeys.h"
 #include "testkit.h"
@@ -162,6 +164,8 @@ class TypedAhead : public testing::Test {
   void numberTypedAsEachModuleOpens();
   void keysFromAnOnScreenKeyboardGoBeforeAClick();
   void digitsTypedAsAKeysRefusalIsAnswered();
+  void aReadersCommandAmongDigitsTypesNothing();
+  void keysAfterAClickIntoABoxAsExecuteRunsGoThere();
 
   // PSV, its Molecular Weight M reading "18", the cursor after it, the
   // window active and readable.
@@ -792,6 +796,138 @@ TEST_F(TypedAhead, RealTypedAKeyTheScreenReaderTakesTypesNothing) {
   if (!testkit::questionUp().isEmpty()) testkit::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
   kit::Forms::unload(psv);
   testkit::flushDeletes();
+}
+
+// Digits typed a key every 50 ms, a screen reader's command among them
+// (Insert+h: the stand-in, as Orca, takes Insert and every key pressed while
+// it is down) and "9" after it, into PSV's Project / Description and into
+// its Molecular Weight M, while the reader answers each key at once, in 60
+// ms or in 150 ms. It answers one key after another, so its answers fall
+// further behind with each key, past the 100 ms a key waits for it: the
+// command still types nothing (no "h" in the text, no refusal of one in M),
+// and the digits and the "9" arrive in order, "1239" in both.
+void TypedAhead::aReadersCommandAmongDigitsTypesNothing() {
+  if (!testkit::keyListenerAsked()) GTEST_SKIP() << "needs a screen reader's stand-in (KARVELL_XVFB_LISTENER)";
+  kit::setMsgBoxHandler({});
+  kit::Form* psv = app::loadMenuWindow(QStringLiteral("PSV"), QStringLiteral("PSV"));
+  ASSERT_NE(psv, nullptr);
+  QLineEdit* m = psvWithM18(psv);
+  auto* project = kit::control<QLineEdit>(psv, "Txttitl1");
+  QString refused;
+  poll_.setInterval(5);
+  QObject::connect(&poll_, &QTimer::timeout, &poll_, [&] {
+    if (refused.isEmpty()) refused = testkit::questionUp();
+  });
+  poll_.start();
+  for (const char* pace : {"", "60", "150"}) {
+    for (QLineEdit* field : {project, m}) {
+      SCOPED_TRACE(field->objectName().toStdString() + (*pace ? std::string(", listener ") + pace : ", a prompt listener"));
+      refused.clear();
+      field->clear();
+      field->setFocus();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(psv, kDeadlineMs));
+      const qsizetype heardBefore = testkit::keysTheListenerHeard().size();
+      testkit::setKeyListenerPace(QString::fromLatin1(pace));
+      ASSERT_TRUE(testkit::xdotool(words({"key", "--delay", "50", "1", "2", "3", "Insert+h", "9"})));
+      testkit::deliverWhatTheServerSent();
+      testkit::setKeyListenerPace({});
+      ASSERT_TRUE(QTest::qWaitFor([&] { return field->text().size() >= 4 || !refused.isEmpty(); }, kDeadlineMs))
+          << field->text().toStdString();
+      EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+      EXPECT_EQ(field->text().toStdString(), "1239");
+      const QStringList heard = testkit::keysTheListenerHeard().mid(heardBefore);
+      EXPECT_TRUE(heard.contains(QStringLiteral("press\tInsert")) && heard.contains(QStringLiteral("press\th")))
+          << heard.join(QLatin1Char(' ')).toStdString();
+      // A refusal answered, for the next run.
+      if (QWidget* q = QApplication::activeWindow(); q && q != psv && !testkit::questionUp().isEmpty()) {
+        ASSERT_TRUE(testkit::waitUntilReadable(q));
+        ASSERT_TRUE(testkit::xdotool(words({"key", "Return"})));
+        ASSERT_TRUE(QTest::qWaitFor([] { return testkit::questionUp().isEmpty(); }, kDeadlineMs));
+      }
+    }
+  }
+  stopAnswering();
+  kit::Forms::unload(psv);
+  testkit::flushDeletes();
+}
+
+TEST_F(TypedAhead, RealTypedAScreenReadersCommandAmongDigitsTypesNothingWhateverItsPace) {
+  aReadersCommandAmongDigitsTypesNothing();
+}
+
+TEST_F(TypedAhead, RealUnderWmAScreenReadersCommandAmongDigitsTypesNothingWhateverItsPace) {
+  NEEDS_A_WINDOW_MANAGER();
+  aReadersCommandAmongDigitsTypesNothing();
+}
+
+// Pipe Loop, the SI set-over loop with Insulation Thk. "50": Execute
+// clicked, then at once, before its results show, a click into Insulation
+// Thk., Ctrl+A, "6", "5", all queued before the program handles the
+// Execute (it is stopped while xdotool sends them). The keys go to the box
+// clicked, not to the results window the Execute opens meanwhile: it reads
+// "65" (and the change closes the results again).
+void TypedAhead::keysAfterAClickIntoABoxAsExecuteRunsGoThere() {
+  app::mainMenu()->setUnits(QStringLiteral("si"));
+  kit::setMsgBoxHandler({});
+  auto* w = kit::form<Pipeloop>();
+  w->show();
+  if (!testkit::underWindowManager()) ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kDeadlineMs));
+  QTest::mouseClick(w->Opt45loop, Qt::LeftButton, {}, QPoint(6, w->Opt45loop->height() / 2));
+  for (auto [name, v] :
+       {std::pair{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+        {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
+        {"expansion", "0.0012"}, {"infric", "0.3"}, {"inrad", "304.8"}, {"indima", "50"}, {"indimb", "3"},
+        {"indimc", "5"}, {"indimd", "4"}, {"indime", "2.5"}, {"pwgt", "7850"}, {"fwgt", "1000"}, {"iwgt", "140"},
+        {"cwgt", "2700"}, {"cthk", "1"}})
+    testkit::type(kit::control<QLineEdit>(w, name), QString::fromLatin1(v));
+  auto* thickness = kit::control<QLineEdit>(w, "ithk");
+  const QString pid = QString::number(QCoreApplication::applicationPid());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "the results opened" : "the results opened again");
+    testkit::type(thickness, QStringLiteral("50"));
+    testkit::activate(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kDeadlineMs));
+    w->Command4->setFocus();
+    ASSERT_TRUE(testkit::waitUntilReadable(w));
+    auto* results = kit::Forms::find<Loopin3>();
+    ASSERT_TRUE(!results || !results->isVisible());
+    const QPoint execute = w->Command4->mapToGlobal(w->Command4->rect().center());
+    const QPoint box = thickness->mapToGlobal(thickness->rect().center());
+    const QString script =
+        QStringLiteral(
+            "kill -STOP %1; xdotool mousemove %2 %3 click 1 mousemove %4 %5 click 1 key --delay 0 ctrl+a 6 5; "
+            "sleep 0.1; kill -CONT %1")
+            .arg(pid)
+            .arg(execute.x())
+            .arg(execute.y())
+            .arg(box.x())
+            .arg(box.y());
+    QProcess busy;
+    busy.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
+    ASSERT_TRUE(busy.waitForFinished(kDeadlineMs));
+    ASSERT_EQ(busy.exitCode(), 0);
+    testkit::deliverWhatTheServerSent();
+    // The Execute has run, and the keys have gone: into the box, or into
+    // the results once they took the keyboard.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (results = kit::Forms::find<Loopin3>()); }, kDeadlineMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return thickness->text() != QStringLiteral("50") || QApplication::activeWindow() == results; },
+        kDeadlineMs));
+    testkit::deliverWhatTheServerSent();
+    EXPECT_EQ(thickness->text().toStdString(), "65");
+    EXPECT_TRUE(testkit::questionUp().isEmpty()) << testkit::questionUp().toStdString();
+  }
+  kit::Forms::unload(w);
+  testkit::flushDeletes();
+}
+
+TEST_F(TypedAhead, RealTypedWithNoWindowManagerKeysAfterAClickIntoABoxAsExecuteRunsGoThere) {
+  keysAfterAClickIntoABoxAsExecuteRunsGoThere();
+}
+
+TEST_F(TypedAhead, RealUnderWmKeysAfterAClickIntoABoxAsExecuteRunsGoThere) {
+  NEEDS_A_WINDOW_MANAGER();
+  keysAfterAClickIntoABoxAsExecuteRunsGoThere();
 }
 
 // The program busy (stopped for half a second): "4" and "4" tapped on an
