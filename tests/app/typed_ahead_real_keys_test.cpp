@@ -78,6 +78,18 @@ QPoint closeBox(QWidget* w) {
   return {frame.right() - title / 2, frame.top() + title / 2};
 }
 
+// xdotool's `words` sent while the program is stopped, as though busy: every
+// event is queued before it handles any; then it runs on and reads them.
+void sendWhileStopped(const QString& words) {
+  const QString pid = QString::number(QCoreApplication::applicationPid());
+  QProcess busy;
+  busy.start(QStringLiteral("bash"),
+             {QStringLiteral("-c"), QStringLiteral("kill -STOP %1; xdotool %2; sleep 0.1; kill -CONT %1").arg(pid, words)});
+  ASSERT_TRUE(busy.waitForFinished(kDeadlineMs));
+  ASSERT_EQ(busy.exitCode(), 0);
+  testkit::deliverWhatTheServerSent();
+}
+
 // A stand-in for an on-screen keyboard: a window of another X client (a
 // connection of its own), placed at `at`, that never takes the keyboard (its
 // WM_HINTS say so) and takes the pointer's presses on it, as such a keyboard
@@ -881,7 +893,6 @@ void TypedAhead::keysAfterAClickIntoABoxAsExecuteRunsGoThere() {
         {"cwgt", "2700"}, {"cthk", "1"}})
     testkit::type(kit::control<QLineEdit>(w, name), QString::fromLatin1(v));
   auto* thickness = kit::control<QLineEdit>(w, "ithk");
-  const QString pid = QString::number(QCoreApplication::applicationPid());
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round == 0 ? "the results opened" : "the results opened again");
     testkit::type(thickness, QStringLiteral("50"));
@@ -893,20 +904,12 @@ void TypedAhead::keysAfterAClickIntoABoxAsExecuteRunsGoThere() {
     ASSERT_TRUE(!results || !results->isVisible());
     const QPoint execute = w->Command4->mapToGlobal(w->Command4->rect().center());
     const QPoint box = thickness->mapToGlobal(thickness->rect().center());
-    const QString script =
-        QStringLiteral(
-            "kill -STOP %1; xdotool mousemove %2 %3 click 1 mousemove %4 %5 click 1 key --delay 0 ctrl+a 6 5; "
-            "sleep 0.1; kill -CONT %1")
-            .arg(pid)
+    ASSERT_NO_FATAL_FAILURE(sendWhileStopped(
+        QStringLiteral("mousemove %1 %2 click 1 mousemove %3 %4 click 1 key --delay 0 ctrl+a 6 5")
             .arg(execute.x())
             .arg(execute.y())
             .arg(box.x())
-            .arg(box.y());
-    QProcess busy;
-    busy.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
-    ASSERT_TRUE(busy.waitForFinished(kDeadlineMs));
-    ASSERT_EQ(busy.exitCode(), 0);
-    testkit::deliverWhatTheServerSent();
+            .arg(box.y())));
     // The Execute has run, and the keys have gone: into the box, or into
     // the results once they took the keyboard.
     ASSERT_TRUE(QTest::qWaitFor([&] { return (results = kit::Forms::find<Loopin3>()); }, kDeadlineMs));
@@ -981,21 +984,13 @@ TEST_F(TypedAhead, RealUnderWmKeysTappedOnAnOnScreenKeyboardWhileTheProgramIsBus
       testkit::startXdotool({QStringLiteral("key"), QStringLiteral("Escape")}, &poll_);
     });
     poll_.start();
-    const QString pid = QString::number(QCoreApplication::applicationPid());
-    const QString script =
-        QStringLiteral(
-            "kill -STOP %1; xdotool mousemove %2 %3 mousedown 1 sleep 0.04 key 4 mouseup 1 sleep 0.1 "
-            "mousedown 1 sleep 0.04 key 4 mouseup 1 sleep 0.3 mousemove %4 %5 click 1; sleep 0.1; kill -CONT %1")
-            .arg(pid)
+    ASSERT_NO_FATAL_FAILURE(sendWhileStopped(
+        QStringLiteral("mousemove %1 %2 mousedown 1 sleep 0.04 key 4 mouseup 1 sleep 0.1 mousedown 1 sleep 0.04 key 4 "
+                       "mouseup 1 sleep 0.3 mousemove %3 %4 click 1")
             .arg(tap.x())
             .arg(tap.y())
             .arg(after.x())
-            .arg(after.y());
-    QProcess busy;
-    busy.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
-    ASSERT_TRUE(busy.waitForFinished(kDeadlineMs));
-    ASSERT_EQ(busy.exitCode(), 0);
-    testkit::deliverWhatTheServerSent();
+            .arg(after.y())));
     if (closeBoxAfter)
       ASSERT_TRUE(QTest::qWaitFor([&] { return answered && testkit::questionUp().isEmpty(); }, kDeadlineMs));
     // Both digits have come: none lost (a key held in error would wait
