@@ -877,13 +877,19 @@ TEST_F(TypedAhead, RealUnderWmAScreenReadersCommandAmongDigitsTypesNothingWhatev
 // Thk., Ctrl+A, "6", "5", all queued before the program handles the
 // Execute (it is stopped while xdotool sends them). The keys go to the box
 // clicked, not to the results window the Execute opens meanwhile: it reads
-// "65" (and the change closes the results again).
+// "65" (and the change closes the results again), whatever the pace of a
+// screen reader listening.
 void TypedAhead::keysAfterAClickIntoABoxAsExecuteRunsGoThere() {
   app::mainMenu()->setUnits(QStringLiteral("si"));
   kit::setMsgBoxHandler({});
   auto* w = kit::form<Pipeloop>();
   w->show();
   if (!testkit::underWindowManager()) ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kDeadlineMs));
+  // A key of the window system's first, as in any session: the key rule
+  // takes its place in front of Qt's accessibility bridge as it comes, so
+  // that the bridge never holds the keys sent straight to the boxes below.
+  ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("shift")}));
+  testkit::deliverWhatTheServerSent();
   QTest::mouseClick(w->Opt45loop, Qt::LeftButton, {}, QPoint(6, w->Opt45loop->height() / 2));
   for (auto [name, v] :
        {std::pair{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
@@ -893,8 +899,15 @@ void TypedAhead::keysAfterAClickIntoABoxAsExecuteRunsGoThere() {
         {"cwgt", "2700"}, {"cthk", "1"}})
     testkit::type(kit::control<QLineEdit>(w, name), QString::fromLatin1(v));
   auto* thickness = kit::control<QLineEdit>(w, "ithk");
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round == 0 ? "the results opened" : "the results opened again");
+  // Where a screen reader's stand-in listens: answering at once, in 60 ms,
+  // in 150 ms and not at all.
+  std::vector<const char*> paces{""};
+  if (testkit::keyListenerAsked()) paces = {"", "60", "150", "stopped"};
+  for (int round = 0; round < 2 * int(paces.size()); ++round) {
+    const char* pace = paces[std::size_t(round) / 2];
+    SCOPED_TRACE(std::string(round == 0 ? "the results opened" : "the results opened again") +
+                 (*pace ? std::string(", listener ") + pace : ""));
+    testkit::setKeyListenerPace(QString::fromLatin1(pace));
     testkit::type(thickness, QStringLiteral("50"));
     testkit::activate(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w, kDeadlineMs));
@@ -917,6 +930,7 @@ void TypedAhead::keysAfterAClickIntoABoxAsExecuteRunsGoThere() {
         [&] { return thickness->text() != QStringLiteral("50") || QApplication::activeWindow() == results; },
         kDeadlineMs));
     testkit::deliverWhatTheServerSent();
+    testkit::setKeyListenerPace({});
     EXPECT_EQ(thickness->text().toStdString(), "65");
     EXPECT_TRUE(testkit::questionUp().isEmpty()) << testkit::questionUp().toStdString();
   }
