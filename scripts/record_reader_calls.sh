@@ -33,9 +33,14 @@ orca_config
 # The keys and clicks, each named by what it is for the reader: the cursor
 # starts in the bolt count; "-" ones only bring the window to the next. The
 # pointer is moved to a button before it is clicked, so that what Orca's
-# mouse review asks as it arrives is not counted with the click.
+# mouse review asks as it arrives is not counted with the click. The
+# Execute measured is the second: the first one's results, closed by
+# Escape, are parked for loading again, as after any run a user closed.
 cat >"$work/keys" <<'EOF'
 tab Tab
+- move:execute
+- click
+- Escape
 - move:execute
 execute click
 - Escape
