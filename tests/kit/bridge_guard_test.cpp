@@ -563,7 +563,8 @@ TEST(BridgeGuard, ActionAnsweredBeforeItsHandlerRuns) {
 // was kept (on the bus thread, without waking the program's). Anything the
 // program does since (an event it handles, a change told a reader, an edit
 // or a caret a reader makes) drops it, and the next answer reads the
-// program as it stands.
+// program as it stands; but the program's own name, which stays for the
+// run.
 TEST(BridgeGuard, KeptAnswersGivenOnlyUntilTheProgramDoesAnything) {
   HeldForm* w = shownForm();
   testkit::BusListener reader;
@@ -631,6 +632,16 @@ TEST(BridgeGuard, KeptAnswersGivenOnlyUntilTheProgramDoesAnything) {
     EXPECT_EQ(value(kit::answeredFromKept(q)), c.kept ? c.before : "(none)");
     EXPECT_EQ(value(kit::answeredAndKept(q)), c.after);
   }
+  // The program's own name stays for the run: kept whatever it does since.
+  QDBusMessage programsName = QDBusMessage::createMethodCall(
+      QStringLiteral(":1.1"), QStringLiteral("/org/a11y/atspi/accessible/root"),
+      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+  programsName.setArguments({accessible, QStringLiteral("Name")});
+  const std::string name = value(kit::answeredAndKept(programsName));
+  EXPECT_EQ(name, QCoreApplication::applicationName().toStdString());
+  QCoreApplication::sendEvent(w, &nothingChanged);
+  w->version->setText(QStringLiteral("KARVELL Version 6"));
+  EXPECT_EQ(value(kit::answeredFromKept(programsName)), name);
   // Only what is kept: a text, a state, a property of another interface.
   EXPECT_FALSE(kit::answeredAndKept(call(w->field, kText, "GetText", {0, 2})));
   EXPECT_FALSE(kit::answeredAndKept(call(w->field, "org.a11y.atspi.Accessible", "GetState")));
