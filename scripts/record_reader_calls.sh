@@ -27,7 +27,7 @@ me=record_reader_calls
 need_tools "orca speech-dispatcher xvfb openbox at-spi2-core dbus-x11 xdotool dbus-bin" \
   Xvfb dbus-run-session orca speech-dispatcher openbox xdotool dbus-monitor
 [ -x "$stage" ] || { echo "$me: $stage is not built (scripts/build.sh div2_stage)" >&2; exit 2; }
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
+if [ "$reader" != none ] && pgrep -u "$(id -u)" -x orca >/dev/null; then
   echo "$me: another Orca of this user runs; Orca runs once per user" >&2
   exit 1
 fi
