@@ -305,9 +305,12 @@ void cursorTo(Flangeinput1* w, const char* cell) {
 // VIII-2 design window, each followed by what Orca asked the program after
 // the same key (listener/reader_calls.txt, recorded once by
 // scripts/record_reader_calls.sh). The CPU column is the program's work with
-// the reader asking; "calls" is the calls asked per key, "told" the events
-// the key sent the reader, "lost" the calls whose object the program did not
-// have (asked nothing).
+// the reader asking. Counters per key: "orca" the calls Orca made,
+// "asked" the calls asked (each of Orca's, once), of them "nearer" those
+// asked of the last object their path reached (the program standing
+// otherwise than as recorded) and "gone" those of an object the program no
+// longer had (looked up, not found); "told" the events the key sent the
+// reader.
 static void BM_Div2OrcaCalls(benchmark::State& state) {
   RecordedCalls recorded;
   if (!recorded.load(QStringLiteral(KARVELL_BENCH_DIR "/listener/reader_calls.txt"))) {
@@ -317,20 +320,25 @@ static void BM_Div2OrcaCalls(benchmark::State& state) {
   const QString action = QStringList{"tab", "execute", "refusal"}.at(int(state.range(0)));
   Flangeinput1* w = div2Design();
   Listening reader(true, Listening::Asks::Nothing);
-  int lost = 0, told = 0, refusals = 0;
+  RecordedCalls::Asked asked;
+  int told = 0, refusals = 0;
   kit::setMsgBoxHandler([&](const kit::MsgRequest& r) {
     ++refusals;
     auto box = kit::makeMsgBox(r, w);
     box->show();
     box->activateWindow();
     told += reader.settle();
-    lost += recorded.ask(action, reader.shown());
+    asked += recorded.ask(action, reader.shown());
     box->hide();
     return kit::MsgAnswer::Ok;
   });
   if (action == QLatin1String("refusal")) typeCell(w, "Textbd", "");
   for (auto _ : state) {
     state.PauseTiming();
+    // The last run's results closed, as Escape closes them (parked for
+    // loading again), before the Execute: as recorded.
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<kit::Form*>(top); f && f != w && f->isVisible() && f->escapeCloses()) f->close();
     cursorTo(w, action == QLatin1String("tab") ? "Textnb" : "Textbd");
     reader.settle();
     state.ResumeTiming();
@@ -338,7 +346,7 @@ static void BM_Div2OrcaCalls(benchmark::State& state) {
     else click(w, "Commandexec");
     if (action == QLatin1String("refusal")) continue;
     told += reader.settle();
-    lost += recorded.ask(action, reader.shown());
+    asked += recorded.ask(action, reader.shown());
     state.PauseTiming();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
@@ -346,9 +354,11 @@ static void BM_Div2OrcaCalls(benchmark::State& state) {
   if (action == QLatin1String("refusal") && refusals < int(state.iterations()))
     state.SkipWithError("Execute was not refused");
   const auto perKey = benchmark::Counter::kAvgIterations;
-  state.counters["calls"] = benchmark::Counter(double(recorded.of(action).size()) * double(state.iterations()), perKey);
+  state.counters["orca"] = double(recorded.of(action).size());
+  state.counters["asked"] = benchmark::Counter(asked.calls, perKey);
+  state.counters["nearer"] = benchmark::Counter(asked.nearer, perKey);
+  state.counters["gone"] = benchmark::Counter(asked.gone, perKey);
   state.counters["told"] = benchmark::Counter(told, perKey);
-  state.counters["lost"] = benchmark::Counter(lost, perKey);
   kit::setMsgBoxHandler([](const kit::MsgRequest&) { return kit::MsgAnswer::Ok; });
   unloadFlange();
 }

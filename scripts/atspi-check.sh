@@ -103,7 +103,7 @@ if [ ! -e "$work/ready" ]; then
   tail -20 "$work/test.log" >&2
   exit 1
 fi
-ATSPI_HELD_EXPECTED=$held_expected /usr/bin/python3 -B -W ignore::DeprecationWarning \
+ATSPI_HELD_EXPECTED=$held_expected ATSPI_READY="$work/ready" /usr/bin/python3 -B -W ignore::DeprecationWarning \
   scripts/atspi_${kind}_questions.py \$test 5
 status=\$?
 if [ \$status -ne 0 ]; then

@@ -12,7 +12,11 @@ whose length is past the text sent (the UTF-8 bytes of "°C", 20, 2147483647):
 each takes the text sent and no more, and is taken back. Each text is asked
 once per role. Every control hidden (not showing, with no extent) or greyed,
 with or without a text, is asked its actions, a caret and every edit: each
-answered "not done" at once, nothing changed and no window opened.
+answered "not done" at once, nothing changed and no window opened. A hidden
+control is no one's child on the bus: those the held windows list by path
+(ATSPI_READY names the file the program made as they showed, a path and a
+name a line) are asked the same by path, raw, and asked their name, parent
+and index in it (-1), each answered.
 
 Usage: atspi_text_questions.py PID [SECONDS]
 ATSPI_HELD_EXPECTED=1 in the environment fails the check where the windows
@@ -30,6 +34,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from atspi_calls_questions import ACCESSIBLE, PROPERTIES, ROOT, Caller, Stopped, a11y_bus, find_program  # noqa: E402
 from atspi_lib import hidden_or_greyed, program, walk  # noqa: E402
 
 B = Atspi.TextBoundaryType
@@ -175,6 +180,71 @@ def held_took(app, obj, label):
     return took
 
 
+ATSPI_TEXT = "org.a11y.atspi.Text"
+ATSPI_ACTION = "org.a11y.atspi.Action"
+ATSPI_EDITABLE = "org.a11y.atspi.EditableText"
+
+
+def hidden_by_path(pid, seconds, listed):
+    """The hidden controls the file lists asked by path, raw: (asked,
+    buttons, fields, wrong), or None when one was never answered."""
+    _, bus = a11y_bus()
+    name = find_program(bus, pid)
+    if name is None:
+        print("the program is not on the accessibility bus")
+        return None
+    c = Caller(bus, name, pid, seconds)
+    asked = buttons = fields = wrong = 0
+    for line in open(listed).read().splitlines():
+        path, _, cname = line.partition(" ")
+        label = f"hidden '{cname}' by path"
+        try:
+            c.answered(path, PROPERTIES, "Get", "ss", (ACCESSIBLE, "Name"))
+            c.answered(path, PROPERTIES, "Get", "ss", (ACCESSIBLE, "Parent"))
+            index = c.answered(path, ACCESSIBLE, "GetIndexInParent")[0]
+            if index != -1:
+                wrong += 1
+                print(f"REACHED: {label}: index {index} in its parent")
+            offers = c.answered(path, ACCESSIBLE, "GetInterfaces")[0]
+            has_text = ATSPI_TEXT in offers
+            before = c.answered(path, ATSPI_TEXT, "GetText", "ii", (0, -1))[0] if has_text else None
+            caret = c.answered(path, PROPERTIES, "Get", "ss", (ATSPI_TEXT, "CaretOffset"))[0] if has_text else None
+            windows = c.answered(ROOT, PROPERTIES, "Get", "ss", (ACCESSIBLE, "ChildCount"))[0]
+            calls = []
+            if ATSPI_ACTION in offers:
+                n = c.answered(path, PROPERTIES, "Get", "ss", ("org.a11y.atspi.Action", "NActions"))[0]
+                calls += [(f"action {i}", "org.a11y.atspi.Action", "DoAction", "i", (i,)) for i in range(n)]
+            if has_text:
+                calls.append(("caret at 0", ATSPI_TEXT, "SetCaretOffset", "i", (0,)))
+            if ATSPI_EDITABLE in offers:
+                fields += 1
+                calls += [("insert of \"7\"", ATSPI_EDITABLE, "InsertText", "isi", (0, "7", 1)),
+                          ("text set to \"7\"", ATSPI_EDITABLE, "SetTextContents", "s", ("7",)),
+                          ("its text deleted", ATSPI_EDITABLE, "DeleteText", "ii", (0, len(before or ""))),
+                          ("its text cut", ATSPI_EDITABLE, "CutText", "ii", (0, len(before or ""))),
+                          ("paste at 0", ATSPI_EDITABLE, "PasteText", "i", (0,))]
+            elif ATSPI_ACTION in offers and not has_text:
+                buttons += 1
+            for what, interface, member, sig, values in calls:
+                kind, got = c.send(path, interface, member, sig, values)
+                asked += 1
+                took = []
+                if kind == "reply" and got and got[0] is True:
+                    took.append("answered done")
+                if has_text and (c.answered(path, ATSPI_TEXT, "GetText", "ii", (0, -1))[0] != before or
+                                 c.answered(path, PROPERTIES, "Get", "ss", (ATSPI_TEXT, "CaretOffset"))[0] != caret):
+                    took.append("changed its text or caret")
+                if c.answered(ROOT, PROPERTIES, "Get", "ss", (ACCESSIBLE, "ChildCount"))[0] != windows:
+                    took.append("opened a window")
+                for t in took:
+                    wrong += 1
+                    print(f"TOOK: {label}: {what} {t}")
+        except Stopped as e:
+            print(f"NO ANSWER: {label}: {e}")
+            return None
+    return asked, buttons, fields, wrong
+
+
 def main():
     _, app = program(sys.argv)
     if app is None:
@@ -243,6 +313,15 @@ def main():
                 wrong += 1
                 print(f"TOOK: {role} '{name}' \"{text}\": {what}")
         print(f"window '{wname}': {controls} texts asked")
+    listed = os.environ.get("ATSPI_READY")
+    if listed and os.path.getsize(listed) > 0:
+        by_path = hidden_by_path(int(sys.argv[1]), float(sys.argv[2]) if len(sys.argv) > 2 else 5, listed)
+        if by_path is None:
+            return 1
+        asked += by_path[0]
+        held["button"] += by_path[1]
+        held["field"] += by_path[2]
+        wrong += by_path[3]
     print(f"{asked} questions asked, {wrong} answered wrong; hidden or greyed: {held['button']} buttons, "
           f"{held['field']} fields asked")
     if os.environ.get("ATSPI_HELD_EXPECTED") and not (held["button"] and held["field"]):

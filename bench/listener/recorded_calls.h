@@ -50,20 +50,39 @@ class RecordedCalls {
     return it == calls_.end() ? none : *it;
   }
 
+  // What one action's replay asked: every call Orca made is asked once.
+  struct Asked {
+    int calls = 0;    // asked in all, as many as Orca made
+    int nearer = 0;   // of them, asked of the last object the path reached
+                      // where the program, standing otherwise than as
+                      // recorded, has none further on it
+    int gone = 0;     // of them, asked of an object the program no longer
+                      // had (Orca's "?"): looked up and not found, as the
+                      // bridge answers it with an error
+    Asked& operator+=(const Asked& o) {
+      calls += o.calls, nearer += o.nearer, gone += o.gone;
+      return *this;
+    }
+  };
+
   // The calls of `action` asked now, `shown` the objects the action told
-  // had come to show; returns how many named an object the program does not
-  // have now (asked nothing).
-  int ask(const QString& action, const std::vector<QObject*>& shown = {}) {
-    int lost = 0;
+  // had come to show.
+  Asked ask(const QString& action, const std::vector<QObject*>& shown = {}) {
+    Asked asked;
     for (const Call& c : of(action)) {
-      QAccessibleInterface* a = resolve(c.object, shown);
-      if (!a || !a->isValid()) {
-        ++lost;
+      ++asked.calls;
+      bool whole = false;
+      QAccessibleInterface* a = resolve(c.object, shown, &whole);
+      if (!a) {
+        // The bridge looks the object up by its id and finds none.
+        QAccessible::accessibleInterface(QAccessible::Id(~0u));
+        ++asked.gone;
         continue;
       }
+      asked.nearer += !whole;
       answer(a, c);
     }
-    return lost;
+    return asked;
   }
 
  private:
@@ -89,26 +108,35 @@ class RecordedCalls {
     }
     return nullptr;
   }
-  // "window/3/0^~1", "shown2/1": an anchor, then steps.
-  static QAccessibleInterface* resolve(const QString& path, const std::vector<QObject*>& shown) {
+  // "window/3/0^~1", "shown2/1": an anchor, then steps. The object the
+  // whole path reaches (`whole` set), else the last one it reached, else
+  // (no anchor, "?") none.
+  static QAccessibleInterface* resolve(const QString& path, const std::vector<QObject*>& shown, bool* whole) {
     int i = 0;
     while (i < path.size() && path[i].isLetter()) ++i;
     const QString name = path.left(i);
     int n = -1;
     while (i < path.size() && path[i].isDigit()) n = std::max(n, 0) * 10 + path[i++].digitValue();
-    QAccessibleInterface* a = anchor(name, n, shown);
+    QAccessibleInterface* const own = anchor(name, n, shown);
+    QAccessibleInterface* a = own;
+    // An object told shown that the program has no longer: from the window.
+    if (!a && !name.isEmpty() && name != QLatin1String("app")) a = anchor(QStringLiteral("window"), -1, shown);
+    QAccessibleInterface* reached = a;
     while (a && i < path.size()) {
       const QChar step = path[i++];
-      int n = 0, digits = 0;
-      while (i < path.size() && path[i].isDigit()) n = n * 10 + path[i++].digitValue(), ++digits;
+      int n = 0;
+      while (i < path.size() && path[i].isDigit()) n = n * 10 + path[i++].digitValue();
       if (step == QLatin1Char('^')) a = a->parent();
       else if (step == QLatin1Char('/')) a = n < a->childCount() ? a->child(n) : nullptr;
       else if (step == QLatin1Char('~')) {
         const auto set = a->relations(QAccessible::AllRelations);
         a = n < set.size() ? set[n].first : nullptr;
       } else a = nullptr;
+      if (a && !a->isValid()) a = nullptr;
+      if (a) reached = a;
     }
-    return a;
+    *whole = own && a;
+    return a ? a : reached;
   }
 
   static void answer(QAccessibleInterface* a, const Call& c) {

@@ -27,6 +27,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
@@ -1704,11 +1705,26 @@ void expectHeardAndLegible() {
   QApplication::processEvents();
   // A screen reader listening on a display (scripts/listen_orca.sh) has the
   // windows on view this long, and is told (KARVELL_LISTEN_READY names a file
-  // made then) that they are.
+  // made then) that they are. The file lists the bus path and name of every
+  // hidden control of the windows that has an action or takes an edit: no
+  // reader reaches it as a child, and scripts/atspi-text-check.sh asks it
+  // by its path.
   if (const int seconds = qEnvironmentVariableIntValue("KARVELL_LISTEN_SECONDS"); seconds > 0) {
     if (const QString ready = qEnvironmentVariable("KARVELL_LISTEN_READY"); !ready.isEmpty()) {
-      QFile f(ready);
-      f.open(QIODevice::WriteOnly);
+      QFile f(ready + QStringLiteral(".part"));
+      if (f.open(QIODevice::WriteOnly)) {
+        QTextStream out(&f);
+        for (QWidget* w : QApplication::allWidgets()) {
+          if (w->isWindow() || w->isVisible() || !qobject_cast<kit::Form*>(w->window())) continue;
+          QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+          if (!a || !((a->actionInterface() && !a->actionInterface()->actionNames().isEmpty()) ||
+                      a->editableTextInterface()))
+            continue;
+          out << "/org/a11y/atspi/accessible/" << QAccessible::uniqueId(a) << ' ' << w->objectName() << '\n';
+        }
+      }
+      f.close();
+      QFile::rename(f.fileName(), ready);
     }
     const QDeadlineTimer until(seconds * 1000);
     while (!until.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);

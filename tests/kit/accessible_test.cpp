@@ -935,8 +935,9 @@ TEST(HeardAfterChanges, WhatALabelShowsFollowsItsText) {
 }
 
 // A reader asks a window, a frame and a plain box their children one by one
-// by index: each gives the controls it holds, as Qt lists them, after every
-// control made, deleted, made a window or made a control again.
+// by index: each gives the controls it holds that show, as Qt lists them,
+// after every control made, shown, hidden, deleted, made a window or made a
+// control again.
 TEST(ChildrenAsked, FollowEveryControlMadeDeletedOrMadeAWindow) {
   HeardProbe w;
   kit::build(&w, {
@@ -951,11 +952,12 @@ TEST(ChildrenAsked, FollowEveryControlMadeDeletedOrMadeAWindow) {
   auto* inBox = new QLabel(QStringLiteral("psi"), box);
   w.show();
   auto* frame = kit::control<QGroupBox>(&w, "Frame1");
-  // The children as Qt lists them: the controls held that are not windows.
+  // The children as Qt lists them, those that show: the controls held that
+  // are not windows.
   const auto held = [](QWidget* parent) {
     QList<QObject*> out;
     for (QObject* o : parent->children())
-      if (o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow()) out << o;
+      if (o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow() && static_cast<QWidget*>(o)->isVisible()) out << o;
     return out;
   };
   // The children as a reader asks them, each found again by its index.
@@ -974,11 +976,19 @@ TEST(ChildrenAsked, FollowEveryControlMadeDeletedOrMadeAWindow) {
       {"as built", [] {}},
       {"a label made in the frame",
        [&] { made = kit::build<QLabel>(frame, {"Label3", Kind::Label, "Axial", 120, 1320, 1400, 255}); }},
+      {"the label made shown", [&] { made->show(); }},
+      {"a label hidden", [&] { kit::control<QLabel>(&w, "Label2")->hide(); }},
+      {"the frame hidden", [&] { frame->hide(); }},
+      {"the frame shown again", [&] { frame->show(); }},
+      {"the label shown again", [&] { kit::control<QLabel>(&w, "Label2")->show(); }},
       {"a label deleted", [&] { delete kit::control<QLabel>(&w, "Label1"); }},
       {"a label made a window", [&] { made->setWindowFlags(Qt::Window); }},
       {"the window made a label again", [&] { made->setWindowFlags(Qt::Widget); }},
-      {"a field made in the window", [&] { new QLineEdit(&w); }},
-      {"the box's label moved to the window", [&] { inBox->setParent(&w); }},
+      {"a field made in the window", [&] { (new QLineEdit(&w))->show(); }},
+      {"the box's label moved to the window", [&] {
+         inBox->setParent(&w);
+         inBox->show();
+       }},
   };
   for (const auto& [change, make] : steps) {
     SCOPED_TRACE(change);

@@ -285,6 +285,61 @@ TEST(BridgeGuard, ActsOnHiddenOrGreyedControlsAnsweredNotDone) {
   testkit::flushDeletes();
 }
 
+// The objects a reader reaches as children, from the application down.
+QObjectList childrenOf(QObject* o) {
+  QObjectList out;
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+  for (int i = 0; a && i < a->childCount(); ++i)
+    if (QAccessibleInterface* c = a->child(i)) out << c->object();
+  return out;
+}
+
+// A hidden control (itself, or in a hidden frame) and a hidden window are
+// no one's children to a screen reader: Orca, walking a window for what is
+// under the pointer or for what it says as the window activates, asked every
+// hidden control its extent, state and name, and every hidden window with
+// all it held. Named by the path a reader was given while it showed, it is
+// still answered, at once, its index in its parent -1. Shown again, it is
+// listed again.
+TEST(BridgeGuard, HiddenControlsAndWindowsNoChildrenAReaderReaches) {
+  HeldForm* w = shownForm();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(w->framed->parentWidget());
+  const QObjectList shown = childrenOf(w);
+  EXPECT_TRUE(childrenOf(qApp).contains(w));
+  EXPECT_TRUE(shown.contains(w->ok));
+  EXPECT_TRUE(shown.contains(w->greyField)) << "greyed, it shows";
+  EXPECT_FALSE(shown.contains(w->hiddenOk));
+  EXPECT_FALSE(shown.contains(w->framed->parentWidget()));
+  EXPECT_EQ(frame->childCount(), 0) << "the controls of a hidden frame";
+  EXPECT_EQ(window->indexOfChild(QAccessible::queryAccessibleInterface(w->hiddenOk)), -1);
+  EXPECT_EQ(window->childCount(), shown.size());
+
+  w->framed->parentWidget()->show();
+  EXPECT_TRUE(childrenOf(w).contains(w->framed->parentWidget()));
+  EXPECT_EQ(childrenOf(w->framed->parentWidget()), (QObjectList{w->framed, w->framedOk, w->list}));
+  w->framed->parentWidget()->hide();
+  EXPECT_EQ(childrenOf(w), shown);
+
+  w->hide();
+  EXPECT_FALSE(childrenOf(qApp).contains(w)) << "a hidden window";
+  EXPECT_EQ(window->childCount(), 0);
+  // Named by its path, a hidden control is answered at once.
+  const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
+  const std::optional<QDBusMessage> name =
+      kit::answeredAndKept(propertyCall(w->hiddenOk, "Get", {accessible, QStringLiteral("Name")}));
+  ASSERT_TRUE(name && name->arguments().size() == 1);
+  EXPECT_EQ(qvariant_cast<QDBusVariant>(name->arguments().at(0)).variant().toString(), "OK");
+  EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(w->hiddenOk, "org.a11y.atspi.Action", "DoAction", {0}))),
+            "(false)");
+  w->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+  EXPECT_TRUE(childrenOf(qApp).contains(w));
+  EXPECT_EQ(childrenOf(w), shown);
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+}
+
 // A call whose arguments are not those its member takes (none, too few, one
 // of another type, one too many) is answered with a D-Bus error and goes no
 // further: the bridge read the arguments it expects without looking whether
@@ -508,7 +563,8 @@ TEST(BridgeGuard, ActionAnsweredBeforeItsHandlerRuns) {
 // was kept (on the bus thread, without waking the program's). Anything the
 // program does since (an event it handles, a change told a reader, an edit
 // or a caret a reader makes) drops it, and the next answer reads the
-// program as it stands.
+// program as it stands; but the program's own name, which stays for the
+// run.
 TEST(BridgeGuard, KeptAnswersGivenOnlyUntilTheProgramDoesAnything) {
   HeldForm* w = shownForm();
   testkit::BusListener reader;
@@ -554,7 +610,7 @@ TEST(BridgeGuard, KeptAnswersGivenOnlyUntilTheProgramDoesAnything) {
       {"attributes, an event handled", w->field, accessible, QString(),
        [&] { QCoreApplication::sendEvent(w, &nothingChanged); }, false, "{}", "{}"},
       {"a control of the window deleted", w, accessible, QStringLiteral("ChildCount"), [&] { delete w->ok; }, false,
-       "11", "10"},
+       "9", "8"},
   };
   w->numeric->setCursorPosition(4);
   for (const Case& c : cases) {
@@ -576,6 +632,16 @@ TEST(BridgeGuard, KeptAnswersGivenOnlyUntilTheProgramDoesAnything) {
     EXPECT_EQ(value(kit::answeredFromKept(q)), c.kept ? c.before : "(none)");
     EXPECT_EQ(value(kit::answeredAndKept(q)), c.after);
   }
+  // The program's own name stays for the run: kept whatever it does since.
+  QDBusMessage programsName = QDBusMessage::createMethodCall(
+      QStringLiteral(":1.1"), QStringLiteral("/org/a11y/atspi/accessible/root"),
+      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+  programsName.setArguments({accessible, QStringLiteral("Name")});
+  const std::string name = value(kit::answeredAndKept(programsName));
+  EXPECT_EQ(name, QCoreApplication::applicationName().toStdString());
+  QCoreApplication::sendEvent(w, &nothingChanged);
+  w->version->setText(QStringLiteral("KARVELL Version 6"));
+  EXPECT_EQ(value(kit::answeredFromKept(programsName)), name);
   // Only what is kept: a text, a state, a property of another interface.
   EXPECT_FALSE(kit::answeredAndKept(call(w->field, kText, "GetText", {0, 2})));
   EXPECT_FALSE(kit::answeredAndKept(call(w->field, "org.a11y.atspi.Accessible", "GetState")));

@@ -155,9 +155,10 @@ bool inReadersTree(const QWidget* w) {
   return false;
 }
 
-// Parked, the window is out of a screen reader's tree, holding the closed
-// run's values where nobody sees them; shown again, it is back. Unloaded by
-// its own button, or while a message waits, it goes once that has returned.
+// Parked, the window is out of a screen reader's tree at once, holding the
+// closed run's values where nobody sees them, and so are its cells; shown
+// again, it is back. So also unloaded by its own button, or while a message
+// waits.
 TEST_F(KeptForms, ParkedOutOfAScreenReadersTreeAndBackAsItShows) {
   Kept* f = kit::form<Kept>();
   run(f);
@@ -175,8 +176,10 @@ TEST_F(KeptForms, ParkedOutOfAScreenReadersTreeAndBackAsItShows) {
   f->go->setEnabled(true);
   QTest::mouseClick(f->go, Qt::LeftButton);
   EXPECT_FALSE(f->isVisible());
-  testkit::flushDeletes();
   EXPECT_FALSE(inReadersTree(f)) << "a parked window holding the closed run's values";
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(f)->childCount(), 0) << "its cells";
+  testkit::flushDeletes();
+  EXPECT_FALSE(inReadersTree(f));
 
   EXPECT_EQ(kit::form<Kept>(), f);
   f->show();
@@ -188,11 +191,11 @@ TEST_F(KeptForms, ParkedOutOfAScreenReadersTreeAndBackAsItShows) {
     const kit::HandlerWait wait;
     kit::Forms::unload(f);
     testkit::flushDeletes();
-    EXPECT_TRUE(f->windowHandle()) << "released under an open wait";
+    EXPECT_FALSE(inReadersTree(f)) << "parked under an open wait";
   }
   testkit::flushDeletes();
   EXPECT_FALSE(inReadersTree(f));
-  // Loaded and shown again before the release ran: it stays.
+  // Loaded and shown again at once: it is there.
   EXPECT_EQ(kit::form<Kept>(), f);
   f->show();
   kit::Forms::unload(f);

@@ -474,6 +474,39 @@ KeptAnswers& kept() {
   return k;
 }
 
+// The program's own name (the application's, at the root), which Orca asks
+// again with every object it speaks of (52 of 411 questions after an
+// Execute), is set before any window and stays for the run: once answered
+// it is kept for good, whatever the program does meanwhile.
+class LastingName {
+ public:
+  std::optional<QVariant> find(const QString& key) const {
+    QMutexLocker lock(&mutex_);
+    if (key != key_ || !answer_.isValid()) return std::nullopt;
+    return answer_;
+  }
+  void keep(const QString& key, const QVariant& answer) {
+    QMutexLocker lock(&mutex_);
+    key_ = key;
+    answer_ = answer;
+  }
+
+ private:
+  mutable QMutex mutex_;
+  QString key_;
+  QVariant answer_;
+};
+
+LastingName& lastingName() {
+  static LastingName n;
+  return n;
+}
+
+bool asksProgramsName(const QDBusMessage& m) {
+  return m.path() == rootPath() && m.interface() == kProperties && m.arguments().size() == 2 &&
+         m.arguments().at(1).toString() == QLatin1String("Name");
+}
+
 // While the program reads what a reader asks, the events it sends itself
 // (a dynamic property the kit's reading notes, an object it makes for the
 // reading) change nothing a reader is answered; a call that acts drops the
@@ -544,13 +577,15 @@ std::optional<QDBusMessage> answeredAndKept(const QDBusMessage& m, quint64 at) {
   const std::optional<QVariant> answer = keptAnswer(m);
   if (!answer) return std::nullopt;
   kept().keep(at, key, *answer);
+  if (asksProgramsName(m)) lastingName().keep(key, *answer);
   return replyWith(m, *answer);
 }
 
 std::optional<QDBusMessage> keptReply(const QDBusMessage& m) {
   const QString key = keptQuestion(m);
   if (key.isEmpty()) return std::nullopt;
-  const std::optional<QVariant> answer = kept().find(key);
+  std::optional<QVariant> answer = lastingName().find(key);
+  if (!answer) answer = kept().find(key);
   if (!answer) return std::nullopt;
   return replyWith(m, *answer);
 }

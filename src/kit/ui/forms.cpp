@@ -1,6 +1,5 @@
 #include "kit/ui/forms.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,6 +28,7 @@
 #include "kit/ui/handlerwait.h"
 #include "kit/ui/keyboardafterclose.h"
 #include "kit/ui/listaccessible.h"
+#include "kit/ui/shownwindows.h"
 
 namespace kit {
 namespace {
@@ -89,28 +89,17 @@ HandlerWait::~HandlerWait() {
 bool HandlerWait::open() { return openWaits() > 0; }
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
-  static const bool watchingForReaders = [] {
-    // A reader arriving finds the windows parked before it out of its tree.
-    struct Arrival : QAccessible::ActivationObserver {
-      void accessibilityActiveChanged(bool active) override {
-        if (active)
-          for (const QPointer<Form>& p : kept())
-            if (p) Forms::releaseNativeWindowWhenNoWait(p);
-      }
-    };
-    auto* arrival = new Arrival;
-    QAccessible::installActivationObserver(arrival);
+  static const bool watchingForQuit = [] {
+    describeShownWindowsToScreenReaders();
     // As the program quits, the windows parked for loading again go, while
     // the application they were made for still stands: nothing unloads them
     // after it, and they would outlive it.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [arrival] {
-      QAccessible::removeActivationObserver(arrival);
-      delete arrival;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
       for (const QPointer<Form>& p : std::exchange(kept(), {})) delete p.data();
     });
     return true;
   }();
-  Q_UNUSED(watchingForReaders);
+  Q_UNUSED(watchingForQuit);
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose, false);
   describeValuesToScreenReaders();
@@ -299,21 +288,6 @@ Form* Forms::load(const QString& name, const Factory& fallback) {
   return f;
 }
 
-void Forms::releaseNativeWindowWhenNoWait(Form* f) {
-  // Out of a screen reader's tree while parked: Qt lists every top-level
-  // window that has a native window among the application's children,
-  // hidden or not, so a reader walking the program met the closed run's
-  // values. The native window goes once the handler that unloaded it has
-  // returned (it may be this window's own button), and is made again as the
-  // window next shows. With no reader there is no tree to leave, and the
-  // window keeps it, to show again at no cost.
-  auto* release = new QObject;
-  QObject::connect(release, &QObject::destroyed, [p = QPointer<Form>(f)] {
-    if (p && !p->isVisible() && kept().contains(p) && p->windowHandle()) p->destroy();
-  });
-  destroyWhenNoWait(release);
-}
-
 Form* Forms::loadKept(const QString& name) {
   QList<QPointer<Form>>& k = kept();
   k.removeIf([](const QPointer<Form>& p) { return p.isNull(); });
@@ -364,8 +338,9 @@ void Forms::unload(Form* f) {
     // write its results out to other windows after a refusal).
     QCoreApplication::removePostedEvents(f, QEvent::MetaCall);
     for (QWidget* c : f->findChildren<QWidget*>()) QCoreApplication::removePostedEvents(c, QEvent::MetaCall);
+    // Hidden, it is out of a screen reader's tree (shownwindows.h); its
+    // native window stays, to show again at no cost.
     kept().append(f);
-    if (QAccessible::isActive()) releaseNativeWindowWhenNoWait(f);
   } else {
     destroyWhenNoWait(f);
   }

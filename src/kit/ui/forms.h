@@ -184,9 +184,6 @@ class Forms {
   // The kept window of that name, put back as made and loaded; null where
   // none is kept or it cannot be put back (it is destroyed then).
   static Form* loadKept(const QString& name);
-  // A kept window's native window released once no handler waits, taking it
-  // out of a screen reader's tree while it is parked.
-  static void releaseNativeWindowWhenNoWait(Form* f);
   friend class Form;
 };
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstddef>
+#include <utility>
 
 #include "kit/ui/celltext.h"
 #include "kit/ui/accessible.h"
@@ -432,10 +433,11 @@ QString clampconnout::caption(const char* name) const { return kit::control<QLab
 void clampconnout::setJudged(const clamp::Judged& j) {
   run_.judged = j;
   run_.settled = false;
+  run_.firstActivation = true;
 }
 
 void clampconnout::settleRun() {
-  if (!run_.settled) formActivate();
+  if (!run_.settled) settle();
 }
 
 void clampconnout::setallows() {
@@ -448,6 +450,14 @@ void clampconnout::checkallows() {
 }
 
 void clampconnout::formActivate() {
+  // Settled as it showed, the run's checks and drawings are not made again
+  // as the window system activates it: the checks ran twice an Execute.
+  // Activated again later, it settles again, as it always did.
+  if (std::exchange(run_.firstActivation, false) && run_.settled) return;
+  settle();
+}
+
+void clampconnout::settle() {
   Frame9->hide();
   kit::moveTwips(Frame9, 1920, 3120);
   Label132->hide();

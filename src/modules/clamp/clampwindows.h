@@ -67,6 +67,7 @@ class clampconnout : public kit::Form {
  private:
   void buildControls();
   void buildPictures();
+  void settle();
   void Command2_Click();
   void newls_Click();
   QString caption(const char* name) const;
@@ -75,7 +76,11 @@ class clampconnout : public kit::Form {
   // loaded again for another run (Form::keepForLoadingAgain).
   struct Run {
     clamp::Judged judged;
-    bool settled = false;  // formActivate has run since setJudged
+    bool settled = false;  // the run's checks and drawings made since setJudged
+    // The window's first activation since setJudged is yet to come: it is
+    // the run's own showing, settled by whichever of it and settleRun comes
+    // first, not settled again.
+    bool firstActivation = false;
     clamp::DrawScale scale;
     clamp::SectionPlot plot1;
     clamp::EndView plot2;

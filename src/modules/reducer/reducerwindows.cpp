@@ -285,8 +285,12 @@ const QLabel* Reducer::widestCut() const {
   for (const auto& [w, names] : windows)
     for (const QString& n : names) {
       const auto* l = kit::control<QLabel>(w, n.toLatin1().constData());
-      // A pixel of slack, as the caption checks allow.
-      if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width() + 1) return l;
+      // A pixel of slack, as the caption checks allow. A text that fits at
+      // its font's widest letter is not laid out to be measured.
+      const QFontMetrics fm = l->fontMetrics();
+      const int room = l->contentsRect().width() + 1;
+      if (qsizetype(fm.maxWidth()) * l->text().size() <= room) continue;
+      if (fm.horizontalAdvance(l->text()) > room) return l;
     }
   return nullptr;
 }
@@ -309,11 +313,19 @@ void Reducer::Commclear_Click() {
 }
 
 // Both results windows emptied: their numbers belong to the last run's
-// units and inputs only.
+// units and inputs only. Empty already (the same loading of each, nothing
+// written since), they are left so: an Execute after a change emptied them
+// twice.
 void Reducer::blankResults() {
-  const kit::CaptionSheet s = reducer::blankResults();
-  kit::applyCaptions(loaded<Redout>(), s, QString::fromLatin1(kRedout));
-  kit::applyCaptions(loaded<redout1>(), s, QString::fromLatin1(kRedout1));
+  Redout* out = loaded<Redout>();
+  redout1* local = loaded<redout1>();
+  const std::pair<kit::Run, kit::Run> now{out->runShown(), local->runShown()};
+  if (!blanked_ || !(blanked_->first == now.first && blanked_->second == now.second)) {
+    const kit::CaptionSheet s = reducer::blankResults();
+    kit::applyCaptions(out, s, QString::fromLatin1(kRedout));
+    kit::applyCaptions(local, s, QString::fromLatin1(kRedout1));
+    blanked_ = now;
+  }
   ValueDisplay::closeAll();
   Commprint->hide();
 }
@@ -328,6 +340,7 @@ void Reducer::unitHandler(bool si) {
   kit::switchUnits(this, si, {.closeResults = [this] { closeResults(); }});
   momentRanges();
   const kit::CaptionSheet s = unitCaptions(si);
+  blanked_.reset();
   kit::applyCaptions(this, s, QString::fromLatin1(kReducer));
   kit::applyCaptions(loaded<Redout>(), s, QString::fromLatin1(kRedout));
   kit::applyCaptions(loaded<redout1>(), s, QString::fromLatin1(kRedout1));
@@ -401,6 +414,7 @@ void Reducer::Commexec_Click() {
   }
   const kit::CaptionSheet s = captions(result_);
   Redout* out = loaded<Redout>();
+  blanked_.reset();
   kit::applyCaptions(out, s, QString::fromLatin1(kRedout));
   kit::applyCaptions(loaded<redout1>(), s, QString::fromLatin1(kRedout1));
   // The captions hold every result to its box, in exponent form where need

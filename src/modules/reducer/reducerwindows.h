@@ -4,6 +4,8 @@
 // Reducer reads its fields, runs reducercalc and shows reducercaptionscalc's
 // sheet on the results windows and the value displays.
 #include <QString>
+#include <optional>
+#include <utility>
 
 #include "kit/captionsheet.h"
 #include "kit/ui/forms.h"
@@ -71,6 +73,9 @@ class Reducer : public kit::Form {
 
   reducer::Result result_;
   bool quiet_ = false;  // the window itself rewriting fields
+  // The loadings of both results windows as blankResults last emptied them,
+  // nothing written into them since; none once something was.
+  std::optional<std::pair<kit::Run, kit::Run>> blanked_;
 };
 
 // Global stress and geometry results.
