@@ -1,5 +1,7 @@
 #include "memoryprobe.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -87,6 +89,14 @@ QStringList ObjectCounter::survivors() const {
   return out;
 }
 
+int ObjectCounter::pendingSingleShots() const {
+  std::lock_guard lock(gMutex);
+  int n = 0;
+  for (QObject* o : liveSet())
+    if (qstrcmp(o->metaObject()->className(), "QSingleShotTimer") == 0) ++n;
+  return n;
+}
+
 namespace {
 std::atomic<bool> watchingAllocations{false};
 std::atomic<size_t> largestAllocation{0};
@@ -129,6 +139,13 @@ Kept keptOver(int warmUp, int cycles, const std::function<void()>& cycle) {
   ObjectCounter counter;
   const long heap = heapInUse();
   for (int i = 0; i < cycles && !testing::Test::HasFatalFailure(); ++i) cycle();
+  // A run's delayed calls (a bound, a repaint) are no object kept: the
+  // count waits for those the runs started to fire, however slow the
+  // machine, within a minute.
+  QDeadlineTimer settled(60000);
+  while (counter.pendingSingleShots() > 0 && !settled.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  flushDeletes();
   return {heapInUse() - heap, counter.live(), counter.survivors()};
 }
 

@@ -23,6 +23,9 @@ class ObjectCounter {
   // Class and object name of each object made since the counter started and
   // still alive, for a failure message.
   QStringList survivors() const;
+  // Timers started by QTimer::singleShot since the counter started that
+  // have not fired yet.
+  int pendingSingleShots() const;
 
  private:
   quintptr add_, remove_;
