@@ -1358,7 +1358,8 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     const bool rolled = pointerHold_.on || (!handOver_.on && pressing());
     // A key kept from the input method as it was read, keys waiting before
     // it (readingXKey), goes behind them through the method.
-    const bool keptFromMethod = !k->isAutoRepeat() && !inputMethodSeen(heldKeyOf(window, k)) && methodReadsFocus();
+    const bool keptFromMethod =
+        !k->isAutoRepeat() && !inputMethodSeen(heldKeyOf(window, k)) && methodReadsFocus(window);
     if (held_.empty() && !keptFromMethod) {
       if (!handOver_.on && !rolled) return false;
       if (handOver_.on && !withPointer &&
@@ -1422,11 +1423,15 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   }
 
   // An input method reads the keys of the control with the focus (it takes
-  // text), whether or not it is kept from the key being read now.
-  bool methodReadsFocus() {
+  // text), whether or not it is kept from the key being read now: in
+  // `window` where one is named (the window system gives the key there,
+  // whichever window Qt has yet to learn has the keyboard).
+  bool methodReadsFocus(QWindow* window = nullptr) {
     if (!inputMethodInstalled()) return false;
     const QScopedValueRollback notReading(readingXKey_, false);
-    return takesComposedText(QGuiApplication::focusObject());
+    if (!window) return takesComposedText(QGuiApplication::focusObject());
+    const QWidget* top = widgetShownIn(window);
+    return top && takesComposedText(top->focusWidget());
   }
 
   // Gives the key held to the input method; false where the method did not
