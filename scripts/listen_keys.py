@@ -4,7 +4,9 @@ events a reader listens to (which makes Qt's bridge take the program's keys)
 and for every key stroke, synchronously, as Orca does; writes each key it is
 told of, a line each ("press\t4"), and takes for itself the keys named
 (their AT-SPI name, "*" for the keypad's multiply), as Orca takes its own
-commands. Run inside the D-Bus session of the program it listens to:
+commands. Like Orca it also takes its modifier, Insert or KP_Insert, and
+every key pressed while one is held down (Insert+h), the key's release too.
+Run inside the D-Bus session of the program it listens to:
 
     listen_keys.py LOG READY [KEY...]
 
@@ -48,16 +50,34 @@ def main():
     here = os.path.dirname(os.path.abspath(sys.argv[2]))
     pace = os.path.join(here, "pace")
     answers = open(os.path.join(here, "answers"), "a", buffering=1)
+    # The reader's modifiers held down, and the keys pressed while one was
+    # (by key code): their releases are the reader's too.
+    modifiers = set()
+    commands = set()
+
+    def takes(event, pressed):
+        name = event.event_string
+        if name in ("Insert", "KP_Insert"):
+            (modifiers.add if pressed else modifiers.discard)(event.hw_code)
+            return True
+        if pressed and modifiers:
+            commands.add(event.hw_code)
+            return True
+        if not pressed and event.hw_code in commands:
+            commands.discard(event.hw_code)
+            return True
+        return name in taken
 
     def heard(event):
         pass
 
     def key(event):
-        kind = "press" if event.type == pyatspi.KEY_PRESSED_EVENT else "release"
+        pressed = event.type == pyatspi.KEY_PRESSED_EVENT
+        kind = "press" if pressed else "release"
         log.write("%s\t%s\n" % (kind, event.event_string))
         answer_at_pace(pace)
         answers.write("%s\t%s\t%.3f\n" % (kind, event.event_string, time.clock_gettime(time.CLOCK_MONOTONIC) * 1000))
-        return event.event_string in taken
+        return takes(event, pressed)
 
     pyatspi.Registry.registerEventListener(heard, "object:", "window:", "focus:")
     # Unmodified, with Shift, Shift Lock or both: the keys the tests type.

@@ -43,6 +43,8 @@
 #include "kit/ui/forms.h"
 #include "kit/ui/freshkeys.h"
 #include "kit/ui/msgbox.h"
+#include "modules/loops/loopin3.h"
+#include "modules/loops/pipeloop.h"
 #include "quickcalc/qcalcexp.h"
 #include "realkeys.h"
 #include "testkit.h"
@@ -77,6 +79,18 @@ QPoint closeBox(QWidget* w) {
   const QRect frame = w->frameGeometry();
   const int title = w->geometry().top() - frame.top();
   return {frame.right() - title / 2, frame.top() + title / 2};
+}
+
+// xdotool's `words` sent while the program is stopped, as though busy: every
+// event is queued before it handles any; then it runs on and reads them.
+void sendWhileStopped(const QString& words) {
+  const QString pid = QString::number(QCoreApplication::applicationPid());
+  QProcess busy;
+  busy.start(QStringLiteral("bash"),
+             {QStringLiteral("-c"), QStringLiteral("kill -STOP %1; xdotool %2; sleep 0.1; kill -CONT %1").arg(pid, words)});
+  ASSERT_TRUE(busy.waitForFinished(kDeadlineMs));
+  ASSERT_EQ(busy.exitCode(), 0);
+  testkit::deliverWhatTheServerSent();
 }
 
 // A stand-in for an on-screen keyboard: a window of another X client (a
@@ -165,6 +179,8 @@ class TypedAhead : public testing::Test {
   void numberTypedAsEachModuleOpens();
   void keysFromAnOnScreenKeyboardGoBeforeAClick();
   void digitsTypedAsAKeysRefusalIsAnswered();
+  void aReadersCommandAmongDigitsTypesNothing();
+  void keysAfterAClickIntoABoxAsExecuteRunsGoThere();
 
   // PSV, its Molecular Weight M reading "18", the cursor after it, the
   // window active and readable.
@@ -854,6 +870,143 @@ TEST_F(TypedAhead, RealTypedAKeyTheScreenReaderTakesTypesNothing) {
   testkit::flushDeletes();
 }
 
+// Digits typed a key every 50 ms, a screen reader's command among them
+// (Insert+h: the stand-in, as Orca, takes Insert and every key pressed while
+// it is down) and "9" after it, into PSV's Project / Description and into
+// its Molecular Weight M, while the reader answers each key at once, in 60
+// ms or in 150 ms. It answers one key after another, so its answers fall
+// further behind with each key, past the 100 ms a key waits for it: the
+// command still types nothing (no "h" in the text, no refusal of one in M),
+// and the digits and the "9" arrive in order, "1239" in both.
+void TypedAhead::aReadersCommandAmongDigitsTypesNothing() {
+  if (!testkit::keyListenerAsked()) GTEST_SKIP() << "needs a screen reader's stand-in (KARVELL_XVFB_LISTENER)";
+  kit::setMsgBoxHandler({});
+  kit::Form* psv = app::loadMenuWindow(QStringLiteral("PSV"), QStringLiteral("PSV"));
+  ASSERT_NE(psv, nullptr);
+  QLineEdit* m = psvWithM18(psv);
+  auto* project = kit::control<QLineEdit>(psv, "Txttitl1");
+  QString refused;
+  poll_.setInterval(5);
+  QObject::connect(&poll_, &QTimer::timeout, &poll_, [&] {
+    if (refused.isEmpty()) refused = testkit::questionUp();
+  });
+  poll_.start();
+  for (const char* pace : {"", "60", "150"}) {
+    for (QLineEdit* field : {project, m}) {
+      SCOPED_TRACE(field->objectName().toStdString() + (*pace ? std::string(", listener ") + pace : ", a prompt listener"));
+      refused.clear();
+      field->clear();
+      field->setFocus();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(psv, kDeadlineMs));
+      const qsizetype heardBefore = testkit::keysTheListenerHeard().size();
+      testkit::setKeyListenerPace(QString::fromLatin1(pace));
+      ASSERT_TRUE(testkit::xdotool(words({"key", "--delay", "50", "1", "2", "3", "Insert+h", "9"})));
+      testkit::deliverWhatTheServerSent();
+      testkit::setKeyListenerPace({});
+      ASSERT_TRUE(QTest::qWaitFor([&] { return field->text().size() >= 4 || !refused.isEmpty(); }, kDeadlineMs))
+          << field->text().toStdString();
+      EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+      EXPECT_EQ(field->text().toStdString(), "1239");
+      const QStringList heard = testkit::keysTheListenerHeard().mid(heardBefore);
+      EXPECT_TRUE(heard.contains(QStringLiteral("press\tInsert")) && heard.contains(QStringLiteral("press\th")))
+          << heard.join(QLatin1Char(' ')).toStdString();
+      // A refusal answered, for the next run.
+      if (QWidget* q = QApplication::activeWindow(); q && q != psv && !testkit::questionUp().isEmpty()) {
+        ASSERT_TRUE(testkit::waitUntilReadable(q));
+        ASSERT_TRUE(testkit::xdotool(words({"key", "Return"})));
+        ASSERT_TRUE(QTest::qWaitFor([] { return testkit::questionUp().isEmpty(); }, kDeadlineMs));
+      }
+    }
+  }
+  stopAnswering();
+  kit::Forms::unload(psv);
+  testkit::flushDeletes();
+}
+
+TEST_F(TypedAhead, RealTypedAScreenReadersCommandAmongDigitsTypesNothingWhateverItsPace) {
+  aReadersCommandAmongDigitsTypesNothing();
+}
+
+TEST_F(TypedAhead, RealUnderWmAScreenReadersCommandAmongDigitsTypesNothingWhateverItsPace) {
+  NEEDS_A_WINDOW_MANAGER();
+  aReadersCommandAmongDigitsTypesNothing();
+}
+
+// Pipe Loop, the SI set-over loop with Insulation Thk. "50": Execute
+// clicked, then at once, before its results show, a click into Insulation
+// Thk., Ctrl+A, "6", "5", all queued before the program handles the
+// Execute (it is stopped while xdotool sends them). The keys go to the box
+// clicked, not to the results window the Execute opens meanwhile: it reads
+// "65" (and the change closes the results again), whatever the pace of a
+// screen reader listening.
+void TypedAhead::keysAfterAClickIntoABoxAsExecuteRunsGoThere() {
+  app::mainMenu()->setUnits(QStringLiteral("si"));
+  kit::setMsgBoxHandler({});
+  auto* w = kit::form<Pipeloop>();
+  w->show();
+  if (!testkit::underWindowManager()) ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kDeadlineMs));
+  // A key of the window system's first, as in any session: the key rule
+  // takes its place in front of Qt's accessibility bridge as it comes, so
+  // that the bridge never holds the keys sent straight to the boxes below.
+  ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("shift")}));
+  testkit::deliverWhatTheServerSent();
+  QTest::mouseClick(w->Opt45loop, Qt::LeftButton, {}, QPoint(6, w->Opt45loop->height() / 2));
+  for (auto [name, v] :
+       {std::pair{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+        {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
+        {"expansion", "0.0012"}, {"infric", "0.3"}, {"inrad", "304.8"}, {"indima", "50"}, {"indimb", "3"},
+        {"indimc", "5"}, {"indimd", "4"}, {"indime", "2.5"}, {"pwgt", "7850"}, {"fwgt", "1000"}, {"iwgt", "140"},
+        {"cwgt", "2700"}, {"cthk", "1"}})
+    testkit::type(kit::control<QLineEdit>(w, name), QString::fromLatin1(v));
+  auto* thickness = kit::control<QLineEdit>(w, "ithk");
+  // Where a screen reader's stand-in listens: answering at once, in 60 ms,
+  // in 150 ms and not at all.
+  std::vector<const char*> paces{""};
+  if (testkit::keyListenerAsked()) paces = {"", "60", "150", "stopped"};
+  for (int round = 0; round < 2 * int(paces.size()); ++round) {
+    const char* pace = paces[std::size_t(round) / 2];
+    SCOPED_TRACE(std::string(round == 0 ? "the results opened" : "the results opened again") +
+                 (*pace ? std::string(", listener ") + pace : ""));
+    testkit::setKeyListenerPace(QString::fromLatin1(pace));
+    testkit::type(thickness, QStringLiteral("50"));
+    testkit::activate(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kDeadlineMs));
+    w->Command4->setFocus();
+    ASSERT_TRUE(testkit::waitUntilReadable(w));
+    auto* results = kit::Forms::find<Loopin3>();
+    ASSERT_TRUE(!results || !results->isVisible());
+    const QPoint execute = w->Command4->mapToGlobal(w->Command4->rect().center());
+    const QPoint box = thickness->mapToGlobal(thickness->rect().center());
+    ASSERT_NO_FATAL_FAILURE(sendWhileStopped(
+        QStringLiteral("mousemove %1 %2 click 1 mousemove %3 %4 click 1 key --delay 0 ctrl+a 6 5")
+            .arg(execute.x())
+            .arg(execute.y())
+            .arg(box.x())
+            .arg(box.y())));
+    // The Execute has run, and the keys have gone: into the box, or into
+    // the results once they took the keyboard.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (results = kit::Forms::find<Loopin3>()); }, kDeadlineMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return thickness->text() != QStringLiteral("50") || QApplication::activeWindow() == results; },
+        kDeadlineMs));
+    testkit::deliverWhatTheServerSent();
+    testkit::setKeyListenerPace({});
+    EXPECT_EQ(thickness->text().toStdString(), "65");
+    EXPECT_TRUE(testkit::questionUp().isEmpty()) << testkit::questionUp().toStdString();
+  }
+  kit::Forms::unload(w);
+  testkit::flushDeletes();
+}
+
+TEST_F(TypedAhead, RealTypedWithNoWindowManagerKeysAfterAClickIntoABoxAsExecuteRunsGoThere) {
+  keysAfterAClickIntoABoxAsExecuteRunsGoThere();
+}
+
+TEST_F(TypedAhead, RealUnderWmKeysAfterAClickIntoABoxAsExecuteRunsGoThere) {
+  NEEDS_A_WINDOW_MANAGER();
+  keysAfterAClickIntoABoxAsExecuteRunsGoThere();
+}
+
 // The program busy (stopped for half a second): "4" and "4" tapped on an
 // on-screen keyboard into PSV's M "18" meanwhile, then a click on the Main
 // Menu's title bar, or on PSV's close box. Each key is judged by where the
@@ -905,21 +1058,13 @@ TEST_F(TypedAhead, RealUnderWmKeysTappedOnAnOnScreenKeyboardWhileTheProgramIsBus
       testkit::startXdotool({QStringLiteral("key"), QStringLiteral("Escape")}, &poll_);
     });
     poll_.start();
-    const QString pid = QString::number(QCoreApplication::applicationPid());
-    const QString script =
-        QStringLiteral(
-            "kill -STOP %1; xdotool mousemove %2 %3 mousedown 1 sleep 0.04 key 4 mouseup 1 sleep 0.1 "
-            "mousedown 1 sleep 0.04 key 4 mouseup 1 sleep 0.3 mousemove %4 %5 click 1; sleep 0.1; kill -CONT %1")
-            .arg(pid)
+    ASSERT_NO_FATAL_FAILURE(sendWhileStopped(
+        QStringLiteral("mousemove %1 %2 mousedown 1 sleep 0.04 key 4 mouseup 1 sleep 0.1 mousedown 1 sleep 0.04 key 4 "
+                       "mouseup 1 sleep 0.3 mousemove %3 %4 click 1")
             .arg(tap.x())
             .arg(tap.y())
             .arg(after.x())
-            .arg(after.y());
-    QProcess busy;
-    busy.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
-    ASSERT_TRUE(busy.waitForFinished(kDeadlineMs));
-    ASSERT_EQ(busy.exitCode(), 0);
-    testkit::deliverWhatTheServerSent();
+            .arg(after.y())));
     if (closeBoxAfter)
       ASSERT_TRUE(QTest::qWaitFor([&] { return answered && testkit::questionUp().isEmpty(); }, kDeadlineMs));
     // Both digits have come: none lost (a key held in error would wait

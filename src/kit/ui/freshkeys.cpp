@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QSet>
+#include <QStyleHints>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -550,6 +552,10 @@ struct HeldKey {
   // before it was held).
   bool passesOn = false;
   quint64 handOvers = 0;
+  // Typed after the pointer pressed into another of the program's windows
+  // while the keyboard passed on (HandOver::clicked): it goes to that
+  // window, wherever the keyboard went.
+  bool clicked = false;
   // The number the key was offered to the screen reader's listeners under
   // (0: not offered): it waits for their answer before it leaves.
   quint64 offer = 0;
@@ -586,7 +592,8 @@ quint64 heldKeyId(const HeldKey& h) {
 constexpr int kHandOverMs = 1500;
 
 // How long a key waits for the screen reader's listeners (as Qt's bridge
-// waits): past it the key goes on as not taken.
+// waits), from its own offer: past it the key goes on as not taken. A
+// screen reader's command has no such bound (readerCommand).
 constexpr qint64 kListenerMs = 100;
 
 // How long a key given to an input method as it leaves the hold may take to
@@ -594,6 +601,12 @@ constexpr qint64 kListenerMs = 100;
 // key to a control that takes no text) goes on: a key it composes with (a
 // dead accent) never comes back.
 constexpr int kInputMethodMs = 100;
+
+// A screen reader's modifier: Insert and KP_Insert (Orca's desktop layout),
+// Caps_Lock (its laptop layout), by the names the keys are offered under.
+bool isReaderModifier(const QString& name) {
+  return name == QLatin1String("Insert") || name == QLatin1String("KP_Insert") || name == QLatin1String("Caps_Lock");
+}
 
 enum class Verdict { Pass, Drop };
 
@@ -621,6 +634,13 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       toInputMethod_.clear();
       queueReplay();
     });
+    // A reader's modifier let go while another program had the keyboard is
+    // never seen let go here.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+      if (state == Qt::ApplicationActive) return;
+      readerModifiersDown_.clear();
+      readerCommandKeys_.clear();
+    });
     pressBound_.setSingleShot(true);
     pressBound_.setInterval(kHandOverMs);
     connect(&pressBound_, &QTimer::timeout, this, [this] {
@@ -636,6 +656,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     if (isWindowSystemKey(e)) bridgeBehindRule();
     if (behindOffers(e)) return true;
     const QScopedValueRollback fromQueue(fromQueue_, fromQueue_ + 1);
+    pointerPressed(e);
     if (!holdPointer(e)) QGuiApplicationPrivate::processWindowSystemEvent(e);
     return true;
   }
@@ -733,11 +754,12 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       return true;
     }
     if (t == QEvent::Shortcut) return shortcut(o, e);
-    if (t == QEvent::InputMethod && !sendingText_ && !fromQueue_ && !offered_.empty()) {
+    if (t == QEvent::InputMethod && !sendingText_ && !fromQueue_ && !offered_.empty() && toInputMethod_.empty()) {
       // An input method's text (composed, or shown as it composes) comes
       // after the keys typed before it, which may still wait for the
       // listeners' answer; text a key leaving the queue brings about goes
-      // at once.
+      // at once, and so does text composed of keys held that left through
+      // the method (typed before any key still waiting).
       offered_.push_back(Offered{nullptr, 0, std::shared_ptr<QInputMethodEvent>(static_cast<QInputMethodEvent*>(e)->clone()), o});
       e->accept();
       return true;
@@ -985,10 +1007,17 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     // handled, what it runs may yet open a window or hand the cursor on.
     quint64 after = 0;
     quint64 upTo = 0;
+    // Another of the program's windows the pointer pressed into meanwhile
+    // (clickedAway): the keys typed after that press go there.
+    QPointer<QWindow> clicked;
   };
 
   void beginHandOver(QWindow* from, QWindow* to, quint64 after, quint64 upTo) {
-    handOver_ = HandOver{true, from, to, after, upTo};
+    // A window opened by what closed another, as it runs: a press into a
+    // window meanwhile still directs the keys after it.
+    const QPointer<QWindow> clicked =
+        handOver_.on && handOver_.after == after && handOver_.upTo == upTo ? handOver_.clicked : nullptr;
+    handOver_ = HandOver{true, from, to, after, upTo, clicked};
     ++handOvers_;
     handOverBound_.start();
     // A click that opens or closes a window: the keys rolled over its press
@@ -1017,28 +1046,76 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
         QMetaObject::invokeMethod(
             this, [e = o.event] { QGuiApplicationPrivate::processWindowSystemEvent(e.get()); }, Qt::QueuedConnection);
       } else {
+        pointerPressed(o.event.get());
         held_.push_back(heldPointer(o.event));
       }
     }
+    // The keys in Qt's queue up to a press into another of the program's
+    // windows: those after it come after that press, and go where it
+    // pressed (hold).
     const bool listening = bridgeListensForKeys();
-    while (Queue::WindowSystemEvent* e = Queue::peekWindowSystemEvent(Queue::Key)) {
+    for (Queue::WindowSystemEvent* e : windowSystemQueue()) {
+      if (handOver_.clicked || pointerPressed(e)) break;
+      if (e->type != Queue::Key) continue;
       auto* k = static_cast<Queue::KeyEvent*>(e);
       held_.push_back(passingOn(*k, listening && k->keyType != QEvent::ShortcutOverride ? offer(*k) : 0));
       Queue::removeWindowSystemEvent(e);  // deletes it
     }
   }
 
+  // The events of the window system's queue, in order, left in it. Qt hands
+  // them out one at a time, or the first of a kind: they are taken out and
+  // put back as they were (the window system's new ones come in at the end).
+  static std::vector<QWindowSystemInterfacePrivate::WindowSystemEvent*> windowSystemQueue() {
+    auto& queue = QWindowSystemInterfacePrivate::windowSystemEventQueue;
+    std::vector<QWindowSystemInterfacePrivate::WindowSystemEvent*> all;
+    while (QWindowSystemInterfacePrivate::WindowSystemEvent* e = queue.takeFirstOrReturnNull()) all.push_back(e);
+    for (auto e = all.rbegin(); e != all.rend(); ++e) queue.prepend(*e);
+    return all;
+  }
+
   // A key of the window system's queue held as the keyboard passes on: it
-  // goes to the window that takes the keyboard.
+  // goes to the window that takes the keyboard; or, typed after a press into
+  // another of the program's windows meanwhile, to that window.
   HeldKey passingOn(const QWindowSystemInterfacePrivate::KeyEvent& k, quint64 offered) const {
     HeldKey h{k.window, k.keyType, k.key, k.modifiers, k.nativeScanCode, k.nativeVirtualKey,
               k.nativeModifiers, k.unicode, k.repeat, k.repeatCount, quint64(k.timestamp),
               programTime(), closes_, false};
-    h.passesOn = true;
     h.handOvers = handOvers_;
     h.offer = offered;
     h.inputMethodSeen = inputMethodSeen(h);
+    if (handOver_.on && handOver_.clicked && k.window != handOver_.to) {
+      h.to = handOver_.clicked;
+      h.clicked = true;
+    } else {
+      h.passesOn = true;
+    }
     return h;
+  }
+
+  // The pointer pressed into one of the program's windows (`e`, as it
+  // leaves the window system's queue, in order with the keys; true where it
+  // is such a press). While the keyboard passes on, a press into another
+  // window than the one opened (one a modal window does not block), not the
+  // second press of the click that began the hand-over (a double click),
+  // directs the keys typed after it there: a person who clicked into a box
+  // of the design window as Execute ran types into that box, not into the
+  // results Execute opens.
+  bool pointerPressed(const QWindowSystemInterfacePrivate::WindowSystemEvent* e) {
+    using Queue = QWindowSystemInterfacePrivate;
+    if (e->type != Queue::Mouse) return false;
+    const auto* m = static_cast<const Queue::MouseEvent*>(e);
+    if (m->buttonType != QEvent::MouseButtonPress || !m->window || m->nonClientArea) return false;
+    const LastPress press{m->window, m->globalPos, quint64(m->timestamp), m->button};
+    // Seen already (looked at as a hand-over began, then handled).
+    if (press == lastPress_) return handOver_.on && handOver_.clicked == m->window;
+    const bool burst = lastPress_.burstWith(press);
+    lastPress_ = press;
+    if (!handOver_.on || burst || m->window == handOver_.to || blockedByModal(m->window)) return false;
+    const QWidget* w = widgetShownIn(m->window);
+    if (!w || !isPlainWindow(w) || !w->isVisible()) return false;
+    handOver_.clicked = m->window;
+    return true;
   }
 
   void endHandOver() {
@@ -1360,7 +1437,11 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     // it (readingXKey), goes behind them through the method.
     const bool keptFromMethod =
         !k->isAutoRepeat() && !inputMethodSeen(heldKeyOf(window, k)) && methodReadsFocus(window);
+    // Typed after a press into another of the program's windows as the
+    // keyboard passed on: it goes there (pointerPressed).
+    const bool clicked = handOver_.on && handOver_.clicked && window != handOver_.to && !withPointer && !rolled;
     if (held_.empty() && !keptFromMethod) {
+      if (clicked && window == handOver_.clicked) return false;
       if (!handOver_.on && !rolled) return false;
       if (handOver_.on && !withPointer &&
           (handOver_.to ? window == handOver_.to : window != handOver_.from && window->isVisible() && !closerRuns()))
@@ -1378,13 +1459,14 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       held_.back().fromOverride = false;
       return true;
     }
-    HeldKey h = heldKeyOf(window, k);
+    HeldKey h = heldKeyOf(clicked ? handOver_.clicked.data() : window, k);
     h.rolled = rolled;
     h.withPointer = withPointer;
+    h.clicked = clicked;
     // Typed into the window the keys before it were typed into, behind them
     // still: it goes where they go, in order with them.
     const bool behindPassing = !held_.empty() && held_.back().passesOn && held_.back().to == window;
-    h.passesOn = handOver_.on || (!pointerHold_.on && pressing()) || behindPassing;
+    h.passesOn = !clicked && (handOver_.on || (!pointerHold_.on && pressing()) || behindPassing);
     h.handOvers = behindPassing ? held_.back().handOvers : handOvers_;
     held_.push_back(std::move(h));
     return true;
@@ -1488,13 +1570,13 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // Where a screen reader listens for keys, each key of the window system's
   // is offered to its listeners as it comes (offer), and it, with every
   // input after it (keys, clicks, turns of the wheel, closes), waits until
-  // they answered, or kListenerMs passed: later keys are offered meanwhile,
-  // so a reader's answers overlap, and the input goes on in the order it
-  // came. A key a listener takes (the reader's own command) goes no
-  // further. A listener that leaves a key unanswered past the bound counts
-  // as stopped: the keys waiting go on, and later keys are offered without
-  // waiting until it answers again, so it costs the bound once, not once a
-  // key. True where `e` waits (a copy of it is kept).
+  // they answered: later keys are offered meanwhile, so a reader's answers
+  // overlap, and the input goes on in the order it came. A key a listener
+  // takes (the reader's own command) goes no further. A key that can be no
+  // command waits kListenerMs from its own offer at most, then goes on as
+  // not taken; a reader's command (readerCommand) waits for its answer
+  // however long, and the input after it with it. True where `e` waits (a
+  // copy of it is kept).
   bool behindOffers(QWindowSystemInterfacePrivate::WindowSystemEvent* e) {
     using Queue = QWindowSystemInterfacePrivate;
     const bool key = isWindowSystemKey(e);
@@ -1517,11 +1599,11 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // without waiting: its number, under which the answer is kept.
   quint64 offer(const QWindowSystemInterfacePrivate::KeyEvent& k) {
     const quint64 id = ++offers_;
-    answers_.insert(id, listenerStopped_ ? Answer::Free : Answer::Waiting);
-    offeredAt_.insert(id, programTime());
     const QKeyEvent key(k.keyType, k.key, k.modifiers, k.nativeScanCode, k.nativeVirtualKey, k.nativeModifiers,
                         k.unicode, k.repeat, k.repeatCount);
     const QString name = keyNameForListeners(key);
+    answers_.insert(id, Answer::Waiting);
+    pending_.insert(id, Pending{programTime(), readerCommand(key, name)});
     // AT-SPI's modifier bits: Shift 0, Shift Lock 1, Control 2, Alt 3, Meta 4.
     int modifiers = 0;
     if ((k.modifiers & Qt::ShiftModifier) && k.key != Qt::Key_Shift) modifiers |= 1 << 0;
@@ -1539,22 +1621,20 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
         QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"),
         QStringLiteral("org.a11y.atspi.DeviceEventController"), QStringLiteral("NotifyListenersSync"));
     call << QVariant::fromValue(event);
-    // The bus's own bound is far past the rule's: a late answer still tells
-    // that a stopped listener answers again.
+    // The bus's own bound (25 s) is the only end of a reader's command's
+    // wait: past it the command goes on as not taken.
     auto* watch = new QDBusPendingCallWatcher(QDBusConnection(QStringLiteral("a11y")).asyncCall(call, 25000), this);
     connect(watch, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher* w) {
       w->deleteLater();
       const QDBusMessage answer = w->reply();
-      answered(id, answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool(),
-               answer.type() == QDBusMessage::ReplyMessage);
+      answered(id, answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool());
     });
     armOfferBound();
     return id;
   }
 
-  void answered(quint64 id, bool taken, bool replied) {
-    offeredAt_.remove(id);
-    if (replied) listenerStopped_ = false;
+  void answered(quint64 id, bool taken) {
+    pending_.remove(id);
     const auto a = answers_.find(id);
     if (a != answers_.end() && *a == Answer::Waiting) *a = taken ? Answer::Taken : Answer::Free;
     armOfferBound();
@@ -1562,22 +1642,51 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     queueReplay();
   }
 
-  // The bound of the oldest key still waiting for its answer.
+  // A screen reader's command, as a reader tells one: its modifier
+  // (isReaderModifier) pressed or let go, a key pressed while one is down,
+  // and that key's release, whenever it comes. Keeps which are down. A
+  // reader (Orca) takes its commands so, and gives them no other sign: any
+  // of these may be its own, whatever the key.
+  bool readerCommand(const QKeyEvent& k, const QString& name) {
+    const quint64 id = keyId(&k);
+    const bool press = k.type() == QEvent::KeyPress;
+    if (isReaderModifier(name)) {
+      if (press) readerModifiersDown_.insert(id);
+      else readerModifiersDown_.remove(id);
+      return true;
+    }
+    if (press && !readerModifiersDown_.isEmpty()) {
+      readerCommandKeys_.insert(id);
+      return true;
+    }
+    return !press && readerCommandKeys_.remove(id);
+  }
+
+  // The bound of the oldest key still waiting for its answer that has one.
   void armOfferBound() {
     qint64 oldest = -1;
-    for (auto a = offeredAt_.cbegin(); a != offeredAt_.cend(); ++a)
-      if (answers_.value(a.key(), Answer::Free) == Answer::Waiting && (oldest < 0 || *a < oldest)) oldest = *a;
+    for (auto p = pending_.cbegin(); p != pending_.cend(); ++p)
+      if (!p->command && answers_.value(p.key(), Answer::Free) == Answer::Waiting && (oldest < 0 || p->at < oldest))
+        oldest = p->at;
     if (oldest < 0) return offerBound_.stop();
     offerBound_.start(int(std::max<qint64>(0, oldest + kListenerMs - programTime())));
   }
 
-  // No answer within the bound: the listener counts as stopped, and every
-  // key waiting goes on, not taken.
+  // The keys unanswered for kListenerMs since their own offer go on, not
+  // taken (a reader's command waits on). A bound that began while one
+  // counted ran (keys typed together, all unanswered) counts with it.
   void offersTimedOut() {
-    ++boundsWaited_;
-    listenerStopped_ = true;
-    for (auto a = answers_.begin(); a != answers_.end(); ++a)
-      if (*a == Answer::Waiting) *a = Answer::Free;
+    const qint64 now = programTime();
+    for (auto p = pending_.cbegin(); p != pending_.cend(); ++p) {
+      const auto a = answers_.find(p.key());
+      if (p->command || a == answers_.end() || *a != Answer::Waiting || p->at + kListenerMs > now) continue;
+      *a = Answer::Free;
+      if (p->at >= boundEnded_) {
+        ++boundsWaited_;
+        boundEnded_ = now;
+      }
+    }
+    armOfferBound();
     drainOffered();
     queueReplay();
   }
@@ -1616,8 +1725,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
         bridgeBehindRule();
         const QScopedValueRollback fromQueue(fromQueue_, fromQueue_ + 1);
         QGuiApplicationPrivate::processWindowSystemEvent(e.get());
-      } else if (!holdPointer(e.get())) {
-        QGuiApplicationPrivate::processWindowSystemEvent(e.get());
+      } else {
+        pointerPressed(e.get());
+        if (!holdPointer(e.get())) QGuiApplicationPrivate::processWindowSystemEvent(e.get());
       }
     }
   }
@@ -1784,7 +1894,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // has closed, the key goes where the keyboard went.
   QWindow* replayedTo(const HeldKey& key) const {
     const bool shows = key.to && key.to->isVisible();
-    if (shows && !key.passesOn && key.handOvers == handOvers_) return key.to;
+    if (shows && (key.clicked || (!key.passesOn && key.handOvers == handOvers_))) return key.to;
     if (QWindow* focus = QGuiApplication::focusWindow()) return focus;
     return shows ? key.to.data() : nullptr;
   }
@@ -1936,11 +2046,21 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   bool sendingText_ = false;  // an input method's text held behind keys goes on
   std::deque<Offered> offered_;
   QHash<quint64, Answer> answers_;      // each key offered and not yet gone: the listeners' answer
-  QHash<quint64, qint64> offeredAt_;    // each offer not yet answered: when it was made
+  // Each offer not yet answered: when it was made (the program's time), and
+  // whether it is a screen reader's command, which waits with no bound.
+  struct Pending {
+    qint64 at = 0;
+    bool command = false;
+  };
+  QHash<quint64, Pending> pending_;
   quint64 offers_ = 0;
-  bool listenerStopped_ = false;        // a listener left a key unanswered past the bound
-  int boundsWaited_ = 0;                // times it did
+  int boundsWaited_ = 0;                // whole bounds input waited out (offersTimedOut)
+  qint64 boundEnded_ = 0;               // when the last one counted ended
   QTimer offerBound_;
+  // The screen reader's modifiers down, and the keys pressed while one was
+  // whose release has yet to come (keyId): readerCommand.
+  QSet<quint64> readerModifiersDown_;
+  QSet<quint64> readerCommandKeys_;
   Composer composer_;
   bool readingXKey_ = false;                // Qt reads a key pressed from the X server now
   const QKeyEvent* composedNow_ = nullptr;  // the key typing a composed character, given on now
@@ -2002,6 +2122,27 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   const QKeyEvent* passing_ = nullptr;         // the key the listeners let go, given on now (deliver)
   std::optional<HeldKey> passingReplayed_;     // how it was held before, where it was
   quint64 handOvers_ = 0;                      // hand-overs begun so far
+  // The last press of the pointer that left the window system's queue.
+  struct LastPress {
+    QPointer<QWindow> window;
+    QPointF at;  // on the screen
+    quint64 stamp = 0;
+    Qt::MouseButton button = Qt::NoButton;
+    bool operator==(const LastPress& o) const {
+      return window == o.window && at == o.at && stamp == o.stamp && button == o.button;
+    }
+    // `next` is the second press of a double click this one began: the same
+    // button at the same place on the screen, within the double-click
+    // interval and distance, whichever window lies there now (a window the
+    // first click closed bares another).
+    bool burstWith(const LastPress& next) const {
+      const QStyleHints* hints = QGuiApplication::styleHints();
+      return button != Qt::NoButton && button == next.button && next.stamp >= stamp &&
+             next.stamp - stamp < quint64(hints->mouseDoubleClickInterval()) &&
+             (next.at - at).manhattanLength() <= hints->mouseDoubleClickDistance();
+    }
+  };
+  LastPress lastPress_;
 };
 
 FreshKeysRule*& rule() {

@@ -9,8 +9,11 @@
 //   in that window, or is held or dropped as below. Where a screen reader
 //   listens for keys, each key is offered to its listeners as it comes, by
 //   its own name (one they take goes no further); it and what follows wait
-//   for its answer, later keys offered meanwhile, and go on in order. The
-//   bridge never makes a second, unstamped copy of a key.
+//   for its answer, later keys offered meanwhile, and go on in order. A
+//   reader's command (its modifier, Insert, KP_Insert or Caps_Lock, and a
+//   key pressed while one is down) waits however long its answer takes;
+//   any other key 100 ms from its own offer at most, then goes on as not
+//   taken. The bridge never makes a second, unstamped copy of a key.
 // - A question, warning or dialog (every QDialog, the kit's message boxes and
 //   Qt's own, every modal window, every message window, every kit::Form with
 //   dialog buttons) takes only the keys pressed after it was on the screen
@@ -60,7 +63,10 @@
 //   held, then given in order to the window that has become active, through
 //   its window as the window system gives them, and judged there by their
 //   own time as above: text goes into its field, an answer typed ahead
-//   answers nothing. On an X server the keyboard goes to the window that
+//   answers nothing. A key typed after the pointer pressed into another of
+//   the program's windows meanwhile (not the second press of a double
+//   click) goes to that window instead, where the press put the cursor.
+//   On an X server the keyboard goes to the window that
 //   takes it after a close (kit/ui/keyboardafterclose.h) before the closing
 //   window leaves the screen; where no window manager runs, the program
 //   gives the keyboard to a window a key or click opened, and to a window
@@ -116,8 +122,9 @@ bool screenReaderListensForKeys();
 // A key, or input behind it, waits for the answer of a screen reader's
 // listeners it was offered to.
 bool inputWaitsForListeners();
-// How often keys went on because the listeners left one unanswered for the
-// whole bound (100 ms, as Qt's bridge waits) so far.
+// How often input waited out the whole bound (100 ms, as Qt's bridge waits)
+// for a key the listeners left unanswered, so far: bounds that began while
+// a counted one ran (keys typed together) count with it.
 int listenerBoundsWaited();
 
 // The name a key is offered to a screen reader's listeners under, as AT-SPI
