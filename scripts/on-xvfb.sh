@@ -16,9 +16,14 @@
 # and keys: before the test program starts, or started by the tests once the
 # program runs (KARVELL_KEY_LISTENER names it to them).
 #
+# With KARVELL_XVFB_IM=ibus the tests run under an input method: an IBus
+# daemon of a D-Bus session of their own on its keyboard engine xkb:us:intl:eng
+# (it composes a dead accent, or the compose key, with what follows, as IBus
+# does on a desktop) and Qt's IBus input context (QT_IM_MODULE=ibus).
+#
 # Needs (apt-get install): xvfb xdotool, openbox x11-utils for the window
-# manager, dbus-daemon at-spi2-core python3-pyatspi for the listener; exits
-# 77 (ctest: skipped) when any is missing.
+# manager, dbus-daemon at-spi2-core python3-pyatspi for the listener, ibus
+# for the input method; exits 77 (ctest: skipped) when any is missing.
 # Usage: scripts/on-xvfb.sh <test binary> <gtest filter> [display]
 #   (a gtest filter of "-": any program, run without arguments)
 set -euo pipefail
@@ -37,6 +42,14 @@ if [ -n "$listener" ]; then
       { echo "missing $tool: apt-get install dbus-daemon at-spi2-core" >&2; exit 77; }
   done
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing pyatspi: apt-get install python3-pyatspi" >&2; exit 77; }
+fi
+
+im=${KARVELL_XVFB_IM:-}
+if [ -n "$im" ]; then
+  [ "$im" = ibus ] || { echo "on-xvfb: no input method $im (ibus is)" >&2; exit 2; }
+  for tool in ibus-daemon ibus dbus-run-session; do
+    command -v "$tool" >/dev/null || { echo "missing $tool: apt-get install ibus dbus-daemon" >&2; exit 77; }
+  done
 fi
 
 log=$(mktemp)
@@ -107,8 +120,25 @@ fi
 # A filter of "-": a program of its own, run as it is (scripts/atspi-quit-check.sh).
 args=(--gtest_filter="$filter")
 [ "$filter" = - ] && args=()
+# The input method's daemon, answering on its engine, where one is asked
+# for: started inside the session's bus, ended with it.
+start_im='
+  if [ -n "${KARVELL_XVFB_IM:-}" ]; then
+    ibus-daemon --panel=disable --emoji-extension=disable --config=disable >/dev/null 2>&1 &
+    for _ in $(seq 600); do ibus engine xkb:us:intl:eng >/dev/null 2>&1 && break; sleep 0.1; done
+    [ "$(ibus engine 2>/dev/null)" = xkb:us:intl:eng ] || { echo "on-xvfb: IBus never answered" >&2; exit 1; }
+    export QT_IM_MODULE=ibus
+  fi'
 if [ -z "$listener" ]; then
-  DISPLAY=$display QT_QPA_PLATFORM=xcb KARVELL_LISTEN_SECONDS=0 "$bin" "${args[@]}"
+  if [ -z "$im" ]; then
+    DISPLAY=$display QT_QPA_PLATFORM=xcb KARVELL_LISTEN_SECONDS=0 "$bin" "${args[@]}"
+    exit
+  fi
+  DISPLAY=$display QT_QPA_PLATFORM=xcb KARVELL_LISTEN_SECONDS=0 KARVELL_XVFB_IM=$im dbus-run-session -- bash -c '
+    trap "kill \$(jobs -p) 2>/dev/null" EXIT
+    '"$start_im"'
+    "$@"
+  ' on-xvfb "$bin" "${args[@]}" 2> >(grep -v "^dbus-daemon\[" >&2)
   exit
 fi
 # The session's bus, the accessibility bus answering, the listener
@@ -118,8 +148,9 @@ cleanup_keys() { rm -rf "$keys"; cleanup; }
 trap cleanup_keys EXIT
 DISPLAY=$display QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 KARVELL_LISTEN_SECONDS=0 \
 KARVELL_KEY_LISTENER="$(cd "$(dirname "$0")" && pwd)/listen_keys.py" KARVELL_KEY_LISTENER_DIR=$keys \
-KARVELL_KEY_LISTENER_WHEN=$listener dbus-run-session -- bash -c '
+KARVELL_KEY_LISTENER_WHEN=$listener KARVELL_XVFB_IM=$im dbus-run-session -- bash -c '
   trap "kill \$(jobs -p) 2>/dev/null" EXIT
+  '"$start_im"'
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   for _ in $(seq 600); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break

@@ -13,6 +13,7 @@
 // into the field at once, before a click that follows.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -35,6 +36,8 @@
 #include "app/messagebox.h"
 #include "app/moduletable.h"
 #include "app/standin.h"
+#include "app/startup.h"
+#include "app/v4starter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
@@ -344,6 +347,63 @@ TEST_F(TypedAhead, RealUnderWmANumberTypedAsAModuleOpensArrivesWhole) {
 // keyboard as it opens, and the keys typed meanwhile wait for it.
 TEST_F(TypedAhead, RealTypedWithNoWindowManagerANumberTypedAsAModuleOpensArrivesWhole) {
   numberTypedAsEachModuleOpens();
+}
+
+// With no window manager the program gives its windows the keyboard itself,
+// from its start, the test never: the X server's focus as a server starts
+// (PointerRoot), the pointer where no window of the program lies, the start
+// window answered by Return, then the main menu's "Thermal expansion of
+// piping materials" opened by Space or Return with "350" typed straight
+// after it: the number is in DesignTemperature, where no window had been
+// given the keyboard it went to no window at all.
+TEST_F(TypedAhead, RealTypedWithNoWindowManagerFromTheStartANumberTypedAsAModuleOpensArrivesWhole) {
+  if (testkit::underWindowManager()) GTEST_SKIP() << "needs a screen no window manager runs";
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  ASSERT_TRUE(x11 && x11->connection());
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  for (const char* opener : {"space", "Return"}) {
+    SCOPED_TRACE(opener);
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
+                        XCB_CURRENT_TIME);
+    ASSERT_TRUE(testkit::xdotool({QStringLiteral("mousemove"), QString::number(screen.right() - 1),
+                                  QString::number(screen.bottom() - 1)}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }, kDeadlineMs));
+    app::startProgram();
+    auto* start = kit::Forms::find<v4starter>();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(start, kDeadlineMs));
+    ASSERT_FALSE(start->frameGeometry().contains(QCursor::pos()));
+    // "Check out the program and its features.", as Tab and the arrows reach it.
+    kit::control<QWidget>(start, "Option2")->setFocus();
+    ASSERT_TRUE(testkit::waitUntilReadable(start));
+    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    formmain* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return !kit::Forms::isLoaded(QStringLiteral("v4starter")) && (menu = kit::Forms::find<formmain>()) &&
+                 menu->isVisible();
+        },
+        kDeadlineMs))
+        << "Return on the start window reached no window";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, kDeadlineMs));
+    ASSERT_FALSE(menu->frameGeometry().contains(QCursor::pos()));
+    auto* thermal = kit::control<QAbstractButton>(menu, "Command30");
+    thermal->setFocus();
+    ASSERT_TRUE(testkit::waitUntilReadable(menu));
+    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
+                                  QString::fromLatin1(opener), QStringLiteral("3"), QStringLiteral("5"),
+                                  QStringLiteral("0")}));
+    qcalcexp* module = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (module = kit::Forms::find<qcalcexp>()); }, kDeadlineMs))
+        << opener << " on the main menu reached no window";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(module, kDeadlineMs));
+    testkit::deliverWhatTheServerSent();
+    EXPECT_EQ(module->destemp->text(), QStringLiteral("350"));
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
 }
 
 // Thermal Expansion, Carbon Steel, DesignTemperature "3": "5" and "0" tapped

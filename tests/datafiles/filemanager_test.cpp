@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "app/formmain.h"
+#include "app/printdata.h"
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "kit/twips.h"
@@ -34,6 +36,16 @@
 #include <unistd.h>
 
 namespace {
+
+// A character composed of keys typed as a window opens: its keys, between
+// "t", "1" and "x", and the field's text.
+struct Composed {
+  const char* name;
+  const char* keys[3];
+  const char* expected;
+};
+const Composed kDeadAcute{"dead acute", {"dead_acute", "e", nullptr}, "t1\u00e9x"};
+const Composed kComposeKey{"compose key", {"Multi_key", "o", "o"}, "t1\u00b0x"};
 
 class FilemanagerTest : public testing::Test {
  protected:
@@ -68,17 +80,21 @@ class FilemanagerTest : public testing::Test {
   }
   // The module shown and active, the focus on a Save button that opens the
   // File Manager.
-  void focusSave() {
+  QPushButton* focusSave() {
     if (!save_) {
       save_ = new QPushButton(QStringLiteral("Save"), m);
       QObject::connect(save_, &QPushButton::clicked, m, [] { Filemanager::open(QStringLiteral("tst"), true); });
     }
     m->show();
     testkit::activate(m);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(m));
     save_->setFocus();
+    return save_;
   }
-  void accentTypedAsTheFileManagerOpens();
+  // The window a key on one of the module's buttons opens.
+  enum class Opens { FileManager, PrintTitles };
+  void composedAsAWindowOpens(Opens window, std::initializer_list<Composed> sequences,
+                              std::initializer_list<const char*> paces);
   // The File Manager Save opened, made active as a window manager makes it,
   // the focus on the name (null where it did not open).
   Filemanager* activeFm() {
@@ -106,6 +122,7 @@ class FilemanagerTest : public testing::Test {
   QString dir;
   Testmodule* m = nullptr;
   QPushButton* save_ = nullptr;
+  QPushButton* print_ = nullptr;
 };
 
 TEST_F(FilemanagerTest, SaveListReadBackAndCancelWithPictures) {
@@ -346,47 +363,104 @@ TEST_F(FilemanagerTest, RealTypedNameAsTheFileManagerOpensIsSavedWhole) {
 // keyboard: the accent arrives on its letter, in its place, in the name box
 // ("t1\u00e9x", not "t1ex" nor "\u00e9t1x"), with a screen reader's
 // stand-in listening at once or past the bound a key waits for it, or none.
-// Escape once it can be read closes the File Manager.
-void FilemanagerTest::accentTypedAsTheFileManagerOpens() {
+// Escape once it can be read closes the File Manager. Under an input method
+// (IBus) the keys held as the window opens go through the method as they
+// leave the hold, so it composes them on their letter there too, the
+// compose key's "o", "o" making the degree sign, in the File Manager's name
+// and in the print title window's first title alike.
+void FilemanagerTest::composedAsAWindowOpens(Opens window, std::initializer_list<Composed> sequences,
+                                             std::initializer_list<const char*> paces) {
   testkit::DeadKeysOnTheKeyboard deadKeys;
   ASSERT_TRUE(deadKeys.put()) << "no spare key code on the X server's keyboard";
   if (const QString why = testkit::keyListenerAsAsked(); !why.isEmpty()) FAIL() << why.toStdString();
-  const struct {
-    const char* gap;   // ms between the keys
-    const char* pace;  // the listener's, where one listens ("": at once)
-  } runs[] = {{"0", ""}, {"30", ""}, {"0", "150"}, {"30", "150"}};
-  for (const auto& run : runs) {
-    if (*run.pace && !testkit::keyListenerAsked()) continue;
-    const QString gap = QString::fromLatin1(run.gap);
-    SCOPED_TRACE("keys " + gap.toStdString() + " ms apart" + (*run.pace ? std::string(", listener ") + run.pace : ""));
-    testkit::setKeyListenerPace(QString::fromLatin1(run.pace));
-    focusSave();
-    ASSERT_TRUE(testkit::waitUntilReadable(m));
-    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("--delay"), gap, QStringLiteral("space"),
-                                  QStringLiteral("t"), QStringLiteral("1"), QStringLiteral("dead_acute"),
-                                  QStringLiteral("e"), QStringLiteral("x")}));
-    Filemanager* fm = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (fm = kit::Forms::find<Filemanager>()) && fm->isActiveWindow(); }, 60000));
-    testkit::deliverWhatTheServerSent();
-    auto* name = ctl<QLineEdit>(fm, "Filenameonly");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return name->text().size() >= 4; }, 60000)) << name->text().toStdString();
-    EXPECT_EQ(name->text(), QStringLiteral("t1\u00e9x"));
-    testkit::setKeyListenerPace({});
-    ASSERT_TRUE(testkit::waitUntilReadable(fm));
-    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fmLoaded(); }, 60000));
-  }
+  for (const Composed& sequence : sequences)
+    for (const char* gap : {"0", "30"})
+      for (const char* pace : paces) {
+        if (*pace && !testkit::keyListenerAsked()) continue;
+        SCOPED_TRACE(std::string(sequence.name) + ", keys " + gap + " ms apart" +
+                     (*pace ? std::string(", listener ") + pace : ""));
+        testkit::setKeyListenerPace(QString::fromLatin1(pace));
+        QPushButton* opener = focusSave();
+        if (window == Opens::PrintTitles) {
+          if (!print_) {
+            print_ = new QPushButton(QStringLiteral("Print"), m);
+            QObject::connect(print_, &QPushButton::clicked, m,
+                             [this] { Printdata::open(QStringLiteral("supports"), print_); });
+          }
+          print_->show();
+          print_->setFocus();
+          opener = print_;
+        }
+        ASSERT_TRUE(opener->hasFocus());
+        ASSERT_TRUE(testkit::waitUntilReadable(m));
+        QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QString::fromLatin1(gap),
+                         QStringLiteral("space"), QStringLiteral("t"), QStringLiteral("1")};
+        for (const char* k : sequence.keys)
+          if (k) keys << QString::fromLatin1(k);
+        keys << QStringLiteral("x");
+        ASSERT_TRUE(testkit::xdotool(keys));
+        kit::Form* opened = nullptr;
+        QLineEdit* field = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+              if (window == Opens::FileManager) {
+                auto* fm = kit::Forms::find<Filemanager>();
+                opened = fm;
+                field = fm ? ctl<QLineEdit>(fm, "Filenameonly") : nullptr;
+              } else {
+                auto* d = kit::Forms::find<Printdata>();
+                opened = d;
+                field = d ? d->Txttitl1() : nullptr;
+              }
+              return opened && opened->isActiveWindow();
+            },
+            60000));
+        testkit::deliverWhatTheServerSent();
+        // The last key typed has come: the field's text (the print title
+        // window's offered one selected) replaced.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->text().endsWith(QLatin1Char('x')); }, 60000))
+            << field->text().toStdString();
+        EXPECT_EQ(field->text().toStdString(), sequence.expected);
+        testkit::setKeyListenerPace({});
+        ASSERT_TRUE(testkit::waitUntilReadable(opened));
+        if (window == Opens::FileManager) {
+          ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+          ASSERT_TRUE(QTest::qWaitFor([&] { return !fmLoaded(); }, 60000));
+        } else {
+          kit::Forms::unload(opened);
+          testkit::flushDeletes();
+        }
+      }
 }
 
 TEST_F(FilemanagerTest, RealTypedAnAccentTypedAsTheFileManagerOpensArrivesOnItsLetter) {
   if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
-  accentTypedAsTheFileManagerOpens();
+  composedAsAWindowOpens(Opens::FileManager, {kDeadAcute}, {"", "150"});
 }
 
 TEST_F(FilemanagerTest, RealUnderWmAnAccentTypedAsTheFileManagerOpensArrivesOnItsLetter) {
   if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
   if (!testkit::underWindowManager()) GTEST_SKIP() << "needs a window manager (KARVELL_XVFB_WM=openbox)";
-  accentTypedAsTheFileManagerOpens();
+  composedAsAWindowOpens(Opens::FileManager, {kDeadAcute}, {"", "150"});
+}
+
+// Under IBus's keyboard engine (scripts/on-xvfb.sh with KARVELL_XVFB_IM=ibus)
+// with no listener and one answering in 60 ms.
+#define NEEDS_AN_INPUT_METHOD()                                                                            \
+  if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString(); \
+  if (qEnvironmentVariable("QT_IM_MODULE") != QLatin1String("ibus"))                                        \
+  GTEST_SKIP() << "needs an input method (KARVELL_XVFB_IM=ibus)"
+
+TEST_F(FilemanagerTest, RealUnderAnInputMethodAccentsTypedAsTheFileManagerOpensArriveOnTheirLetter) {
+  NEEDS_AN_INPUT_METHOD();
+  if (testkit::keyListenerAsked()) composedAsAWindowOpens(Opens::FileManager, {kDeadAcute, kComposeKey}, {"60"});
+  else composedAsAWindowOpens(Opens::FileManager, {kDeadAcute, kComposeKey}, {""});
+}
+
+TEST_F(FilemanagerTest, RealUnderAnInputMethodAccentsTypedAsThePrintTitlesOpenArriveOnTheirLetter) {
+  NEEDS_AN_INPUT_METHOD();
+  if (testkit::keyListenerAsked()) composedAsAWindowOpens(Opens::PrintTitles, {kDeadAcute, kComposeKey}, {"60"});
+  else composedAsAWindowOpens(Opens::PrintTitles, {kDeadAcute, kComposeKey}, {""});
 }
 
 // Under a window manager, Space on a module's Save and a name typed straight

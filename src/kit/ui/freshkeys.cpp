@@ -280,6 +280,21 @@ bool takesComposedText(QObject* o) {
   return query.value(Qt::ImEnabled).toBool();
 }
 
+// An input method other than Qt's own composing (IBus, Fcitx) is the
+// input context: its context, else null.
+QPlatformInputContext* inputMethodInstalled() {
+  if (Composer::replacesQts()) return nullptr;
+  QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+  QPlatformInputContext* context = platform ? platform->inputContext() : nullptr;
+  return context && context->isValid() ? context : nullptr;
+}
+
+// It reads the keys of the control with the focus now (that takes text).
+QPlatformInputContext* inputMethodReadingKeys() {
+  QPlatformInputContext* context = inputMethodInstalled();
+  return context && context->inputMethodAccepted() ? context : nullptr;
+}
+
 // A question, warning or dialog.
 bool isDialog(const QWidget* w) {
   return qobject_cast<const QDialog*>(w) || w->isModal() || w->windowModality() != Qt::NonModal || isMessageWindow(w) ||
@@ -544,6 +559,10 @@ struct HeldKey {
   // The number the key was offered to the screen reader's listeners under
   // (0: not offered): it waits for their answer before it leaves.
   quint64 offer = 0;
+  // An input method (IBus) has had it, as the program read it: it composed
+  // with it, or let it through. A key it has not had (typed as a control
+  // that takes no text had the focus) goes through it as it leaves.
+  bool inputMethodSeen = true;
 };
 
 // Keys as a message names them: a run of characters as typed ("71"), another
@@ -577,6 +596,12 @@ constexpr int kHandOverMs = 1500;
 // screen reader's command has no such bound (readerCommand).
 constexpr qint64 kListenerMs = 100;
 
+// How long a key given to an input method as it leaves the hold may take to
+// come back from it, before input that goes round the method (a click, a
+// key to a control that takes no text) goes on: a key it composes with (a
+// dead accent) never comes back.
+constexpr int kInputMethodMs = 100;
+
 // A screen reader's modifier: Insert and KP_Insert (Orca's desktop layout),
 // Caps_Lock (its laptop layout), by the names the keys are offered under.
 bool isReaderModifier(const QString& name) {
@@ -603,6 +628,12 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     });
     offerBound_.setSingleShot(true);
     connect(&offerBound_, &QTimer::timeout, this, [this] { offersTimedOut(); });
+    inputMethodBound_.setSingleShot(true);
+    inputMethodBound_.setInterval(kInputMethodMs);
+    connect(&inputMethodBound_, &QTimer::timeout, this, [this] {
+      toInputMethod_.clear();
+      queueReplay();
+    });
     // A reader's modifier let go while another program had the keyboard is
     // never seen let go here.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -671,8 +702,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
         return false;
       }
       const HeldKey* replayed =
-          back ? (passingReplayed_ ? &*passingReplayed_ : nullptr) : isReplayed(k) ? replaying_ : nullptr;
-      if (!back && !fromQueue_ && e->spontaneous() && bridgeListensForKeys()) {
+          back ? (passingReplayed_ ? &*passingReplayed_ : nullptr)
+               : isReplayed(k) ? replaying_ : e->spontaneous() ? backFromInputMethod(k) : nullptr;
+      if (!back && !replayed && !fromQueue_ && e->spontaneous() && bridgeListensForKeys()) {
         // A key an input method let through (Qt's IBus context hands it to
         // the window itself, around the window system's queue): offered and
         // queued as if it came by the queue, so the text the method composes
@@ -722,11 +754,12 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       return true;
     }
     if (t == QEvent::Shortcut) return shortcut(o, e);
-    if (t == QEvent::InputMethod && !sendingText_ && !fromQueue_ && !offered_.empty()) {
+    if (t == QEvent::InputMethod && !sendingText_ && !fromQueue_ && !offered_.empty() && toInputMethod_.empty()) {
       // An input method's text (composed, or shown as it composes) comes
       // after the keys typed before it, which may still wait for the
       // listeners' answer; text a key leaving the queue brings about goes
-      // at once.
+      // at once, and so does text composed of keys held that left through
+      // the method (typed before any key still waiting).
       offered_.push_back(Offered{nullptr, 0, std::shared_ptr<QInputMethodEvent>(static_cast<QInputMethodEvent*>(e)->clone()), o});
       e->accept();
       return true;
@@ -1050,6 +1083,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
               programTime(), closes_, false};
     h.handOvers = handOvers_;
     h.offer = offered;
+    h.inputMethodSeen = inputMethodSeen(h);
     if (handOver_.on && handOver_.clicked && k.window != handOver_.to) {
       h.to = handOver_.clicked;
       h.clicked = true;
@@ -1209,14 +1243,17 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
         w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
       return;
     QWindow* focus = QGuiApplication::focusWindow();
-    if (handOver_.on && !handOver_.to) {
-      if (closerRuns()) {
-        beginHandOver(handOver_.from, window, handOver_.after, handOver_.upTo);
-        activateWhereNoneManages(window);
-      }
-      return;
+    if (handOver_.on && !handOver_.to && closerRuns()) {
+      beginHandOver(handOver_.from, window, handOver_.after, handOver_.upTo);
+      return activateWhereNoneManages(window);
     }
-    if (!focus || focus == window) return;
+    // No window of the program has the keyboard (the first window shown,
+    // or the last one that had it closed with no input): the window shown
+    // takes it where no window manager gives it and no other program holds
+    // it.
+    if (!focus) return activateWhereNoneManages(window, Unheld::Only);
+    if (handOver_.on && !handOver_.to) return;
+    if (focus == window) return;
     const quint64 after = inputsAtShow(focus);
     if (!handling(after, inputs_)) return;
     beginHandOver(focus, window, after, inputs_);
@@ -1225,16 +1262,37 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
 
   // A window a key or click opened takes the keyboard. A window manager
   // gives it; on an X server no window manager runs on, the keyboard stays
-  // with the window that had it (the main menu) unless the program gives
-  // it, once the window is mapped.
-  void activateWhereNoneManages(QWindow* window) {
+  // with the window that had it (the main menu), or with the root window
+  // where none of the program's had it (the X server's own focus, which a
+  // click alone moves), unless the program gives it, once the window is
+  // mapped (Qt sets the X input focus on it). `unheld`: only where no
+  // other client's window has the keyboard either, so that a window the
+  // program shows by itself never takes it from another program.
+  enum class Unheld { Any, Only };
+  void activateWhereNoneManages(QWindow* window, Unheld unheld = Unheld::Any) {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManagerRuns()) return;
     QMetaObject::invokeMethod(
         this,
-        [to = QPointer<QWindow>(window)] {
-          if (to && to->isVisible() && QGuiApplication::focusWindow() != to) to->requestActivate();
+        [to = QPointer<QWindow>(window), unheld] {
+          if (!to || !to->isVisible() || QGuiApplication::focusWindow() == to) return;
+          if (unheld == Unheld::Only && (QGuiApplication::focusWindow() || !keyboardUnheld())) return;
+          to->requestActivate();
         },
         Qt::QueuedConnection);
+  }
+
+  // The X server gives the keyboard to no client's window: its focus is
+  // none, the root window, or the window under the pointer (PointerRoot, a
+  // server's focus as it starts), one round trip.
+  static bool keyboardUnheld() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return false;
+    xcb_connection_t* c = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool unheld = f && (f->focus == XCB_NONE || f->focus == XCB_INPUT_FOCUS_POINTER_ROOT || f->focus == root);
+    free(f);
+    return unheld;
   }
 
   // A client redirects the root window's structure requests: a window
@@ -1375,10 +1433,14 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       else beginPointerHold();
     }
     const bool rolled = pointerHold_.on || (!handOver_.on && pressing());
+    // A key kept from the input method as it was read, keys waiting before
+    // it (readingXKey), goes behind them through the method.
+    const bool keptFromMethod =
+        !k->isAutoRepeat() && !inputMethodSeen(heldKeyOf(window, k)) && methodReadsFocus(window);
     // Typed after a press into another of the program's windows as the
     // keyboard passed on: it goes there (pointerPressed).
     const bool clicked = handOver_.on && handOver_.clicked && window != handOver_.to && !withPointer && !rolled;
-    if (held_.empty()) {
+    if (held_.empty() && !keptFromMethod) {
       if (clicked && window == handOver_.clicked) return false;
       if (!handOver_.on && !rolled) return false;
       if (handOver_.on && !withPointer &&
@@ -1411,10 +1473,92 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   }
 
   HeldKey heldKeyOf(QWindow* window, const QKeyEvent* k) const {
-    return HeldKey{window, k->type() == QEvent::ShortcutOverride ? QEvent::KeyPress : k->type(), k->key(),
-                   k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(), k->text(),
-                   k->isAutoRepeat(), ushort(k->count()), k->timestamp(), programTime(), closes_,
-                   k->type() == QEvent::ShortcutOverride};
+    HeldKey h{window, k->type() == QEvent::ShortcutOverride ? QEvent::KeyPress : k->type(), k->key(),
+              k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(), k->text(),
+              k->isAutoRepeat(), ushort(k->count()), k->timestamp(), programTime(), closes_,
+              k->type() == QEvent::ShortcutOverride};
+    h.inputMethodSeen = inputMethodSeen(h);
+    return h;
+  }
+
+  // Whether an input method had the key as the program read it from the X
+  // server (the control with the focus then took text); a key the server
+  // did not make as it came (sent again by the rule, or by a client) is
+  // read by the method, where it takes it, as it comes back.
+  bool inputMethodSeen(const HeldKey& h) const {
+    for (auto s = stamps_.rbegin(); s != stamps_.rend(); ++s)
+      if (s->time == quint32(h.stamp) && s->code == h.scanCode && s->release == (h.type == QEvent::KeyRelease))
+        return s->inputMethod;
+    return true;
+  }
+
+  // A key held goes through the input method as it leaves where the method
+  // has not had it and reads the keys of the control it goes to: the
+  // control with the focus in the window with the keyboard, taking text.
+  // Its composing then follows the keys in the order typed (a dead accent
+  // held, then its letter, makes the accented letter), which the key given
+  // to the control round the method would not.
+  bool goesToInputMethod(const HeldKey& h) {
+    if (h.pointer || h.inputMethodSeen || !methodReadsFocus()) return false;
+    QWindow* to = replayedTo(h);
+    return to && to == QGuiApplication::focusWindow();
+  }
+
+  // An input method reads the keys of the control with the focus (it takes
+  // text), whether or not it is kept from the key being read now: in
+  // `window` where one is named (the window system gives the key there,
+  // whichever window Qt has yet to learn has the keyboard).
+  bool methodReadsFocus(QWindow* window = nullptr) {
+    if (!inputMethodInstalled()) return false;
+    const QScopedValueRollback notReading(readingXKey_, false);
+    if (!window) return takesComposedText(QGuiApplication::focusObject());
+    const QWidget* top = widgetShownIn(window);
+    return top && takesComposedText(top->focusWidget());
+  }
+
+  // Gives the key held to the input method; false where the method did not
+  // take it (the key goes on to the control as any). Taken, the method
+  // gives it back (Qt's IBus context, through the window with the keyboard
+  // then) or composes with it, in the order given.
+  bool throughInputMethod(HeldKey& h) {
+    readingXKey(false);
+    QPlatformInputContext* context = inputMethodReadingKeys();
+    if (!context) return false;
+    QKeyEvent key(h.type, h.key, h.modifiers, h.scanCode, h.virtualKey, h.nativeModifiers, h.text, h.autoRepeat,
+                  h.count);
+    key.setTimestamp(h.stamp);
+    h.inputMethodSeen = true;
+    toInputMethod_.push_back(h);
+    if (context->filterEvent(&key)) {
+      inputMethodBound_.start();
+      return true;
+    }
+    toInputMethod_.pop_back();
+    return false;
+  }
+
+  // A key given to the input method as it left the hold, back from it (the
+  // method let it through): the key held, given on now, judged as it was
+  // held. Those given before it that did not come back were the method's
+  // (a dead accent and its letter, composed). Where the keyboard passes on
+  // again meanwhile, it is held again as a key that comes.
+  const HeldKey* backFromInputMethod(const QKeyEvent* k) {
+    const QEvent::Type type = k->type() == QEvent::ShortcutOverride ? QEvent::KeyPress : k->type();
+    const auto found = std::find_if(toInputMethod_.begin(), toInputMethod_.end(), [&](const HeldKey& h) {
+      return h.type == type && h.scanCode == k->nativeScanCode() && h.stamp == k->timestamp();
+    });
+    if (found == toInputMethod_.end()) return nullptr;
+    backFromMethod_ = std::move(*found);
+    toInputMethod_.erase(toInputMethod_.begin(), found + 1);
+    if (toInputMethod_.empty()) {
+      inputMethodBound_.stop();
+      queueReplay();
+    } else {
+      inputMethodBound_.start();
+    }
+    if (handOver_.on || pointerHold_.on) return nullptr;
+    replaying_ = &*backFromMethod_;
+    return replaying_;
   }
 
   // A key of the window system's: a press or a release.
@@ -1602,14 +1746,39 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     passingReplayed_ = std::move(outerReplayed);
   }
 
-  // Qt reads a key pressed from the X server (or has read it): Qt's
-  // composing, which asks whether the control with the focus takes input
-  // methods only as the focus moves or the control says it changed, is
-  // told no while it is read, and the control's answer after.
-  void readingXKey(bool reading) {
-    if (reading == readingXKey_ || !Composer::replacesQts()) return;
-    readingXKey_ = reading;
+  // Qt reads a key from the X server (or has read it): Qt's composing,
+  // which asks whether the control with the focus takes input methods only
+  // as the focus moves or the control says it changed, is told no while a
+  // key pressed is read, and the control's answer after. So is an input
+  // method (IBus) while keys wait before the key read (held as the keyboard
+  // passes on, or given to the method and not yet back): the key comes
+  // round it, is held behind them, and goes through the method in its turn
+  // (goesToInputMethod), where the method would have had it before them.
+  void readingXKey(bool reading, bool release = false) {
+    const bool off = reading && (Composer::replacesQts() ? !release : inputMethodInstalled() && keysWaiting());
+    if (off == readingXKey_) return;
+    readingXKey_ = off;
     QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+  }
+
+  // Input the program has yet to give on, that a key read now comes behind.
+  bool keysWaiting() const {
+    if (!held_.empty() || !toInputMethod_.empty() || handOver_.on || pointerHold_.on || pressHold_.on) return true;
+    // Keys Qt has read and yet to give a window, or taken from Qt to be
+    // sent again: one of them may be held.
+    if (!rawHeld_.empty() || resent_ > 0) return true;
+    if (QWindowSystemInterfacePrivate::peekWindowSystemEvent(QWindowSystemInterfacePrivate::Key)) return true;
+    // Keys waiting for a screen reader's answer that the method has yet to have.
+    using Queue = QWindowSystemInterfacePrivate;
+    return std::any_of(offered_.cbegin(), offered_.cend(), [this](const Offered& o) {
+      if (!o.event || !isWindowSystemKey(o.event.get())) return false;
+      const auto& k = static_cast<const Queue::KeyEvent&>(*o.event);
+      HeldKey h;
+      h.type = k.keyType;
+      h.scanCode = k.nativeScanCode;
+      h.stamp = quint64(k.timestamp);
+      return !inputMethodSeen(h);
+    });
   }
 
   // A key leaving to its control is part of a composed character (Composer):
@@ -1654,6 +1823,8 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // over again: the rest wait for the next.
   void replay() {
     replayQueued_ = false;
+    // The input method told the control's own answer again.
+    readingXKey(false);
     while (!handOver_.on && !pointerHold_.on && !held_.empty()) {
       if (pressing()) {
         // A key given back pressed a button down: its release goes first,
@@ -1685,8 +1856,13 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
           continue;
         }
       }
+      // Keys given to the input method come back, or are composed, in the
+      // order given: input going round it waits for them.
+      const bool toMethod = goesToInputMethod(held_.front());
+      if (!toMethod && !toInputMethod_.empty()) return;
       HeldKey key = std::move(held_.front());
       held_.erase(held_.begin());
+      if (toMethod && throughInputMethod(key)) continue;
       if (key.pointer && key.type == QEvent::Close) {
         if (key.to) QGuiApplicationPrivate::processWindowSystemEvent(key.pointer.get());
         continue;
@@ -1746,12 +1922,14 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     auto* ev = static_cast<xcb_generic_event_t*>(message);
     const uint8_t kind = ev->response_type & 0x7f;
     // Qt reads this event next: a key pressed is what its composing looks at.
-    readingXKey(kind == XCB_KEY_PRESS);
+    readingXKey(kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE, kind == XCB_KEY_RELEASE);
     if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
     // An input method may hand the key to the window outside the window
     // system's queue: the rule sees it before Qt's bridge there too.
     bridgeBehindRule();
-    if (!(ev->response_type & 0x80) && kind == XCB_KEY_PRESS) stamped(static_cast<const xcb_key_press_event_t*>(message));
+    // A key sent again by the rule (below) is stamped anew: the input
+    // method may read it this time.
+    stamped(static_cast<const xcb_key_press_event_t*>(message), kind == XCB_KEY_RELEASE);
     if (ev->response_type & 0x80) {
       // One of ours back, or another client's: as it comes.
       if (resent_ > 0 && --resent_ == 0 && !rawHeld_.empty() && !handOver_.on) resendWindowSystemKeys();
@@ -1768,20 +1946,25 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
 
   // Each key the X server made, as it made it: its time, its key code and
   // where the pointer was, kept for the keys the program has yet to judge
-  // (the last few dozen: a second's typing, and more).
+  // (the last few dozen: a second's typing, and more); its release too, and
+  // whether an input method reads it (Qt gives it to the method next, where
+  // the control with the focus takes text).
   struct XKeyStamp {
     quint32 time = 0;
     quint32 code = 0;
     QPoint at;
+    bool release = false;
+    bool inputMethod = false;
   };
-  void stamped(const xcb_key_press_event_t* key) {
+  void stamped(const xcb_key_press_event_t* key, bool release) {
     if (stamps_.size() >= 64) stamps_.erase(stamps_.begin());
-    stamps_.push_back(XKeyStamp{key->time, key->detail, QPoint(key->root_x, key->root_y)});
+    stamps_.push_back(XKeyStamp{key->time, key->detail, QPoint(key->root_x, key->root_y), release,
+                                inputMethodReadingKeys() != nullptr});
   }
   // Where the pointer was as `k` was typed, by the X server's word.
   std::optional<QPoint> typedAt(const QKeyEvent* k) const {
     for (auto s = stamps_.rbegin(); s != stamps_.rend(); ++s)
-      if (s->time == quint32(k->timestamp()) && s->code == k->nativeScanCode()) return s->at;
+      if (!s->release && s->time == quint32(k->timestamp()) && s->code == k->nativeScanCode()) return s->at;
     return std::nullopt;
   }
 
@@ -1833,8 +2016,12 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   static void moveKeyboardTo(const QWidget* closing) {
     const QWidget* next = keyboardAfterClose(closing);
     QWindow* to = next ? next->windowHandle() : nullptr;
-    if (!to || !to->isVisible() || !to->isExposed() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (!to || !to->isVisible() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
     if (QGuiApplication::focusWindow() == to) return;
+    // With no window manager a window Qt has asked to map is on the screen
+    // as the server takes the next request: the keyboard may go to it
+    // before it is exposed (the start window closing on the main menu).
+    if (!to->isExposed() && windowManagerRuns()) return;
     if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != closing && modal->windowHandle() != to)
       return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -1923,6 +2110,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   CloseNote closeNote_;
   std::vector<HeldKey> held_;          // keys held while the keyboard passes on
   const HeldKey* replaying_ = nullptr;  // the key given to a window now
+  std::deque<HeldKey> toInputMethod_;   // keys held given to the input method, not yet back from it
+  std::optional<HeldKey> backFromMethod_;  // the last of them back
+  QTimer inputMethodBound_;
   bool replayQueued_ = false;
   quint64 inputs_ = 0;             // inputs of the window system's so far
   std::vector<quint64> handled_;   // of them, those whose handling runs

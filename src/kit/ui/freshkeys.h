@@ -68,7 +68,12 @@
 //   click) goes to that window instead, where the press put the cursor.
 //   On an X server the keyboard goes to the window that
 //   takes it after a close (kit/ui/keyboardafterclose.h) before the closing
-//   window leaves the screen.
+//   window leaves the screen; where no window manager runs, the program
+//   gives the keyboard to a window a key or click opened, and to a window
+//   it shows while no window has the keyboard (its first). Under an input
+//   method (IBus) a key held that the method never had (typed where no
+//   text is taken) goes through it as it leaves, in order, so what it
+//   composes lands on its letter.
 // - No click acts before a key pressed ahead of it: a press of the pointer
 //   (or a turn of the wheel) made after a key that is held waits behind it,
 //   with the pointer's input after it, and goes in order once the keys
