@@ -445,7 +445,8 @@ TEST_F(FilemanagerTest, RealUnderWmAnAccentTypedAsTheFileManagerOpensArrivesOnIt
 }
 
 // Under IBus's keyboard engine (scripts/on-xvfb.sh with KARVELL_XVFB_IM=ibus)
-// with no listener and one answering in 60 ms.
+// with no listener, and with one answering at once, in 60 ms and in 150 ms
+// (past the bound a key waits for it).
 #define NEEDS_AN_INPUT_METHOD()                                                                            \
   if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString(); \
   if (qEnvironmentVariable("QT_IM_MODULE") != QLatin1String("ibus"))                                        \
@@ -453,14 +454,12 @@ TEST_F(FilemanagerTest, RealUnderWmAnAccentTypedAsTheFileManagerOpensArrivesOnIt
 
 TEST_F(FilemanagerTest, RealUnderAnInputMethodAccentsTypedAsTheFileManagerOpensArriveOnTheirLetter) {
   NEEDS_AN_INPUT_METHOD();
-  if (testkit::keyListenerAsked()) composedAsAWindowOpens(Opens::FileManager, {kDeadAcute, kComposeKey}, {"60"});
-  else composedAsAWindowOpens(Opens::FileManager, {kDeadAcute, kComposeKey}, {""});
+  composedAsAWindowOpens(Opens::FileManager, {kDeadAcute, kComposeKey}, {"", "60", "150"});
 }
 
 TEST_F(FilemanagerTest, RealUnderAnInputMethodAccentsTypedAsThePrintTitlesOpenArriveOnTheirLetter) {
   NEEDS_AN_INPUT_METHOD();
-  if (testkit::keyListenerAsked()) composedAsAWindowOpens(Opens::PrintTitles, {kDeadAcute, kComposeKey}, {"60"});
-  else composedAsAWindowOpens(Opens::PrintTitles, {kDeadAcute, kComposeKey}, {""});
+  composedAsAWindowOpens(Opens::PrintTitles, {kDeadAcute, kComposeKey}, {"", "60", "150"});
 }
 
 // Under a window manager, Space on a module's Save and a name typed straight

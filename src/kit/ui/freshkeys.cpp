@@ -665,10 +665,12 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     const QEvent::Type t = e->type();
     // While the program reads a key from the X server the control with the
     // focus takes no input method, so that Qt's composing composes nothing
-    // then (Composer).
+    // then (Composer), nor an input method (IBus) ahead of the keys before
+    // it. Qt asks it with the control's hints (ImEnabled | ImHints): those
+    // are the control's own.
     if (t == QEvent::InputMethodQuery && readingXKey_ &&
-        static_cast<QInputMethodQueryEvent*>(e)->queries() == Qt::ImEnabled) {
-      static_cast<QInputMethodQueryEvent*>(e)->setValue(Qt::ImEnabled, false);
+        (static_cast<QInputMethodQueryEvent*>(e)->queries() & Qt::ImEnabled)) {
+      takesNoInputMethod(o, static_cast<QInputMethodQueryEvent*>(e));
       return true;
     }
     if (o->isWindowType()) {
@@ -824,6 +826,22 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   }
 
   QString takeCloseNote() { return std::exchange(closeNote_.text, QString()); }
+
+  // Answers that `o` takes no input method, the rest of what is asked as
+  // `o` answers it.
+  void takesNoInputMethod(QObject* o, QInputMethodQueryEvent* query) {
+    const Qt::InputMethodQueries rest = query->queries() & ~Qt::ImEnabled;
+    if (rest) {
+      QInputMethodQueryEvent own(rest);
+      {
+        const QScopedValueRollback notReading(readingXKey_, false);
+        QCoreApplication::sendEvent(o, &own);
+      }
+      for (int bit = 0; bit < 32; ++bit)
+        if (const auto one = Qt::InputMethodQuery(1u << bit); rest & one) query->setValue(one, own.value(one));
+    }
+    query->setValue(Qt::ImEnabled, false);
+  }
 
   int boundsWaited() const { return boundsWaited_; }
 
