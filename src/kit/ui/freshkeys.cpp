@@ -1454,7 +1454,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     // A key kept from the input method as it was read, keys waiting before
     // it (readingXKey), goes behind them through the method.
     const bool keptFromMethod =
-        !k->isAutoRepeat() && !inputMethodSeen(heldKeyOf(window, k)) && methodReadsFocus(window);
+        !k->isAutoRepeat() && !inputMethodSeen(k->timestamp(), k->nativeScanCode(), k->type()) && methodReadsFocus(window);
     // Typed after a press into another of the program's windows as the
     // keyboard passed on: it goes there (pointerPressed).
     const bool clicked = handOver_.on && handOver_.clicked && window != handOver_.to && !withPointer && !rolled;
@@ -1503,12 +1503,13 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // server (the control with the focus then took text); a key the server
   // did not make as it came (sent again by the rule, or by a client) is
   // read by the method, where it takes it, as it comes back.
-  bool inputMethodSeen(const HeldKey& h) const {
+  bool inputMethodSeen(quint64 stamp, quint32 scanCode, QEvent::Type type) const {
     for (auto s = stamps_.rbegin(); s != stamps_.rend(); ++s)
-      if (s->time == quint32(h.stamp) && s->code == h.scanCode && s->release == (h.type == QEvent::KeyRelease))
+      if (s->time == quint32(stamp) && s->code == scanCode && s->release == (type == QEvent::KeyRelease))
         return s->inputMethod;
     return true;
   }
+  bool inputMethodSeen(const HeldKey& h) const { return inputMethodSeen(h.stamp, h.scanCode, h.type); }
 
   // A key held goes through the input method as it leaves where the method
   // has not had it and reads the keys of the control it goes to: the
@@ -1791,11 +1792,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     return std::any_of(offered_.cbegin(), offered_.cend(), [this](const Offered& o) {
       if (!o.event || !isWindowSystemKey(o.event.get())) return false;
       const auto& k = static_cast<const Queue::KeyEvent&>(*o.event);
-      HeldKey h;
-      h.type = k.keyType;
-      h.scanCode = k.nativeScanCode;
-      h.stamp = quint64(k.timestamp);
-      return !inputMethodSeen(h);
+      return !inputMethodSeen(quint64(k.timestamp), k.nativeScanCode, k.keyType);
     });
   }
 
