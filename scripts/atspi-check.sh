@@ -43,7 +43,7 @@ windows=${3:-$default}
 # The text check's own windows hold hidden and greyed controls to ask.
 held_expected=
 if [ "$kind" = text ] && [ "$windows" = "$default" ]; then held_expected=1; fi
-for tool in Xvfb dbus-run-session dbus-send /usr/bin/python3; do
+for tool in Xvfb xdotool dbus-run-session dbus-send /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "$me: $tool is missing" >&2; exit 77; }
 done
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -60,22 +60,8 @@ cleanup() {
 }
 trap cleanup EXIT
 # The first display from :120 no X server holds.
-display=
-for n in $(seq 120 149); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1400x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 300); do
-    # Ours only once the display's lock names our Xvfb: two checks started
-    # at once may both try a display, and the one whose server lost would
-    # otherwise take the other's (and its accessibility bus) for its own.
-    kill -0 "$xvfb" 2>/dev/null || { wait "$xvfb" 2>/dev/null || true; break; }
-    [ -e "/tmp/.X11-unix/X$n" ] && [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$xvfb" ] &&
-      { display=:$n; break; }
-    sleep 0.2
-  done
-  [ -n "$display" ] && break
-done
+. scripts/xvfb_lib.sh
+free_xvfb 120 149 1400x1000x24 "$work/xvfb.log"
 [ -n "$display" ] || { echo "$me: no display from :120 to :149 for Xvfb:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 
 cat >"$work/session.sh" <<SESSION

@@ -23,15 +23,8 @@ work=$(mktemp -d)
 xvfb=
 cleanup() { [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
-for n in $(seq 150 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do DISPLAY=:$n xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-  DISPLAY=:$n xdotool getmouselocation >/dev/null 2>&1 && { export DISPLAY=:$n; break; }
-  kill "$xvfb" 2>/dev/null || true
-  xvfb=
-done
+. scripts/xvfb_lib.sh
+free_xvfb 150 199 1024x768x24 "$work/xvfb.log" && export DISPLAY=$display
 [ -n "$xvfb" ] || { echo "no Xvfb started" >&2; exit 1; }
 [ -n "${SYNC:-}" ] && export IBUS_ENABLE_SYNC_MODE=1
 export PACE=$pace WORK=$work BIN LISTENER=$PWD/scripts/listen_keys.py

@@ -62,7 +62,7 @@ me=listen_events
 # Debian's Python, where python3-pyatspi installs (a python3 of a user's own
 # earlier on the path lacks it).
 py=/usr/bin/python3
-need_tools "xvfb at-spi2-core dbus-x11 python3-pyatspi openbox" Xvfb dbus-run-session $py
+need_tools "xvfb xdotool at-spi2-core dbus-x11 python3-pyatspi openbox" Xvfb xdotool dbus-run-session $py
 $py -c "import pyatspi" 2>/dev/null || { echo "$me: apt-get install python3-pyatspi" >&2; exit 2; }
 need_test "$bin" "$filter"
 start_display

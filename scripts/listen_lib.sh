@@ -39,29 +39,16 @@ need_test() {
 }
 
 # A display no X server holds: LISTEN_DISPLAY where set, else the first free
-# one from :150 (an X server takes the lock of its display, so a second one
-# there fails and the next number is tried). Sets `display`.
-start_xvfb() {
-  Xvfb "$1" -screen 0 1400x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 30); do
-    [ -e "/tmp/.X11-unix/X${1#:}" ] && kill -0 "$xvfb" 2>/dev/null && return 0
-    kill -0 "$xvfb" 2>/dev/null || return 1
-    sleep 0.2
-  done
-  return 1
-}
+# one from :150 (scripts/xvfb_lib.sh). Sets `display`.
+. scripts/xvfb_lib.sh
 start_display() {
   if [ -n "${LISTEN_DISPLAY:-}" ]; then
     display=$LISTEN_DISPLAY
-    start_xvfb "$display" || { echo "$me: Xvfb did not start on $display:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+    start_xvfb "$display" 1400x1000x24 "$work/xvfb.log" ||
+      { echo "$me: Xvfb did not start on $display:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
   else
-    display=
-    for n in $(seq 150 199); do
-      [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-      start_xvfb ":$n" && { display=:$n; break; }
-    done
-    [ -n "$display" ] || { echo "$me: no free display from :150 to :199 (LISTEN_DISPLAY=:N names one)" >&2; exit 1; }
+    free_xvfb 150 199 1400x1000x24 "$work/xvfb.log" ||
+      { echo "$me: no free display from :150 to :199 (LISTEN_DISPLAY=:N names one)" >&2; exit 1; }
   fi
 }
 

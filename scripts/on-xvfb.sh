@@ -62,38 +62,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb on display $1, up and answering. An X server takes the lock of its
-# display (the file holds its pid), so where another holds it this one exits
-# and the next is tried; the display counts as ours only once the lock
-# names our Xvfb, so the input never reaches another server. -noreset: the
-# server does not start over as its first client (the check below) leaves,
-# so the window manager never connects to a server resetting.
-start_xvfb() {
-  Xvfb "$1" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$log" 2>&1 &
-  xvfb=$!
-  # A bound, no pace: a machine five times over its cores.
-  for _ in $(seq 600); do
-    kill -0 "$xvfb" 2>/dev/null || { wait "$xvfb" 2>/dev/null || true; xvfb=; return 1; }
-    [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${1#:}-lock")" = "$xvfb" ] &&
-      DISPLAY=$1 xdotool getmouselocation >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  kill "$xvfb" 2>/dev/null || true
-  xvfb=
-  echo "Xvfb on $1 did not answer within 60 s" >>"$log"
-  return 1
-}
+. "$(dirname "$0")/xvfb_lib.sh"
 if [ -n "${3:-}" ]; then
   display=$3
-  start_xvfb "$display" || { echo "on-xvfb: Xvfb did not start on $display:" >&2; cat "$log" >&2; exit 1; }
+  start_xvfb "$display" 1280x1024x24 "$log" ||
+    { echo "on-xvfb: Xvfb did not start on $display:" >&2; cat "$log" >&2; exit 1; }
 else
-  display=
-  for n in $(seq 100 149); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    start_xvfb ":$n" && { display=:$n; break; }
-  done
-  [ -n "$display" ] || { echo "on-xvfb: no free display from :100 to :149 (name one as the argument):" >&2;
-                         cat "$log" >&2; exit 1; }
+  free_xvfb 100 149 1280x1024x24 "$log" ||
+    { echo "on-xvfb: no free display from :100 to :149 (name one as the argument):" >&2; cat "$log" >&2; exit 1; }
 fi
 echo "on-xvfb: display $display" >&2
 # The window manager, managing once it names itself on the root window. One
