@@ -83,11 +83,14 @@ QPoint closeBox(QWidget* w) {
 
 // xdotool's `words` sent while the program is stopped, as though busy: every
 // event is queued before it handles any; then it runs on and reads them.
+// The question asked last (where the pointer is) is answered only once the
+// server has made every event before it on the same connection.
 void sendWhileStopped(const QString& words) {
   const QString pid = QString::number(QCoreApplication::applicationPid());
   QProcess busy;
   busy.start(QStringLiteral("bash"),
-             {QStringLiteral("-c"), QStringLiteral("kill -STOP %1; xdotool %2; sleep 0.1; kill -CONT %1").arg(pid, words)});
+             {QStringLiteral("-c"),
+              QStringLiteral("kill -STOP %1; xdotool %2 getmouselocation >/dev/null; kill -CONT %1").arg(pid, words)});
   ASSERT_TRUE(busy.waitForFinished(kDeadlineMs));
   ASSERT_EQ(busy.exitCode(), 0);
   testkit::deliverWhatTheServerSent();
