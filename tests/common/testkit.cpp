@@ -1535,6 +1535,24 @@ QStringList unheardControls(QWidget* window) {
          controlNamesHeard(window) + fieldsDescribedByTheirText(window);
 }
 QStringList overlappingCaptions(QWidget* window) { return overlapping(window); }
+
+QStringList captionsRunningOut(QWidget* window) {
+  QStringList out;
+  for (const QLabel* l : window->findChildren<QLabel*>()) {
+    if (!l->isVisible() || shownText(l).isEmpty() || !l->pixmap().isNull() || l->textFormat() == Qt::RichText)
+      continue;
+    const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect text = l->fontMetrics().boundingRect(room, flags, l->text());
+    // Where the label shows: its box, clipped by every frame it stands in.
+    QRect shown(QPoint(0, 0), l->size());
+    for (const QWidget* p = l; p && !p->isWindow(); p = p->parentWidget())
+      shown &= QRect(l->mapFrom(p, QPoint(0, 0)), p->size());
+    if (!shown.adjusted(-1, -1, 1, 1).contains(text))
+      out << QStringLiteral("%1 \"%2\" runs out of its box or frame").arg(where(l), l->text());
+  }
+  return out;
+}
 QStringList faintColours(QWidget* window) { return faintLetters(window); }
 
 int lettersSaid(const QWidget* w) {

@@ -167,6 +167,10 @@ QStringList fieldsDescribedByTheirText(QWidget* window);
 // Pairs of showing captions (labels, options, check boxes, frame titles) that
 // run into each other.
 QStringList overlappingCaptions(QWidget* window);
+// Showing labels whose text, as the font lays it out in the label (its
+// alignment, word wrap and margins), runs past the label or out of a frame
+// it stands in, where it is cut off.
+QStringList captionsRunningOut(QWidget* window);
 // Showing captions in a colour that says something (red or blue letters,
 // white on a red ground) whose letters stand out from the ground they are
 // drawn on less than 4.5:1 (WCAG 1.4.3), measured on the window's pixels:

@@ -9,6 +9,7 @@
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
+#include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
 #include "kit/ui/legiblecolours.h"
 
@@ -19,6 +20,8 @@ void setText(QWidget* w, const QString& text) {
     l->setText(text);
     noteCaption(l);
     if (l->property("autosize").toBool()) l->adjustSize();
+    // A result longer than its box wraps or widens into the room beside it.
+    fitWhenDrawn(l);
   } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(text);
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -27,13 +28,26 @@ QString shownCellText(const QLineEdit* cell);
 namespace kit {
 
 // Captions placed at fixed positions whose text is wider than the label (now
-// or whenever their text changes; checked when drawn):
-// wrapped where the label is tall enough, otherwise set in a font just small
-// enough to fit, never below 7 points; a caption that does not fit even then
-// is widened (one line, within its parent where there is room) or, when it
-// wraps, made taller. Text is never changed; a caption whose text changes is
-// fitted again from its own size and place.
+// or whenever their text changes; checked when drawn), fitted in the first of
+// these ways that keeps the text clear of everything drawn beside it (the
+// other captions' text as drawn, fields, buttons, pictures, lines, frames)
+// and inside its frame:
+// - wrapped in its own box, where the box is tall enough;
+// - widened on one line into the free space beside it, away from its
+//   alignment first (a value right-aligned under its column grows to the
+//   left), moving its aligned edge only as far as the free space needs;
+// - the two again in a font half a point smaller each time, never below 7
+//   points;
+// - wrapped over more lines into the free space below or above it, from its
+//   own size down to 7 points.
+// A caption with no free space for any of them (a window whose layout has no
+// room for it) is set at 7 points and made taller (wrapped) or wider (one
+// line) within its frame, whatever it then covers. Text is never changed; a
+// caption whose text changes is fitted again from its own size and place.
 // Labels managed by a layout size themselves and are left alone.
 void fitCaptions(QWidget* root);
+// The same for one label, from when it is next drawn: every label a caption
+// sheet writes (kit::applyCaptions).
+void fitWhenDrawn(QLabel* label);
 
 }  // namespace kit

@@ -28,6 +28,9 @@ using kit::Kind;
 namespace {
 constexpr int kBlue = 0xFF0000;  // 0x00BBGGRR
 constexpr const char* kHeadFont = "MS Sans Serif";
+// The stress table's top line (twips, in its frame), under the rows of SA,
+// the verdict and the true arcs' governing stress.
+constexpr double kTableTop = 1440;
 
 void blueLine(QWidget* parent, double l, double t, double w, double h) {
   kit::build(parent, {"", Kind::Box, "", l, t, w, h, {.back = kBlue, .opaque = true}});
@@ -50,8 +53,8 @@ Loopin3::Loopin3() : kit::Form(QString::fromLatin1(kName)) {
 void Loopin3::buildControls() {
   const kit::Look head{.family = kHeadFont, .pointSize = 7.8, .bold = kit::Face::Bold};
   kit::build(this, {
-      {"frstresses", Kind::Frame, "Element Stresses, chord model", 240, 360, 5535, 4095, head, &frstresses},
-      {"Frdispls", Kind::Frame, "Imposed Displacements", 240, 3120, 5535, 1335, head, &Frdispls},
+      {"frstresses", Kind::Frame, "Element Stresses, chord model", 240, 360, 5535, 4335, head, &frstresses},
+      {"Frdispls", Kind::Frame, "Imposed Displacements", 240, 3360, 5535, 1335, head, &Frdispls},
       {"Frendforces", Kind::Frame, "", 240, 4800, 7815, 2295, {}, &Frendforces},
       {"frendloads", Kind::Frame, "End Forces and Moments (true arcs)", 240, 4800, 8175, 2175, head, &frendloads},
       {"Label44", Kind::Label, "Three stress locations are calculated for each elbow", 6120, 360, 4335, 375,
@@ -82,28 +85,30 @@ void Loopin3::buildControls() {
       {"Label42", Kind::Label, "", 4320, 360, 600, 255, {.accessible = "SA unit"}},
       {"Label43", Kind::Label, "Overstressed points:", 1000, 720, 1750, 255, {.prompts = "ottflag"}},
       {"ottflag", Kind::Label, "", 2760, 720, 1300, 255, {.shape = QFrame::Box}, &ottflag},
-      {"Label4", Kind::Label, "Node", 240, 1320, 700, 255, bold},
-      {"Label7", Kind::Label, "Start", 1200, 1320, 600, 255, bold},
-      {"Label10", Kind::Label, "", 1800, 1320, 500, 255, {.accessible = "Start unit"}},
-      {"Label8", Kind::Label, "Midpoint", 2520, 1320, 800, 255, bold},
-      {"Label11", Kind::Label, "", 3360, 1320, 500, 255, {.accessible = "Midpoint unit"}},
-      {"Label9", Kind::Label, "End", 4200, 1320, 450, 255, bold},
-      {"Label12", Kind::Label, "", 4680, 1320, 500, 255, {.accessible = "End unit"}},
+      {"Label4", Kind::Label, "Node", 240, kTableTop + 120, 700, 255, bold},
+      {"Label7", Kind::Label, "Start", 1200, kTableTop + 120, 600, 255, bold},
+      {"Label10", Kind::Label, "", 1800, kTableTop + 120, 500, 255, {.accessible = "Start unit"}},
+      {"Label8", Kind::Label, "Midpoint", 2520, kTableTop + 120, 800, 255, bold},
+      {"Label11", Kind::Label, "", 3360, kTableTop + 120, 500, 255, {.accessible = "Midpoint unit"}},
+      {"Label9", Kind::Label, "End", 4200, kTableTop + 120, 450, 255, bold},
+      {"Label12", Kind::Label, "", 4680, kTableTop + 120, 500, 255, {.accessible = "End unit"}},
   });
   // The true arcs' governing stress (the verdict's other half) under the
-  // note, between it and the table's heading line.
+  // note, between it and the table's heading line: two lines for its place
+  // between the table's points and its verdict ("264.574 MPa, Node 3, 98 %
+  // along its elbow, over SA").
   kit::build(frstresses, {
       {"Label45", Kind::Label, "True arcs, governing:", 1000, 975, 1750, 225, {.prompts = "arcstr"}},
-      {"arcstr", Kind::Label, "", 2760, 975, 2700, 225, {}, &arcstr},
+      {"arcstr", Kind::Label, "", 2760, 975, 2700, 420, {.align = Qt::AlignLeft | Qt::AlignTop, .wrap = true}, &arcstr},
   });
   // Said as it appears, with its prompt: whether points are over-stressed.
   kit::tellAsItAppears(ottflag, kit::Told::Verdict);
   kit::tellAsItAppears(arcstr, kit::Told::Verdict);
-  blueLine(frstresses, 0, 1200, 5520, 15);
-  blueLine(frstresses, 0, 1560, 5520, 15);
-  blueLine(frstresses, 960, 240, 15, 3600);
-  blueLine(frstresses, 2400, 1200, 15, 2640);
-  blueLine(frstresses, 3960, 1200, 15, 2640);
+  blueLine(frstresses, 0, kTableTop, 5520, 15);
+  blueLine(frstresses, 0, kTableTop + 360, 5520, 15);
+  blueLine(frstresses, 960, 240, 15, kTableTop + 2400);
+  blueLine(frstresses, 2400, kTableTop, 15, 2640);
+  blueLine(frstresses, 3960, kTableTop, 15, 2640);
   struct Row {
     const char* node;
     const char *start, *mid, *end;
@@ -115,7 +120,7 @@ void Loopin3::buildControls() {
                        {"Labeli", nullptr, nullptr, "strB"}};
   kit::RowList table;
   for (int i = 0; i < 9; ++i) {
-    const double top = 1680 + 240.0 * i;
+    const double top = kTableTop + 480 + 240.0 * i;
     const Row& r = rows[i];
     table.add(QString::fromLatin1(r.node), Kind::Label, QString(), 240, top, 700, 240, {},
               QStringLiteral("Row %1 node").arg(QChar('a' + i)));
@@ -220,7 +225,7 @@ void Loopin3::buildControls() {
 
 void Loopin3::formLoad() {
   frstresses->move(kit::twipsToPixelsX(240), kit::twipsToPixelsY(360));
-  Frdispls->move(kit::twipsToPixelsX(240), kit::twipsToPixelsY(3120));
+  Frdispls->move(kit::twipsToPixelsX(240), kit::twipsToPixelsY(3360));
   Frendforces->move(kit::twipsToPixelsX(240), kit::twipsToPixelsY(4800));
   frendloads->move(kit::twipsToPixelsX(240), kit::twipsToPixelsY(4800));
   Picloop->move(kit::twipsToPixelsX(6120), kit::twipsToPixelsY(1200));
@@ -238,7 +243,7 @@ void Loopin3::layoutFor(loops::Shape shape) {
   // elbow's End column: heard by its node alone, as the other straight nodes.
   kit::declareHeard(kit::control<QLabel>(frstresses, "b3end"),
                     {.row = "Labeld", .column = shape == loops::Shape::Z ? nullptr : "Label9", .unit = "Label12"});
-  frstresses->resize(frstresses->width(), kit::twipsToPixelsY(shape == loops::Shape::Z ? 2655 : 4095));
+  frstresses->resize(frstresses->width(), kit::twipsToPixelsY(shape == loops::Shape::Z ? 2895 : 4335));
   Picloop->update();
 }
 

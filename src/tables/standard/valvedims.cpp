@@ -12,6 +12,7 @@
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/celltext.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/picturebox.h"
@@ -283,6 +284,8 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
   }));
   connect(data, &QPushButton::clicked, this, &valvedims::Command1_Click);
   connect(calc, &QPushButton::clicked, this, &valvedims::Command7_Click);
+  // A dimension or rating longer than its cell widens into the room beside it.
+  kit::fitCaptions(this);
 }
 
 QLabel* valvedims::label(const char* name) const { return names_.get<QLabel>(name); }
