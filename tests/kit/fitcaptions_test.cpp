@@ -83,17 +83,24 @@ TEST_P(FitCaptions, WholeCaptionAtSevenPointsOrMore) {
 INSTANTIATE_TEST_SUITE_P(Cases, FitCaptions, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<FitCase>& i) { return std::to_string(i.index); });
 
+// A caption in Arial 8 at `at` alone in the window, fitted and shown.
+QLabel* fittedAlone(QWidget* window, const char* text, const QRect& at) {
+  auto* l = new QLabel(QString::fromLatin1(text), window);
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSizeF(8);
+  l->setFont(f);
+  l->setGeometry(at);
+  kit::fitCaptions(window);
+  window->show();
+  testkit::flushDeletes();
+  return l;
+}
+
 // A widened caption near the right edge of its frame moves left to stay in it.
 TEST(FitCaptionsEdge, WidenedCaptionStaysInsideItsParent) {
   QWidget window;
   window.resize(320, 60);
-  auto* l = new QLabel(QStringLiteral("Dimensions in inches and pounds per square inch"), &window);
-  QFont f(QStringLiteral("Arial"));
-  f.setPointSizeF(8);
-  l->setFont(f);
-  l->setGeometry(270, 10, 40, 16);
-  kit::fitCaptions(&window);
-  window.show();
+  QLabel* l = fittedAlone(&window, "Dimensions in inches and pounds per square inch", {270, 10, 40, 16});
   EXPECT_GE(l->font().pointSizeF(), 7.0);
   EXPECT_LE(l->geometry().right(), window.rect().right());
   EXPECT_EQ(testkit::unreadableCaptions(&window), QStringList{});
@@ -194,14 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FitBeside, testing::ValuesIn(kBeside),
 TEST(FitCaptionsMoved, RefittedFromWhereTheWindowPutIt) {
   QWidget window;
   window.resize(400, 200);
-  auto* l = new QLabel(QStringLiteral("Allowable stress at design temperature"), &window);
-  QFont f(QStringLiteral("Arial"));
-  f.setPointSizeF(8);
-  l->setFont(f);
-  l->setGeometry(150, 40, 50, 16);
-  kit::fitCaptions(&window);
-  window.show();
-  testkit::flushDeletes();
+  QLabel* l = fittedAlone(&window, "Allowable stress at design temperature", {150, 40, 50, 16});
   ASSERT_GT(l->width(), 50);
   l->move(150, 100);
   l->resize(50, 16);
