@@ -30,18 +30,25 @@ QStringList controlsUnder(const QLabel* label) {
   return out;
 }
 
+// The module window of a data file shown, with its file-name label.
+void showWindow(const app::DataFileSpec& d, kit::Form*& w, QLabel*& label) {
+  w = kit::Forms::load(latin(d.window));
+  ASSERT_NE(w, nullptr);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  label = w->findChild<QLabel*>(latin(d.fileLabel));
+  ASSERT_NE(label, nullptr);
+}
+
 TEST(FileNameLabels, ALongFileNameShowsWholeInEveryModuleWindowPictures) {
   const QString folder = QStringLiteral("/home/engineer/projects/unit-12-steam-and-condensate/line-lists");
   for (const app::ModuleSpec& m : app::modules())
     for (const app::DataFileSpec& d : m.dataFiles) {
       SCOPED_TRACE(std::string(d.code) + " " + d.window + "." + d.fileLabel);
       const QString name = QStringLiteral("drain-line-heavy-wall-b313-rev-b-with-long-suffix.") + latin(d.code);
-      kit::Form* w = kit::Forms::load(latin(d.window));
-      ASSERT_NE(w, nullptr);
-      w->show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-      auto* label = w->findChild<QLabel*>(latin(d.fileLabel));
-      ASSERT_NE(label, nullptr);
+      kit::Form* w = nullptr;
+      QLabel* label = nullptr;
+      ASSERT_NO_FATAL_FAILURE(showWindow(d, w, label));
       kit::showFilePath(label, folder + QLatin1Char('/') + name);
       const QString shown = label->text();
       EXPECT_TRUE(QString(shown).remove(QLatin1Char('\n')).contains(name)) << shown.toStdString();
@@ -73,12 +80,9 @@ TEST(FileNameLabels, AFileNameIsMarkedChangedOnceABoxOfTheLineIsTyped) {
       SCOPED_TRACE(std::string(d.code) + " " + d.window + "." + d.fileLabel);
       const datafiles::Record* rec = datafiles::findRecord(latin(d.code));
       ASSERT_NE(rec, nullptr);
-      kit::Form* w = kit::Forms::load(latin(d.window));
-      ASSERT_NE(w, nullptr);
-      w->show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-      auto* label = w->findChild<QLabel*>(latin(d.fileLabel));
-      ASSERT_NE(label, nullptr);
+      kit::Form* w = nullptr;
+      QLabel* label = nullptr;
+      ASSERT_NO_FATAL_FAILURE(showWindow(d, w, label));
       // A window that opens with a choice still to make (the flange type)
       // made it: the first option of each group.
       for (const datafiles::OptionGroup& g : rec->groups) {

@@ -192,24 +192,9 @@ class Design:
 
 
 def extreme(design, k, sign):
-    """The unit d where ratio k is least (sign 1) or most (sign -1):
-    a sphere of directions, then a local search; the ratio taken again with
-    the arcs' refined peak."""
-    f = lambda d: sign * design.ratios(d)[k]
-    best = min(cs.sphere(12), key=f)
-    step = 0.1
-    while step > 1e-3:
-        moved = False
-        for i in range(3):
-            for sgn in (-1, 1):
-                d = list(best)
-                d[i] += sgn * step
-                L = math.sqrt(sum(q * q for q in d))
-                d = tuple(q / L for q in d)
-                if f(d) < f(best):
-                    best, moved = d, True
-        if not moved:
-            step /= 2
+    """Ratio k at the unit d where it is least (sign 1) or most (sign -1),
+    taken again there with the arcs' refined peak."""
+    best = cs.least_direction(lambda d: sign * design.ratios(d)[k], 12, 1e-3)
     return design.ratios(best, exact=(k == 0))[k]
 
 
