@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QPointer>
 #include <QStringList>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "app/entrycheck.h"
@@ -78,6 +80,70 @@ void showPath(const Record& r, const QString& path) {
   QWidget* w = controlOf(r, {r.fileLabel});
   if (auto* l = qobject_cast<QLabel*>(w)) kit::showFilePath(l, path);
   else setControlText(w, path);
+}
+
+bool optionValue(QWidget* w);
+int checkValue(QWidget* w);
+
+// A file's name stands beside a line only while the line is the file's:
+// from the file read or saved, every change of an input of the record (its
+// text boxes, lists, options and check boxes; not the captions and states a
+// run or a window's own code writes) compares the line with the file's, and
+// the file-name label is marked changed while they differ
+// (kit::markFileChanged), for every module. The watch is the label's child,
+// so it ends with the window; an input whose window has closed since counts
+// as the file's.
+constexpr const char* kFileWatch = "datafiles_fileWatch";
+
+struct WatchedInput {
+  QPointer<QWidget> control;
+  Field::Source source;
+  QString file;  // its value as the file holds it
+};
+
+QString inputValue(QWidget* c, Field::Source source) {
+  if (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)) return controlText(c);
+  if (source == Field::Source::Option) return optionValue(c) ? QStringLiteral("1") : QStringLiteral("0");
+  return QString::number(checkValue(c));
+}
+
+void stopWatching(const Record& r) {
+  auto* label = qobject_cast<QLabel*>(controlOf(r, {r.fileLabel}));
+  if (!label) return;
+  delete label->findChild<QObject*>(QLatin1String(kFileWatch), Qt::FindDirectChildrenOnly);
+}
+
+void watchForChanges(const Record& r) {
+  auto* label = qobject_cast<QLabel*>(controlOf(r, {r.fileLabel}));
+  if (!label) return;
+  stopWatching(r);
+  kit::markFileChanged(label, false);
+  auto* watch = new QObject(label);
+  watch->setObjectName(QLatin1String(kFileWatch));
+  auto inputs = std::make_shared<std::vector<WatchedInput>>();
+  for (const Statement& s : r.statements)
+    for (const Field& f : s.fields) {
+      const bool box = f.source == Field::Source::Text;
+      if (!box && f.source != Field::Source::Option && f.source != Field::Source::Check) continue;
+      QWidget* c = controlOf(r, f.target);
+      if (box ? !(qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)) : !qobject_cast<QAbstractButton*>(c))
+        continue;
+      inputs->push_back({c, f.source, inputValue(c, f.source)});
+    }
+  const auto recheck = [label, inputs] {
+    if (!kit::showsFilePath(label)) return;
+    bool changed = false;
+    for (const WatchedInput& i : *inputs)
+      if (i.control && inputValue(i.control, i.source) != i.file) changed = true;
+    kit::markFileChanged(label, changed);
+  };
+  for (const WatchedInput& i : *inputs) {
+    if (auto* e = qobject_cast<QLineEdit*>(i.control)) QObject::connect(e, &QLineEdit::textChanged, watch, recheck);
+    else if (auto* b = qobject_cast<QComboBox*>(i.control))
+      QObject::connect(b, &QComboBox::currentTextChanged, watch, recheck);
+    else if (auto* o = qobject_cast<QAbstractButton*>(i.control))
+      QObject::connect(o, &QAbstractButton::toggled, watch, recheck);
+  }
 }
 
 bool optionValue(QWidget* w) {
@@ -593,7 +659,10 @@ SaveResult saveRecord(const Record& r, const QString& path) {
   }
   res.ok = true;
   res.notice = changed.join(QLatin1Char('\n'));
-  if (r.labelOnSave) showPath(r, path);
+  if (r.labelOnSave) {
+    showPath(r, path);
+    watchForChanges(r);
+  }
   return res;
 }
 
@@ -628,6 +697,7 @@ QString loadRecord(const Record& r, const QString& path) {
   // Each value goes in under the option the file holds for it: a kind
   // option read after its box changes no value it gives the meaning of.
   const kit::MeaningsAsRead asRead(windowOf(r, {}));
+  stopWatching(r);
   if (r.aboutToLoad) r.aboutToLoad();
   showPath(r, path);
   Load load(r, checked.values, path);
@@ -646,6 +716,7 @@ QString loadRecord(const Record& r, const QString& path) {
     for (const Step& s : r.apply) s.run(load);
   }
   load.closeFileManager();
+  watchForChanges(r);
   if (!load.notes().isEmpty())
     kit::msgBox(load.notes().join(QStringLiteral("\n\n")), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation,
                 kit::kMsgTitle, windowOf(r, {}));

@@ -191,6 +191,35 @@ TEST_F(FilePathLabel, ACaptionInPlaceOfThePathDropsItsTipAndName) {
   EXPECT_EQ(label->toolTip(), QString());
 }
 
+// A line changed since its file was read or saved: the path marked, the
+// file's name and the mark whole in the label however long the folder, and
+// the mark heard and read back by a report; unmarked, the path alone; a
+// caption in its place, or a path shown anew, carries no mark.
+TEST_F(FilePathLabel, APathMarkedChangedShowsTheNameAndTheMarkWhole) {
+  const QString path = deepPath(90, QStringLiteral("a1.plp"));
+  kit::markFileChanged(label, true);  // no path: nothing to mark
+  EXPECT_FALSE(kit::fileMarkedChanged(label));
+  kit::showFilePath(label, path);
+  kit::markFileChanged(label, true);
+  EXPECT_TRUE(label->text().endsWith(QStringLiteral("/a1.plp (changed)"))) << label->text().toStdString();
+  EXPECT_TRUE(testkit::unreadableCaptions(&window).isEmpty()) << label->text().toStdString();
+  EXPECT_EQ(kit::filePathShown(label), path + QStringLiteral(" (changed)"));
+  EXPECT_EQ(heard(), path + QStringLiteral(" (changed)"));
+  EXPECT_EQ(label->toolTip(), path);
+  label->resize(480, label->height());
+  EXPECT_TRUE(label->text().endsWith(QStringLiteral(" (changed)"))) << label->text().toStdString();
+  kit::markFileChanged(label, false);
+  EXPECT_EQ(kit::filePathShown(label), path);
+  EXPECT_TRUE(label->text().endsWith(QStringLiteral("/a1.plp"))) << label->text().toStdString();
+  kit::markFileChanged(label, true);
+  kit::showFilePath(label, path);
+  EXPECT_FALSE(kit::fileMarkedChanged(label));
+  kit::markFileChanged(label, true);
+  kit::showFileCaption(label, QStringLiteral("filename"));
+  EXPECT_FALSE(kit::fileMarkedChanged(label));
+  EXPECT_EQ(kit::filePathShown(label), QStringLiteral("filename"));
+}
+
 // A label of two lines: a long file name whole on its second line after the
 // folder's last slash, the folder shortened on its first; a name wider than the label whole over
 // both lines after "…/". Read line by line it is heard as it shows, its name

@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kWholePath = "kit_wholePath";
 constexpr const char* kShownPath = "kit_shownPath";
 constexpr const char* kFollowed = "kit_pathFollowed";
+constexpr const char* kChanged = "kit_pathChanged";
 
 const QString kEllipsis = QString(QChar(0x2026));
 
@@ -69,7 +70,8 @@ QStringList nameLines(const QString& name, const QFontMetrics& fm, int width) {
 }
 
 void fit(QLabel* l) {
-  const QString whole = l->property(kWholePath).toString();
+  const QString whole =
+      l->property(kWholePath).toString() + (l->property(kChanged).toBool() ? QLatin1String(kChangedMark) : QString());
   QString shown = whole;
   if (l->wordWrap()) {
     // A label of several lines takes the path whole where its lines hold it
@@ -152,14 +154,24 @@ void showFilePath(QLabel* label, const QString& path) {
     label->setProperty(kFollowed, true);
   }
   label->setProperty(kWholePath, path);
+  label->setProperty(kChanged, false);
   label->setToolTip(path);
   fit(label);
 }
+
+void markFileChanged(QLabel* label, bool changed) {
+  if (!label || !showsFilePath(label) || fileMarkedChanged(label) == changed) return;
+  label->setProperty(kChanged, changed);
+  fit(label);
+}
+
+bool fileMarkedChanged(const QLabel* label) { return label && markOf(label, kChanged).toBool(); }
 
 void showFileCaption(QLabel* label, const QString& caption) {
   if (!label) return;
   label->setProperty(kWholePath, QVariant());
   label->setProperty(kShownPath, QVariant());
+  label->setProperty(kChanged, QVariant());
   label->setToolTip(QString());
   label->setText(caption);
 }
@@ -170,7 +182,9 @@ bool showsFilePath(const QLabel* label) {
 }
 
 QString filePathShown(const QLabel* label) {
-  return showsFilePath(label) ? markOf(label, kWholePath).toString() : label->text();
+  if (!showsFilePath(label)) return label->text();
+  return markOf(label, kWholePath).toString() +
+         (fileMarkedChanged(label) ? QLatin1String(kChangedMark) : QLatin1String(""));
 }
 
 }  // namespace kit

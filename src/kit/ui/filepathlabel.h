@@ -20,7 +20,16 @@ void showFilePath(QLabel* label, const QString& path);
 // before any file, "File name", or nothing), dropping the path, its tip and
 // its name.
 void showFileCaption(QLabel* label, const QString& caption);
-// The path the label shows, whole; a label showing no path gives its text.
+// Marks the path a label shows as no longer the line's: the line was changed
+// since the file was read or saved (a box typed). A marked label shows the
+// path with kChangedMark after it, and filePathShown gives it so, so that no
+// page names a file whose inputs it does not print; unmarked, the path alone.
+// Nothing for a label showing no path.
+void markFileChanged(QLabel* label, bool changed);
+bool fileMarkedChanged(const QLabel* label);
+inline constexpr const char* kChangedMark = " (changed)";
+// The path the label shows, whole, with kChangedMark where it is marked; a
+// label showing no path gives its text.
 QString filePathShown(const QLabel* label);
 // Whether the label shows a path through showFilePath, shortened or not.
 bool showsFilePath(const QLabel* label);

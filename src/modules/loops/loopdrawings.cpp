@@ -45,24 +45,41 @@ void guideNotes(kit::Canvas& c, const QPointF& guide) {
 
 }  // namespace
 
+std::vector<std::array<double, 3>> drawnLine(Shape shape) {
+  switch (shape) {
+    case Shape::SixEll:
+    case Shape::Set45: {
+      const double up = shape == Shape::Set45 ? 10 : 0;  // the set-over leg drops as it goes out
+      return {{0, 0, 0},   {18, 0, 0},    {30, 0, 0},    {30, 10, -up}, {30, 10, -18}, {38, 10, -18},
+              {46, 10, -18}, {46, 10, -up}, {46, 0, 0},    {58, 0, 0},    {78, 0, 0}};
+    }
+    case Shape::Flat:
+      // Leg c runs down (-z) from the first elbow, as the node model lays
+      // it; the straight run is drawn high so the loop hangs clear of the
+      // notes under it.
+      return {{0, 0, 16},  {22, 0, 16}, {34, 0, 16}, {34, 0, -6}, {44, 0, -6},
+              {54, 0, -6}, {54, 0, 16}, {66, 0, 16}, {88, 0, 16}};
+    case Shape::Z:
+      break;
+  }
+  // Leg b down (-z).
+  return {{2, 0, 20}, {38, 0, 20}, {38, 0, -10}, {82, 0, -10}};
+}
+
 void drawLoop(kit::Canvas& c, Shape shape) {
   c.setScale(0, 0, 100, 60);
   c.setFont(QStringLiteral("Arial"), 7);
   c.setForeColor(Qt::black);
   c.setFillColor(Qt::black);
   c.setDrawWidth(2);
+  std::vector<QPointF> p;
+  for (const auto& m : drawnLine(shape)) p.push_back(project(m[0], m[1], m[2]));
+  polyline(c, p);
+  anchor(c, p.front(), QStringLiteral("Anchor A"), true);
+  anchor(c, p.back(), QStringLiteral("Anchor B"), false);
   switch (shape) {
     case Shape::SixEll:
     case Shape::Set45: {
-      const bool s45 = shape == Shape::Set45;
-      const double up = s45 ? 10 : 0;  // the set-over leg drops as it goes out
-      const std::vector<QPointF> p = {
-          project(0, 0, 0),   project(18, 0, 0),  project(30, 0, 0),        project(30, 10, -up),
-          project(30, 10, -18), project(38, 10, -18), project(46, 10, -18), project(46, 10, -up),
-          project(46, 0, 0),  project(58, 0, 0),  project(78, 0, 0)};
-      polyline(c, p);
-      anchor(c, p[0], QStringLiteral("Anchor A"), true);
-      anchor(c, p[10], QStringLiteral("Anchor B"), false);
       for (int n = 1; n <= 10; ++n) {
         const bool below = n >= 5 && n <= 7;
         const double dx = n == 1 ? 2.0 : n == 3 ? -2.6 : n == 9 ? -2.6 : 0.8;
@@ -77,25 +94,19 @@ void drawLoop(kit::Canvas& c, Shape shape) {
       break;
     }
     case Shape::Flat: {
-      const std::vector<QPointF> p = {project(0, 0, 0),    project(22, 0, 0),   project(34, 0, 0),
-                                      project(34, 0, 22),  project(44, 0, 22),  project(54, 0, 22),
-                                      project(54, 0, 0),   project(66, 0, 0),   project(88, 0, 0)};
-      polyline(c, p);
-      anchor(c, p[0], QStringLiteral("Anchor A"), true);
-      anchor(c, p[8], QStringLiteral("Anchor B"), false);
-      for (int n = 1; n <= 8; ++n) number(c, p[n - 1], n, n == 1 ? 2.0 : 0.8);
+      // The points of the hanging far leg numbered under it.
+      for (int n = 1; n <= 8; ++n) {
+        const bool below = n >= 4 && n <= 6;
+        number(c, p[n - 1], n, n == 1 ? 2.0 : n == 4 ? -2.6 : 0.8, below ? 1.2 : -4.2);
+      }
       leg(c, p[0], p[1], "a", 0, -4.5);
       leg(c, p[1], p[2], "b", 0, -4.5);
-      leg(c, p[2], p[3], "c", -3, 0);
-      leg(c, p[3], p[4], "d", 0, 0.8);
+      leg(c, p[2], p[3], "c", 0.8, 0);
+      leg(c, p[3], p[4], "d", 0, 1.2);
       guideNotes(c, p[1]);
       break;
     }
     case Shape::Z: {
-      const std::vector<QPointF> p = {QPointF(8, 14), QPointF(44, 14), QPointF(44, 44), QPointF(88, 44)};
-      polyline(c, p);
-      anchor(c, p[0], QStringLiteral("Anchor A"), true);
-      anchor(c, p[3], QStringLiteral("Anchor B"), false);
       for (int n = 1; n <= 4; ++n) number(c, p[n - 1], n, 1.2, n == 3 ? 1.2 : -4.2);
       leg(c, p[0], p[1], "a", 0, -4.5);
       leg(c, p[1], p[2], "b", 1.2, 0);

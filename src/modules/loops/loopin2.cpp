@@ -192,8 +192,7 @@ void loopin2::buildControls() {
       {"", Kind::Label, "Output", 120, 4320, 1000, 255, {.bold = kit::Face::Bold}},
       // The end loads shown are the model of record's; the node stresses and
       // the registers are the chord model's working.
-      {"outmodel", Kind::Label, "Forces and moments: true arcs.  Stresses and registers: chord model.", 1080, 4320,
-       7200, 255},
+      {"outmodel", Kind::Label, loops::kOutModel, 1080, 4320, 7200, 255},
   });
   const char* heads[7] = {"Force X", "Force Y", "Force Z", "Moment X", "Moment Y", "Moment Z", "Stresses:"};
   const char* headNames[7] = {"outhead1", "outhead2", "outhead3", "outhead4", "outhead5", "outhead6", "outhead7"};
@@ -251,23 +250,28 @@ void loopin2::buildControls() {
       {"Label37", Kind::Label, "stress", 10800, 6810, 700, 255},
   });
 
-  // Register grid: six columns by tens digit, ten rows by units digit.
+  // Register grid: six columns by tens digit, ten rows by units digit, each
+  // cell as wide as " #.0000" of any register below 10^14 in size: a
+  // loop's ("-242878687.2100") whole, never cut at its last digits.
+  constexpr double kRegPitch = 2400, kRegWidth = 2040;
   kit::RowList grid;
   // Its headings show the tens and the units of a register's number.
   for (int c = 0; c < 6; ++c)
     grid.add(QStringLiteral("regcol%1").arg(c), Kind::Label, QStringLiteral("%1").arg(c * 10, 2, 10, QLatin1Char('0')),
-             600 + 1560.0 * c, 7260, 1200, 240, {.align = Qt::AlignCenter, .back = kYellow}, QStringLiteral("Register column"));
+             600 + kRegPitch * c, 7260, kRegWidth, 240, {.align = Qt::AlignCenter, .back = kYellow},
+             QStringLiteral("Register column"));
   for (int r = 0; r < 10; ++r)
     grid.add(QStringLiteral("regrow%1").arg(r), Kind::Label, QString::number(r), 240, 7530 + 300.0 * r, 300, 240,
              {.align = Qt::AlignCenter, .back = kYellow}, QStringLiteral("Register row"));
   for (int n = 0; n < 60; ++n) {
     const QString name = QStringLiteral("store%1").arg(n, 2, 10, QLatin1Char('0'));
-    grid.add(name, Kind::Label, name, 600 + 1560.0 * (n / 10), 7530 + 300.0 * (n % 10), 1200, 240,
+    grid.add(name, Kind::Label, name, 600 + kRegPitch * (n / 10), 7530 + 300.0 * (n % 10), kRegWidth, 240,
              {.back = kPaleCyan}, QStringLiteral("Register %1").arg(n, 2, 10, QLatin1Char('0')), &store[n]);
   }
   const std::pair<int, const char*> markers[] = {{50, "I"}, {51, "Z"}, {43, "Exp"}, {38, " Do"}, {39, "Wt"}, {53, "node"}};
   for (const auto& [n, text] : markers)
-    grid.add(QString(), Kind::Label, QString::fromLatin1(text), 600 + 1560.0 * (n / 10) + 1210, 7530 + 300.0 * (n % 10),
+    grid.add(QString(), Kind::Label, QString::fromLatin1(text), 600 + kRegPitch * (n / 10) + kRegWidth + 10,
+             7530 + 300.0 * (n % 10),
              n == 53 ? 450 : 340, 240);
   // The registers and their headings, the elbow angles, the last SIF and end
   // B's place (under headings that do not say end B) stand by no caption
@@ -375,6 +379,7 @@ void loopin2::Command1_Click() { stresscalc(); }
 void loopin2::noteShown(const kit::CaptionSheet& sheet) {
   shown_.clear();
   const auto& labels = sheet.window(QString::fromLatin1(kName));
+  // The words on whose the outputs are stay: they say what a run writes.
   for (auto it = labels.begin(); it != labels.end(); ++it)
-    if (findChild<QLabel*>(it.key())) shown_ << it.key();
+    if (findChild<QLabel*>(it.key()) && it.key() != QLatin1String("outmodel")) shown_ << it.key();
 }

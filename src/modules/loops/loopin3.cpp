@@ -55,14 +55,15 @@ void Loopin3::buildControls() {
   kit::build(this, {
       {"frstresses", Kind::Frame, "Element Stresses, chord model", 240, 360, 5535, 4335, head, &frstresses},
       {"Frdispls", Kind::Frame, "Imposed Displacements", 240, 3360, 5535, 1335, head, &Frdispls},
-      {"Frendforces", Kind::Frame, "", 240, 4800, 7815, 2295, {}, &Frendforces},
+      // Titled, so that its values are heard under their heading.
+      {"Frendforces", Kind::Frame, "End Loads and Displacements", 240, 4800, 7815, 2415, head, &Frendforces},
       {"frendloads", Kind::Frame, "End Forces and Moments (true arcs)", 240, 4800, 8175, 2175, head, &frendloads},
       {"Label44", Kind::Label, "Three stress locations are calculated for each elbow", 6120, 360, 4335, 375,
        {.align = Qt::AlignCenter, .wrap = true, .shape = QFrame::Box}},
       // The notes on the run (D/t past Table D300, the chord model apart from
       // the arcs) beside the end loads, clear of the drawing.
       {"dtnote", Kind::Label, "", 8640, 4860, 3135, 2235, {.align = Qt::AlignLeft | Qt::AlignTop, .wrap = true}, &dtnote},
-      {"relA", Kind::Label, "", 240, 7110, 8600, 210, {}, &relA},
+      {"relA", Kind::Label, "", 240, 7230, 8600, 210, {}, &relA},
       {"Picloop", Kind::Picture, "", 6120, 1200, 5355, 3255, {.accessible = "Loop drawing"}, &Picloop},
       {"Picaxis", Kind::Picture, "", 10560, 360, 855, 735, {.accessible = "Axes"}, &Picaxis},
       {"Hardcopy", Kind::Button, "", 9120, 7320, 975, 615, {.accessible = "Print", .tip = "Print"}, &Hardcopy},
@@ -141,29 +142,29 @@ void Loopin3::buildControls() {
   // End loads and displacements of the loops.
   const kit::Look blueValue{.fore = kBlue};
   kit::build(Frendforces, {
-      {"Label36", Kind::Label, "End Loads (true arcs):", 240, 120, 2400, 255, bold},
-      {"Label37", Kind::Label, "Displacements:", 4320, 120, 1500, 255, bold},
-      {"Label5", Kind::Label, "Weight and Friction", 240, 480, 1750, 255, {.prompts = "fric"}},
-      {"fric", Kind::Label, "", 2040, 480, 1150, 255, kit::heardAs(blueValue, {.row = "Label5", .unit = "Label15"}), &fric},
-      {"Label15", Kind::Label, "", 3240, 480, 600, 255, {.accessible = "Friction unit"}},
-      {"Label13", Kind::Label, "Thermal expansion", 240, 840, 1750, 255, {.prompts = "thermal"}},
-      {"thermal", Kind::Label, "", 2040, 840, 1150, 255, kit::heardAs(blueValue, {.row = "Label13", .unit = "Label16"}), &thermal},
-      {"Label16", Kind::Label, "", 3240, 840, 600, 255, {.accessible = "Thermal unit"}},
-      {"Label14", Kind::Label, "Net Axial load at End A", 240, 1200, 1750, 255, {.prompts = "netforce"}},
-      {"netforce", Kind::Label, "", 2040, 1200, 1150, 255, kit::heardAs(blueValue, {.row = "Label14", .unit = "Label33"}), &netforce},
-      {"Label33", Kind::Label, "", 3240, 1200, 600, 255, {.accessible = "Net load unit"}},
-      {"Label35", Kind::Label, "End B loads are equal and opposite. ", 240, 1560, 3600, 255},
-      {"Label2", Kind::Label, "Wgt / unit length (ref.)", 240, 1920, 1750, 255, {.prompts = "netwgt"}},
-      {"netwgt", Kind::Label, "", 2040, 1920, 1150, 255, kit::heardAs(blueValue, {.row = "Label2", .unit = "Label34"}), &netwgt},
-      {"Label34", Kind::Label, "", 3240, 1920, 600, 255, {.accessible = "Weight unit"}},
-      {"Label38", Kind::Label, "At guide, Node 2:", 4320, 480, 1600, 255, {.prompts = "expguide"}},
-      {"expguide", Kind::Label, "", 6000, 480, 1150, 255, kit::heardAs(blueValue, {.row = "Label38", .unit = "Label40"}), &expguide},
-      {"Label40", Kind::Label, "", 7200, 480, 500, 255, {.accessible = "Guide displacement unit"}},
-      {"Label39", Kind::Label, "At elbow, Node 3:", 4320, 840, 1600, 255, {.prompts = "expelbow"}},
-      {"expelbow", Kind::Label, "", 6000, 840, 1150, 255, kit::heardAs(blueValue, {.row = "Label39", .unit = "Label41"}), &expelbow},
-      {"Label41", Kind::Label, "", 7200, 840, 500, 255, {.accessible = "Elbow displacement unit"}},
+      {"Label36", Kind::Label, "End Loads (true arcs):", 240, 240, 2400, 255, bold},
+      {"Label37", Kind::Label, "Displacements:", 4320, 240, 1500, 255, bold},
+      {"Label5", Kind::Label, "Weight and Friction", 240, 600, 1750, 255, {.prompts = "fric"}},
+      {"fric", Kind::Label, "", 2040, 600, 1150, 255, kit::heardAs(blueValue, {.row = "Label5", .unit = "Label15"}), &fric},
+      {"Label15", Kind::Label, "", 3240, 600, 600, 255, {.accessible = "Friction unit"}},
+      {"Label13", Kind::Label, "Thermal expansion", 240, 960, 1750, 255, {.prompts = "thermal"}},
+      {"thermal", Kind::Label, "", 2040, 960, 1150, 255, kit::heardAs(blueValue, {.row = "Label13", .unit = "Label16"}), &thermal},
+      {"Label16", Kind::Label, "", 3240, 960, 600, 255, {.accessible = "Thermal unit"}},
+      {"Label14", Kind::Label, "Net Axial load at End A", 240, 1320, 1750, 255, {.prompts = "netforce"}},
+      {"netforce", Kind::Label, "", 2040, 1320, 1150, 255, kit::heardAs(blueValue, {.row = "Label14", .unit = "Label33"}), &netforce},
+      {"Label33", Kind::Label, "", 3240, 1320, 600, 255, {.accessible = "Net load unit"}},
+      {"Label35", Kind::Label, "End B loads are equal and opposite. ", 240, 1680, 3600, 255},
+      {"Label2", Kind::Label, "Wgt / unit length (ref.)", 240, 2040, 1750, 255, {.prompts = "netwgt"}},
+      {"netwgt", Kind::Label, "", 2040, 2040, 1150, 255, kit::heardAs(blueValue, {.row = "Label2", .unit = "Label34"}), &netwgt},
+      {"Label34", Kind::Label, "", 3240, 2040, 600, 255, {.accessible = "Weight unit"}},
+      {"Label38", Kind::Label, "At guide, Node 2:", 4320, 600, 1600, 255, {.prompts = "expguide"}},
+      {"expguide", Kind::Label, "", 6000, 600, 1150, 255, kit::heardAs(blueValue, {.row = "Label38", .unit = "Label40"}), &expguide},
+      {"Label40", Kind::Label, "", 7200, 600, 500, 255, {.accessible = "Guide displacement unit"}},
+      {"Label39", Kind::Label, "At elbow, Node 3:", 4320, 960, 1600, 255, {.prompts = "expelbow"}},
+      {"expelbow", Kind::Label, "", 6000, 960, 1150, 255, kit::heardAs(blueValue, {.row = "Label39", .unit = "Label41"}), &expelbow},
+      {"Label41", Kind::Label, "", 7200, 960, 500, 255, {.accessible = "Elbow displacement unit"}},
   });
-  blueLine(Frendforces, 3960, 240, 15, 1920);
+  blueLine(Frendforces, 3960, 360, 15, 1920);
 
   // End forces and moments of the Z offset.
   kit::RowList loads;
@@ -258,6 +259,7 @@ void Loopin3::Hardcopy_Click() {
 
 void Loopin3::takeRun(const loops::SolverResult& r, const std::optional<loops::SolverInput>& developer) {
   developer_ = developer;
+  chordSolved_ = r.chordSolved;
   setWindowTitle(developer ? QStringLiteral("Expansion Loop Results - developer view run")
                            : QStringLiteral("Expansion Loop Results"));
   if (developer) {
@@ -272,7 +274,8 @@ void Loopin3::takeRun(const loops::SolverResult& r, const std::optional<loops::S
     for (QLabel* l : {expguide, expelbow}) l->clear();
   }
   // clearinput blanked the elbow captions: they read within SA until written.
+  // A chord model with no solution blanks strA and strB too.
   for (auto it = over_.begin(); it != over_.end(); ++it)
-    if (it.key() != QLatin1String("strA") && it.key() != QLatin1String("strB")) it.value() = false;
+    if (!r.chordSolved || (it.key() != QLatin1String("strA") && it.key() != QLatin1String("strB"))) it.value() = false;
   for (const loops::PointStress& p : r.points) over_[QString::fromLatin1(p.caption)] = p.over;
 }

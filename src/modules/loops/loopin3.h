@@ -38,6 +38,8 @@ class Loopin3 : public kit::Form {
   const std::optional<loops::SolverInput>& developerRun() const { return developer_; }
   bool over(const QString& caption) const { return over_.value(caption, false); }
   loops::Shape shape() const { return shape_; }
+  // The last run's chord model had a solution (its table has stresses).
+  bool chordSolved() const { return chordSolved_; }
 
   QGroupBox *frstresses, *Frdispls, *Frendforces, *frendloads;
   QLabel *allstr, *ottflag, *arcstr, *dtnote, *relA, *fric, *thermal, *netforce, *netwgt, *expguide, *expelbow;
@@ -48,5 +50,6 @@ class Loopin3 : public kit::Form {
   void buildControls();
   loops::Shape shape_ = loops::Shape::SixEll;
   QHash<QString, bool> over_;
+  bool chordSolved_ = true;
   std::optional<loops::SolverInput> developer_;
 };

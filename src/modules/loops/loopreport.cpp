@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -118,15 +119,17 @@ void windowInputs(kit::Canvas& c, double s, Pipeloop* input, bool z, bool flat) 
   printLine(c, 7300, s, {{10, L("Label17")}, {30, T("inrad") + sp + L("Label21")}});
 }
 
-// The notes of the run under the results: D/t past Table D300's range, the
-// chord model apart from the arcs, a release of end A; each broken into
-// lines within the page's rule.
-void notes(kit::Canvas& c, double s, Loopin3* results, double y) {
+// The notes of the run, printed under the chord table they qualify (D/t past
+// Table D300's range, the chord model apart from the arcs or without a
+// solution, a release of end A), each broken into lines within the page's
+// rule; the y under the last.
+double notes(kit::Canvas& c, double s, Loopin3* results, double y) {
   for (const char* n : {"dtnote", "relA"}) {
     const QString text = kit::control<QLabel>(results, n)->text();
     if (text.isEmpty()) continue;
     y = app::printWrapped(c, y, s, 10, text, 10000, 250);
   }
+  return y;
 }
 
 }  // namespace
@@ -175,13 +178,14 @@ void printReport(Loopin3* results, Pipeloop* input) {
     printLine(c, 8400, s, {{8, QStringLiteral("RESULTS:")}});
     heading(c, false);
     printLine(c, 8800, s, {{10, QStringLiteral("Allowable stresses and calculated stresses are in accordance with ASME B31.3 methods.")}});
-    printLine(c, 9000, s, {{10, QStringLiteral("Stresses are calculated at three points on each elbow centreline.")}});
-    printLine(c, 9200, s, {{10, QStringLiteral("Allowable Stress Range SA =") + sp + R("allstr") + sp + R("Label42")}});
+    printLine(c, 9000, s, {{10, QStringLiteral("Allowable Stress Range SA =") + sp + R("allstr") + sp + R("Label42")}});
     // The verdict: the true arcs' governing stress, the peak along the line
     // (the model of record, which gives the end loads too).
-    printLine(c, 9400, s, {{10, QStringLiteral("True arcs, governing: ") + R("arcstr") +
+    printLine(c, 9200, s, {{10, QStringLiteral("True arcs, governing: ") + R("arcstr") +
                                     QStringLiteral(".   Overstressed points: ") + R("ottflag")}});
-    printLine(c, 9600, s, {{10, QStringLiteral("ELEMENT STRESSES, CHORD MODEL:")}});
+    // The chord model's table, with the three points it takes on each elbow.
+    printLine(c, 9400, s, {{10, QStringLiteral("ELEMENT STRESSES, CHORD MODEL:")}});
+    printLine(c, 9600, s, {{10, QStringLiteral("Stresses are calculated at three points on each elbow centreline.")}});
     const QString unit = QStringLiteral("(") + R("Label10") + QStringLiteral(")");
     printLine(c, 9900, s, {{10, QStringLiteral("Node")}, {20, QStringLiteral("Start ") + unit},
                            {40, QStringLiteral("Midpoint ") + unit}, {60, QStringLiteral("End ") + unit},
@@ -205,6 +209,9 @@ void printReport(Loopin3* results, Pipeloop* input) {
         {12600, "Labeli", nullptr, nullptr, "strB", !z},
     };
     auto cell = [&](const char* n) { return n ? R(n) : QString(); };
+    // A chord model with no solution has no stress to judge: its rows stand
+    // empty, the notes under them say why.
+    const bool chord = results->chordSolved();
     for (const StressRow& r : rows) {
       if (!r.printed) continue;
       // The verdict of the screen's colour: a stress above SA before rounding.
@@ -212,7 +219,7 @@ void printReport(Loopin3* results, Pipeloop* input) {
       for (const char* n : {r.start, r.mid, r.end})
         if (n && results->over(QString::fromLatin1(n))) over = true;
       printLine(c, r.y, s, {{10, R(r.node)}, {20, cell(r.start)}, {40, cell(r.mid)}, {60, cell(r.end)},
-                            {80, over ? kOver : kOk}});
+                            {80, !chord ? QString() : over ? kOver : kOk}});
     }
 
     if (!z) {
@@ -229,24 +236,26 @@ void printReport(Loopin3* results, Pipeloop* input) {
         printLine(c, 12000, s, {{100, R("Label38")}, {130, R("expguide") + sp2 + R("Label40")}});
         printLine(c, 12300, s, {{100, R("Label39")}, {130, R("expelbow") + sp2 + R("Label41")}});
       }
-      printLine(c, 12900, s, {{10, rule}});
-      printLine(c, 13200, s, {{15, QStringLiteral("Anchor loads may be balanced during operation in symmetical systems, "
-                                                  "however un-balanced start-up loads may be considerable.")}});
-      notes(c, s, results, 13800);
-      printLine(c, 13500, s, {{15, QStringLiteral("End")}});
+      const double y = notes(c, s, results, 12900);
+      printLine(c, y, s, {{10, rule}});
+      printLine(c, y + 300, s, {{15, QStringLiteral("Anchor loads may be balanced during operation in symmetical "
+                                                    "systems, however un-balanced start-up loads may be considerable.")}});
+      printLine(c, y + 600, s, {{15, QStringLiteral("End")}});
     } else {
-      printLine(c, 11700, s, {{10, QStringLiteral("END FORCES AND MOMENTS (TRUE ARCS):")}});
+      // The end forces and moments under the notes of the table above them.
+      const double y = std::max(notes(c, s, results, 11400), 11700.0) - 11700;
+      printLine(c, 11700 + y, s, {{10, QStringLiteral("END FORCES AND MOMENTS (TRUE ARCS):")}});
       const QString f = QStringLiteral("(") + R("Label28") + QStringLiteral(")");
       const QString m = QStringLiteral("(") + R("Label32") + QStringLiteral(")");
-      printLine(c, 12000, s, {{20, QStringLiteral("Fx ") + f}, {40, QStringLiteral("Fy ") + f}, {60, QStringLiteral("Fz ") + f},
-                              {80, QStringLiteral("Mx ") + m}, {100, QStringLiteral("My ") + m}, {120, QStringLiteral("Mz ") + m}});
-      printLine(c, 12300, s, {{10, R("Label46")}, {20, R("fxa")}, {40, R("fya")}, {60, R("fza")}, {80, R("mxa")},
-                              {100, R("mya")}, {120, R("mza")}});
-      printLine(c, 12600, s, {{10, R("Label47")}, {20, R("fxb")}, {40, R("fyb")}, {60, R("fzb")}, {80, R("mxb")},
-                              {100, R("myb")}, {120, R("mzb")}});
-      printLine(c, 12900, s, {{10, rule}});
-      notes(c, s, results, 13400);
-      printLine(c, 13100, s, {{10, QStringLiteral("End")}});
+      printLine(c, 12000 + y, s, {{20, QStringLiteral("Fx ") + f}, {40, QStringLiteral("Fy ") + f},
+                                  {60, QStringLiteral("Fz ") + f}, {80, QStringLiteral("Mx ") + m},
+                                  {100, QStringLiteral("My ") + m}, {120, QStringLiteral("Mz ") + m}});
+      printLine(c, 12300 + y, s, {{10, R("Label46")}, {20, R("fxa")}, {40, R("fya")}, {60, R("fza")}, {80, R("mxa")},
+                                  {100, R("mya")}, {120, R("mza")}});
+      printLine(c, 12600 + y, s, {{10, R("Label47")}, {20, R("fxb")}, {40, R("fyb")}, {60, R("fzb")}, {80, R("mxb")},
+                                  {100, R("myb")}, {120, R("mzb")}});
+      printLine(c, 12900 + y, s, {{10, rule}});
+      printLine(c, 13100 + y, s, {{10, QStringLiteral("End")}});
     }
     app::endReportPage();
   });

@@ -72,6 +72,7 @@ class Machine {
   bool buildElbow();
   bool walk();
   void endConditions();
+  void conditioning();
   void eliminate();
   void endLoads();
   void nodePass();
@@ -278,6 +279,26 @@ void Machine::endConditions() {
   for (int i = 0; i < 3; ++i) out_.endB[i] = R[47 + i] * kMPerFt;
 }
 
+// The flexibility matrix as assembled (row i of the packed upper triangle
+// from its diagonal register), before the elimination works on it: whether
+// it is singular to the digits shown.
+void Machine::conditioning() {
+  std::array<std::array<double, 6>, 6> a{};
+  for (int i = 1; i <= 6; ++i)
+    for (int j = i; j <= 6; ++j) {
+      const double v = R[static_cast<size_t>(diagOf(i)) + static_cast<size_t>(j - i)];
+      a[i - 1][j - 1] = a[j - 1][i - 1] = v;
+    }
+  // Released moments at end A: the three force equations alone.
+  if (in_.checkmom)
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 6; ++j) a[i][j] = a[j][i] = 0;
+      a[i][i] = 1;
+    }
+  out_.chordLeastEigen = scaledLeastEigenvalue(a);
+  out_.chordSolved = out_.chordLeastEigen >= kSingularEigen;
+}
+
 // Gaussian elimination of the packed upper triangle (no pivoting; a zero
 // pivot gives a multiplier 0), then back substitution into the diagonals:
 // x solves a x = -b.
@@ -428,6 +449,7 @@ bool Machine::run() {
   R[44] = 1;
   if (!walk()) return false;
   endConditions();
+  conditioning();
   eliminate();
   endLoads();
   nodePass();
@@ -759,8 +781,10 @@ QString lineFaultOf(const SolverInput& in, QString& focus) {
 }
 
 bool allFinite(const SolverResult& r) {
+  // A chord model with no solution keeps its registers as the working, shown
+  // or not; nothing taken onward comes of them.
   for (double v : r.R)
-    if (!std::isfinite(v)) return false;
+    if (r.chordSolved && !std::isfinite(v)) return false;
   for (const double* a : {r.fA, r.fB, r.mA, r.mB, r.endB})
     for (int i = 0; i < 3; ++i)
       if (!std::isfinite(a[i])) return false;
@@ -794,8 +818,9 @@ void judge(const SolverInput& in, const ArcPeak& peak, SolverResult& out) {
   out.dOverT = in.dia / in.wall;
   out.pastTableD300 = out.dOverT > kTableD300MostDOverT;
   out.releasedA = in.checkmom;
-  out.chordApart = std::abs(out.chordGoverning - out.arcGoverning) > kChordMargin * out.arcGoverning ||
-                   out.chordOver != out.arcOver;
+  out.chordApart = out.chordSolved &&
+                   (std::abs(out.chordGoverning - out.arcGoverning) > kChordMargin * out.arcGoverning ||
+                    out.chordOver != out.arcOver);
   out.shape = in.shape;
 }
 
@@ -820,6 +845,15 @@ void arcEndLoads(const SolverInput& in, const ArcLoads& arcs, SolverResult& out)
   out.netforce = in.fric + f * F[0];
 }
 
+// A chord model with no solution leaves nothing of it to show: its end
+// loads and node stresses (what its elimination made of a singular matrix)
+// emptied, its table without points; its registers stay, as the working.
+void forgetChord(SolverResult& out) {
+  for (double* a : {out.chordFA, out.chordFB, out.chordMA, out.chordMB}) std::fill(a, a + 3, 0.0);
+  out.nodeStress.fill(0);
+  out.points.clear();
+}
+
 SolverResult refused(const QString& why, const QString& focus) {
   SolverResult r;
   r.fatal = why;
@@ -830,6 +864,41 @@ SolverResult refused(const QString& why, const QString& focus) {
 }  // namespace
 
 QString lineFault(const SolverInput& in, QString& focus) { return lineFaultOf(in, focus); }
+
+double scaledLeastEigenvalue(const std::array<std::array<double, 6>, 6>& m) {
+  std::array<std::array<double, 6>, 6> a{};
+  for (int i = 0; i < 6; ++i) {
+    if (!(m[i][i] > 0)) return 0;
+    for (int j = 0; j < 6; ++j) a[i][j] = m[i][j] / std::sqrt(m[i][i] * m[j][j]);
+  }
+  for (int sweep = 0; sweep < 100; ++sweep) {
+    double off = 0;
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j)
+        if (i != j) off += a[i][j] * a[i][j];
+    if (off < 1e-300) break;
+    for (int p = 0; p < 6; ++p)
+      for (int q = p + 1; q < 6; ++q) {
+        if (a[p][q] == 0) continue;
+        const double th = (a[q][q] - a[p][p]) / (2 * a[p][q]);
+        const double t = (th >= 0 ? 1 : -1) / (std::abs(th) + std::sqrt(th * th + 1));
+        const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+        for (int k = 0; k < 6; ++k) {
+          const double kp = a[k][p], kq = a[k][q];
+          a[k][p] = c * kp - s * kq;
+          a[k][q] = s * kp + c * kq;
+        }
+        for (int k = 0; k < 6; ++k) {
+          const double pk = a[p][k], qk = a[q][k];
+          a[p][k] = c * pk - s * qk;
+          a[q][k] = s * pk + c * qk;
+        }
+      }
+  }
+  double least = a[0][0];
+  for (int i = 1; i < 6; ++i) least = std::min(least, a[i][i]);
+  return least;
+}
 
 const char* const* cornerCaptions(Shape shape, int n) {
   static const char* const strA[3] = {"strA", "strA", "strA"};
@@ -905,8 +974,11 @@ SolverResult stresscalc(const SolverInput& in) {
   }
   // ft.lbf to in.lbf through N.m: 1.356 x 8.85075 = 12.001617.
   const double mf = kit::units::kNmPerLbfFt * kit::units::kLbfInPerNm;
-  StressPass(in, {out.R[28], out.R[32], out.R[35]}, {mf * out.R[10], mf * out.R[17], mf * out.R[23]}, out.points)
-      .run();
+  if (out.chordSolved)
+    StressPass(in, {out.R[28], out.R[32], out.R[35]}, {mf * out.R[10], mf * out.R[17], mf * out.R[23]}, out.points)
+        .run();
+  else
+    forgetChord(out);
   const ArcLoads arcs = arcLoads(in);
   if (!arcs.ok) return refused(QStringLiteral("The loop has no finite solution for these inputs."), QString());
   arcEndLoads(in, arcs, out);

@@ -39,6 +39,18 @@ enum class Shape { SixEll, Set45, Flat, Z };
 // displacements and the solver's alike.
 inline constexpr double kMaxAnchorMoveMm = 1000;
 
+// A symmetric flexibility matrix is singular to the digits shown when its
+// smallest eigenvalue, scaled to a unit diagonal, is below 1e-9: its solution
+// is then certain to no more than cond x eps = (6 / 1e-9) x 2.2e-16 = 1.3e-6,
+// short of the six significant digits its stresses show. The bare Z offset
+// (a = c = R, b = 2 R) reads 1e-16; 1 mm of straight pipe in any leg of it
+// at R 915 mm lifts it past 1e-8 in b, to 6e-12 at both anchors.
+inline constexpr double kSingularEigen = 1e-9;
+
+// The smallest eigenvalue of a symmetric 6 x 6 matrix scaled to a unit
+// diagonal (cyclic Jacobi rotations); 0 where a diagonal term is not positive.
+double scaledLeastEigenvalue(const std::array<std::array<double, 6>, 6>& a);
+
 // The 41 loop solver inputs (the text boxes of `loopin2`) as numbers, and
 // what the stress pass reads of the input window.
 struct SolverInput {
@@ -116,6 +128,15 @@ struct SolverResult {
   // kChordMargin from theirs, or over SA where they are not (or the other way).
   bool chordApart = false;
   bool chordOver = false;       // a point of the chord table above SA
+  // The chord model has a solution: its flexibility matrix is not singular
+  // to the digits shown (chordSingular). Without one (two elbows back to
+  // back between elbows at both anchors: every chord on one line, rigid
+  // along it) its table, end loads and node stresses stay empty; the arcs,
+  // curved, solve it.
+  bool chordSolved = true;
+  // The smallest eigenvalue of the chord model's flexibility matrix scaled
+  // to a unit diagonal (1 for a matrix of independent unknowns, 0 singular).
+  double chordLeastEigen = 0;
   Shape shape = Shape::SixEll;  // the stress pass's shape
 };
 

@@ -98,13 +98,20 @@ kit::CaptionSheet solverCaptions(const SolverResult& r, bool si) {
   s.set(w3, "netforce", endLoad(r.netforce));
 
   // Node stresses (MPa): end A, nodes 1 .. legcount; end B repeats the last.
-  s.set(w2, "sa", Format(r.nodeStress[0], "#.00"));
-  for (int k = 1; k <= r.legcount; ++k) s.set(w2, QStringLiteral("s%1").arg(k), Format(r.nodeStress[k], "#.00"));
-  s.set(w2, "sb", Format(r.nodeStress[r.legcount], "#.00"));
+  // A chord model with no solution has none: its stresses and the end
+  // stresses of its table blank (strA and strB are not cleared before a run).
+  const auto nodeStress = [&r](double v) { return r.chordSolved ? Format(v, "#.00") : QString(); };
+  s.set(w2, "sa", nodeStress(r.nodeStress[0]));
+  for (int k = 1; k <= r.legcount; ++k) s.set(w2, QStringLiteral("s%1").arg(k), nodeStress(r.nodeStress[k]));
+  s.set(w2, "sb", nodeStress(r.nodeStress[r.legcount]));
+  s.set(w2, "outmodel", r.chordSolved ? QString::fromLatin1(kOutModel) : QString::fromLatin1(kOutModelNoChord));
+  if (!r.chordSolved)
+    for (const char* c : {"strA", "strB", "b3end"}) s.set(w3, c, "");
   s.set(w2, "Label103", r.lastWithElbow ? "with elbow" : "no elbow");
   if (r.hasSif) s.set(w2, "Label65", kit::generalText(r.sif));
   for (int i = 0; i < 60; ++i)
-    s.set(w2, QStringLiteral("store%1").arg(i, 2, 10, QLatin1Char('0')), Format(r.R[i], " #.0000"));
+    s.set(w2, QStringLiteral("store%1").arg(i, 2, 10, QLatin1Char('0')),
+          std::isfinite(r.R[i]) ? Format(r.R[i], " #.0000") : QString());
   s.set(w2, "Label85", "end reached");
 
   // The verdict is the true arcs' governing stress, the model of record; the
@@ -121,6 +128,7 @@ kit::CaptionSheet solverCaptions(const SolverResult& r, bool si) {
   if (r.pastTableD300)
     notes << QStringLiteral("D/t %1 is past 100: B31.3 Table D300 Note (1) gives its k and i for D/T up to 100 only.")
                  .arg(kit::generalText(std::round(r.dOverT * 10) / 10));
+  if (!r.chordSolved) notes << QString::fromLatin1(kNoChordSolution);
   if (r.chordApart)
     notes << QStringLiteral("The chord model's table reads %1 times the true arcs' governing stress%2: the verdict "
                             "and the end loads are the true arcs'.")

@@ -16,6 +16,17 @@ inline constexpr const char* kLoopin3 = "Loopin3";
 // button-text colour (black).
 inline constexpr int kButtonText = kit::kBlack;
 
+// What a run says of a chord model with no solution (its flexibility matrix
+// singular to the digits shown), in the notes of the results window and page.
+inline constexpr const char* kNoChordSolution =
+    "The chord model has no solution without straight pipe (its chords lie on one line, rigid along it): "
+    "its table is empty; the verdict and the end loads are the true arcs'.";
+// The developer view's words on whose its outputs are.
+inline constexpr const char* kOutModel = "Forces and moments: true arcs.  Stresses and registers: chord model.";
+// (the registers then as its elimination left them).
+inline constexpr const char* kOutModelNoChord =
+    "Forces and moments: true arcs.  Chord model: no solution without straight pipe.";
+
 // The width of a stress cell of Loopin3's table (twips).
 inline constexpr double kStressCellTwips = 1300;
 

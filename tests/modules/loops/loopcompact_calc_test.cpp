@@ -370,20 +370,23 @@ TEST(LoopCompact, ZOffsetLegsAreRefusedOnlyWhereTheElbowsCannotFit) {
     const loops::RunResult r = loops::execute(c.e);
     EXPECT_EQ(r.refusal.message.toStdString(), c.message);
     EXPECT_EQ(r.refusal.focus.toStdString(), c.focus);
-    if (!*c.focus) EXPECT_FALSE(r.solved.points.empty());
+    // Without straight pipe (a = c = R, b = 2 R) the chords lie on one
+    // line: the chord model has no solution and no point; the arcs solve.
+    const bool bare = c.e.indimb == QLatin1String(c.e.si ? "0.6096" : "2");
+    if (!*c.focus) EXPECT_EQ(r.solved.points.empty(), bare);
+    if (!*c.focus) EXPECT_EQ(r.solved.chordSolved, !bare);
   }
-  // No straight pipe between the elbows and the anchors: the chords read far
-  // above the arcs, which the result says by the ratio alone.
+  // No straight pipe between the elbows and the anchors: the chord model has
+  // no solution, which the result says in words, not by a ratio of 10^14.
   const loops::RunResult bare = loops::execute(cases[1].e);
-  EXPECT_TRUE(bare.solved.chordApart);
+  EXPECT_FALSE(bare.solved.chordApart);
   // Its peak stands between the first elbow's start and middle, and alike
   // at its mirror on the second (276.905 at the middle,
   // hand/arcs_of_record.py): the first is named.
   EXPECT_NEAR(bare.solved.arcGoverning, 278.353, 5e-4);
   EXPECT_STREQ(bare.solved.arcAt, "b1start");
   EXPECT_NEAR(bare.solved.arcAlong, 0.462, 5e-4);
-  EXPECT_TRUE(bare.sheet.text(loops::kLoopin3, "dtnote").startsWith(QStringLiteral("The chord model's table reads ")))
-      << bare.sheet.text(loops::kLoopin3, "dtnote").toStdString();
+  EXPECT_EQ(bare.sheet.text(loops::kLoopin3, "dtnote").toStdString(), loops::kNoChordSolution);
   // The compact offset: the chords read 0.64 of the arcs, over SA on them.
   const loops::RunResult compact = loops::execute(cases[0].e);
   EXPECT_TRUE(compact.solved.chordApart);

@@ -3,8 +3,11 @@
 // the refusals, the developer window, the data file and the report.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <map>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -31,8 +34,11 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/placement.h"
 #include "kit/ui/filepathlabel.h"
+#include "modules/loops/loopdrawings.h"
 #include "modules/loops/loopin2.h"
 #include "modules/loops/loopin3.h"
+#include "modules/loops/loopsetupcalc.h"
+#include "modules/loops/loopsolvercaptionscalc.h"
 #include "modules/loops/pipeloop.h"
 #include "quickcalc/qcalcexp.h"
 #include "tables/pipedata/pipedata.h"
@@ -1754,7 +1760,9 @@ TEST_F(LoopWindow, ReportPerShapeInOrderPictures) {
   const Case cases[] = {
       {loops::Shape::SixEll,
        {"PIPE LOOP FORCES, DISPLACEMENTS AND STRESSES, 6 x 90 Deg. ELBOWS", "INPUT DATA:", "PROPERTIES:",
-        "WEIGHT LOADS:", "GEOMETRY:", "e (5 to 6)", "RESULTS:", "ELEMENT STRESSES, CHORD MODEL:", "END LOADS (TRUE ARCS):", "Node 2",
+        "WEIGHT LOADS:", "GEOMETRY:", "e (5 to 6)", "RESULTS:", "Allowable Stress Range SA =", "True arcs, governing:",
+        "ELEMENT STRESSES, CHORD MODEL:", "Stresses are calculated at three points on each elbow centreline.",
+        "END LOADS (TRUE ARCS):", "Node 2",
         "DISPLACEMENTS:", "Node 10", "Anchor loads may be balanced", "End"},
        {"IMPOSED DISPLACEMENTS:", "END FORCES AND MOMENTS (TRUE ARCS):"}},
       {loops::Shape::Set45, {"PIPE LOOP FORCES, DISPLACEMENTS AND STRESSES, 45 Deg. OFFSET", "Node 10", "End"}, {}},
@@ -2199,6 +2207,205 @@ TEST_F(LoopWindow, CoolingTakesTheGrowthsStressesAndTurnsTheLoads) {
     EXPECT_LT(load[0]["fric"], 0);
     EXPECT_LT(load[0]["netforce"], load[0]["thermal"]);  // both negative: the friction adds
   }
+}
+
+// ---- what the screen, the page and a reader show ----
+
+// The bare Z offset (NPS 24 x 9.53 mm, R 915 mm, a 0.915 / b 1.83 / c 0.915
+// m: no straight pipe): its chord model has no solution, said in words on
+// the window, to a reader and on the page, under the chord table, where
+// cells of 91039447184249800.000 MPa and "reads 310413386344440.688 times"
+// stood; the verdict and the end loads are the true arcs' (293.285 MPa,
+// hand/arcs_of_record.py).
+TEST_F(LoopWindow, AChordModelWithoutSolutionIsSaidInWordsOnScreenPageAndToAReaderPictures) {
+  open("si");
+  choose(w->Optzloop);
+  typeAll({{"india", "610"}, {"inwall", "9.53"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+           {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
+           {"expansion", "0.0012"}, {"infric", "0"}, {"inrad", "915"}, {"indima", "0.915"}, {"indimb", "1.83"},
+           {"indimc", "0.915"}});
+  expectRun("", "");
+  const QRegularExpression longNumber(QStringLiteral("\\d{12,}"));
+  for (const char* c : {"strA", "b1start", "b1mid", "b1end", "b2start", "b2mid", "b2end", "b3end"})
+    EXPECT_EQ(res(c).trimmed(), QString()) << c;
+  for (QLabel* l : results->findChildren<QLabel*>())
+    EXPECT_FALSE(longNumber.match(l->text()).hasMatch()) << l->objectName().toStdString() << " " << l->text().toStdString();
+  EXPECT_EQ(res("arcstr"), "293.285 MPa, Node 2 Start, over SA");
+  EXPECT_EQ(res("fxa"), "-397811.7");
+  EXPECT_TRUE(results->dtnote->isVisible());
+  EXPECT_TRUE(res("dtnote").contains(QLatin1String(loops::kNoChordSolution))) << res("dtnote").toStdString();
+  EXPECT_FALSE(res("dtnote").contains(QLatin1String("times"))) << res("dtnote").toStdString();
+  EXPECT_TRUE(kit::heardText(results->dtnote).contains(QLatin1String("has no solution without straight pipe")))
+      << kit::heardText(results->dtnote).toStdString();
+  for (const char* c : {"strA", "b1start", "b2end"})
+    EXPECT_FALSE(kit::heardText(kit::control<QLabel>(results, c)).contains(QRegularExpression("\\.\\d")))
+        << c << " " << kit::heardText(kit::control<QLabel>(results, c)).toStdString();
+
+  const QString pdf = printed();
+  testkit::savePdfPage(pdf, "loops_report_no_chord_solution", 60);
+  const QString page = testkit::pdfText(pdf);
+  const QString flat = page.simplified();
+  EXPECT_FALSE(longNumber.match(page).hasMatch()) << page.toStdString();
+  EXPECT_FALSE(flat.contains(QLatin1String("times the true arcs"))) << flat.toStdString();
+  testkit::expectInOrder(flat, {"True arcs, governing: 293.285 MPa, Node 2 Start, over SA",
+                                "ELEMENT STRESSES, CHORD MODEL:",
+                                "Stresses are calculated at three points on each elbow centreline.", "Node 1",
+                                "Node 4", "The chord model has no solution without straight pipe",
+                                "END FORCES AND MOMENTS (TRUE ARCS):", "End A", "End B", "End"});
+  // No row is judged on a table that holds no stress.
+  for (const QString& l : page.split('\n'))
+    if (QRegularExpression(QStringLiteral("^\\s*Node \\d")).match(l).hasMatch())
+      EXPECT_FALSE(l.contains(QLatin1String(" ok")) || l.contains(QLatin1String("**over**"))) << l.toStdString();
+}
+
+// The notes print under the chord table they qualify, before the page's
+// closing lines: a pipe past D/t 100 (8.625 x 0.08 in.) said before the
+// anchor-load note and "End", where it stood after "End".
+TEST_F(LoopWindow, ReportNotesStandWithTheTableTheyQualify) {
+  open("eng");
+  choose(w->Optflatloop);
+  typeGolden(loops::Shape::Flat);
+  type(w->inwall, "0.08");
+  expectRun("", "");
+  ASSERT_TRUE(res("dtnote").contains(QLatin1String("past 100"))) << res("dtnote").toStdString();
+  const QString text = testkit::pdfText(printed()).simplified();
+  testkit::expectInOrder(text, {"ELEMENT STRESSES, CHORD MODEL:",
+                                "Stresses are calculated at three points on each elbow centreline.", "Node 8",
+                                "B31.3 Table D300 Note (1)", "Anchor loads may be balanced", "End"});
+  EXPECT_FALSE(text.section(QLatin1String("Anchor loads may be balanced"), 1).contains(QLatin1String("D300")))
+      << text.toStdString();
+}
+
+// Each loop is drawn as the node model lays it and the solver solves it:
+// every leg of the drawing (from the guide, the loops' node 2, to the other
+// guide; anchor to anchor for the Z offset) runs the way the solver's leg
+// does, so the axis picture (z up) and the developer view agree with it. The
+// flat loop was drawn rising, +z, while its leg c is -c ("To node 2" Z dir
+// -4.572), its End A moment My the falling loop's (hand/arcs_of_record.py:
+// 14818.21 ft.lbf for the English golden flat loop).
+TEST_F(LoopWindow, EveryLoopIsDrawnAsItIsSolvedPictures) {
+  for (loops::Shape shape : {loops::Shape::SixEll, loops::Shape::Set45, loops::Shape::Flat, loops::Shape::Z}) {
+    SCOPED_TRACE(int(shape));
+    open("eng", "804726");
+    choose(shapeOption(shape));
+    typeGolden(shape);
+    executeAndOpenSolver();
+    std::vector<std::array<double, 3>> solved;
+    for (int n = 0; n < 7; ++n) {
+      const std::array<double, 3> l{kit::Val(solver->xin[n]->text()), kit::Val(solver->yin[n]->text()),
+                                    kit::Val(solver->zin[n]->text())};
+      if (l[0] != 0 || l[1] != 0 || l[2] != 0) solved.push_back(l);
+    }
+    const auto line = loops::drawnLine(shape);
+    const size_t first = shape == loops::Shape::Z ? 0 : 1, last = line.size() - (shape == loops::Shape::Z ? 1 : 2);
+    // The drawn legs, a straight run drawn in two pieces (the far leg's
+    // middle point) taken as one.
+    std::vector<std::array<double, 3>> drawn;
+    auto unit = [](std::array<double, 3> v) {
+      const double L = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+      return std::array<double, 3>{v[0] / L, v[1] / L, v[2] / L};
+    };
+    for (size_t i = first; i < last; ++i) {
+      const auto d = unit({line[i + 1][0] - line[i][0], line[i + 1][1] - line[i][1], line[i + 1][2] - line[i][2]});
+      if (drawn.empty() || drawn.back() != d) drawn.push_back(d);
+    }
+    ASSERT_EQ(drawn.size(), solved.size());
+    for (size_t n = 0; n < drawn.size(); ++n) {
+      const auto s = unit(solved[n]);
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(drawn[n][k], s[k], 1e-12) << "leg " << n + 1 << " axis " << k;
+    }
+    if (shape == loops::Shape::Flat) {
+      EXPECT_LT(kit::Val(solver->zin[1]->text()), 0);
+      EXPECT_EQ(kit::control<QLabel>(solver, "mya")->text(), "14818.21");
+    }
+    // The same drawing on the input window, the results window and the page.
+    testkit::savePng(results, QStringLiteral("loops_drawn_as_solved_%1").arg(int(shape)));
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
+// The loops' end loads and displacements stand in a titled frame: a reader
+// entering it hears its heading, and every value in it is heard under it
+// (the frame had no title).
+TEST_F(LoopWindow, EndLoadsAndDisplacementsAreHeardUnderTheirHeading) {
+  open("eng");
+  choose(w->Optflatloop);
+  typeGolden(loops::Shape::Flat);
+  expectRun("", "");
+  ASSERT_TRUE(results->Frendforces->isVisible());
+  EXPECT_EQ(results->Frendforces->title(), "End Loads and Displacements");
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(results->Frendforces);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->text(QAccessible::Name), "End Loads and Displacements");
+  for (QLabel* v : {results->fric, results->thermal, results->netforce, results->netwgt, results->expguide,
+                    results->expelbow}) {
+    SCOPED_TRACE(v->objectName().toStdString());
+    QAccessibleInterface* value = QAccessible::queryAccessibleInterface(v);
+    ASSERT_NE(value, nullptr);
+    bool under = false;
+    for (const auto& [other, relation] : value->relations(QAccessible::Label))
+      under = under || other->text(QAccessible::Name) == QLatin1String("End Loads and Displacements");
+    EXPECT_TRUE(under);
+  }
+  EXPECT_TRUE(testkit::unheardControls(results).isEmpty()) << testkit::unheardControls(results).join('\n').toStdString();
+  EXPECT_TRUE(testkit::overlappingCaptions(results).isEmpty())
+      << testkit::overlappingCaptions(results).join('\n').toStdString();
+}
+
+// The developer view's register cells hold their numbers whole: an NPS 24
+// loop's registers reach hundreds of millions ("-242878687.2" of
+// "-242878687.21" was cut).
+TEST_F(LoopWindow, DeveloperViewRegisterCellsFitTheirNumbersPictures) {
+  open("si", "804726");
+  choose(w->Opt90loop);
+  typeAll({{"india", "610"}, {"inwall", "9.53"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+           {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "400"}, {"Material", "Carbon steel"},
+           {"expansion", "0.0048"}, {"infric", "0"}, {"inrad", "915"}, {"indima", "100"}, {"indimb", "6"},
+           {"indimc", "12"}, {"indimd", "12"}, {"indime", "6"}, {"pwgt", "7850"}, {"fwgt", "1000"}});
+  executeAndOpenSolver();
+  double largest = 0;
+  for (QLabel* cell : solver->store) {
+    largest = std::max(largest, std::abs(kit::Val(cell->text().remove(QLatin1Char(' ')))));
+    EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text()), cell->contentsRect().width())
+        << cell->objectName().toStdString() << " \"" << cell->text().toStdString() << "\"";
+  }
+  EXPECT_GT(largest, 1e8);
+  EXPECT_TRUE(testkit::overlappingCaptions(solver).isEmpty())
+      << testkit::overlappingCaptions(solver).join('\n').toStdString();
+  testkit::savePng(solver, "loops_developer_view_registers");
+}
+
+// A file's name stands beside the line only while the line is the file's:
+// a box typed over a saved line marks it changed, on the window, to a reader
+// and on the page; typed back, the file's again; Clear drops it. The page
+// printed "Filename: ...a1.plp" over another line's inputs.
+TEST_F(LoopWindow, AFilesNameStandsBesideItsLineOnly) {
+  open("eng");
+  choose(w->Optflatloop);
+  typeGolden(loops::Shape::Flat);
+  const QString path = testkit::tempDir() + "/a1.plp";
+  ASSERT_TRUE(datafiles::saveRecord(*datafiles::findRecord("plp"), path).ok);
+  EXPECT_EQ(kit::filePathShown(w->filename), path);
+  type(box("indimb"), "12");
+  EXPECT_EQ(kit::filePathShown(w->filename), path + " (changed)");
+  EXPECT_TRUE(w->filename->text().endsWith(" (changed)")) << w->filename->text().toStdString();
+  EXPECT_TRUE(kit::heardText(w->filename).contains(" (changed)")) << kit::heardText(w->filename).toStdString();
+  expectRun("", "");
+  EXPECT_TRUE(testkit::pdfText(printed()).simplified().contains("Filename: " + path + " (changed)"));
+  type(box("indimb"), "10");
+  EXPECT_EQ(kit::filePathShown(w->filename), path);
+  expectRun("", "");
+  const QString page = testkit::pdfText(printed()).simplified();
+  EXPECT_TRUE(page.contains("Filename: " + path)) << page.toStdString();
+  EXPECT_FALSE(page.contains("(changed)")) << page.toStdString();
+  // Read again: the file's line, unmarked; a shape chosen is a change too.
+  ASSERT_EQ(datafiles::loadRecord(*datafiles::findRecord("plp"), path), QString());
+  EXPECT_EQ(kit::filePathShown(w->filename), path);
+  choose(w->Opt90loop);
+  EXPECT_EQ(kit::filePathShown(w->filename), path + " (changed)");
+  press(w->Command7);
+  EXPECT_EQ(kit::filePathShown(w->filename), "filename");
 }
 
 }  // namespace

@@ -464,4 +464,62 @@ TEST(LoopSetup, FlatLoopTakesTheOutOfPlanePartsOfAnAnchorMovedAcrossIt) {
     }
   }
 }
+// A chord model with no solution: the bare Z offset (NPS 24 x 9.53 mm, R 915
+// mm, a 0.915 / b 1.83 / c 0.915 m: no straight pipe) has its two chords on
+// one line, rigid along it, and its flexibility matrix is singular; 1 mm of
+// straight pipe in b gives it one. The smallest eigenvalue of the matrix
+// scaled to a unit diagonal against hand/range_sweep.py --criterion; below
+// 1e-9 the run says so in words and shows no chord figure (before, cells of
+// 91039447184249800.000 MPa and "reads 310413386344440.688 times"); the
+// verdict and the end loads stay the true arcs' (293.285 MPa at Node 2 Start,
+// end A force -397811.7 / 0 / 597231.6 N, hand/arcs_of_record.py).
+TEST(LoopSetup, AChordModelWithoutSolutionIsSaidInWords) {
+  struct Case {
+    double a, b, c;
+    double eigen;  // scaled smallest eigenvalue (hand)
+    bool solved;
+  } cases[] = {
+      {0.915, 1.83, 0.915, 1.117e-16, false}, {0.916, 1.83, 0.916, 6.076e-12, false},
+      {0.915, 1.831, 0.915, 2.795e-08, true}, {0.92, 1.83, 0.915, 3.785e-10, false},
+      {1.83, 1.83, 0.915, 8.799e-04, true},   {0.915, 2.3, 0.915, 3.418e-03, true},
+      {3, 3, 3, 9.778e-03, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.a) + " / " + std::to_string(k.b) + " / " + std::to_string(k.c));
+    LoopEntry e = goldenEntry(Shape::Z);
+    e.si = true;
+    e.india = "610", e.inwall = "9.53", e.inrad = "915", e.inemod = "203000", e.scin = e.SHin = "138";
+    e.expansion = "0.0012";
+    e.indima = QString::number(k.a), e.indimb = QString::number(k.b), e.indimc = QString::number(k.c);
+    const loops::RunResult r = loops::execute(e);
+    ASSERT_TRUE(r.refusal.ok()) << r.refusal.message.toStdString();
+    ASSERT_TRUE(r.solved.fatal.isEmpty()) << r.solved.fatal.toStdString();
+    EXPECT_EQ(r.solved.chordSolved, k.solved);
+    if (k.eigen > 1e-13) EXPECT_NEAR(r.solved.chordLeastEigen / k.eigen, 1, 1e-3);
+    else EXPECT_LT(r.solved.chordLeastEigen, 1e-13);
+    const QString note = r.sheet.text(k3, "dtnote");
+    EXPECT_EQ(note.contains(QLatin1String(loops::kNoChordSolution)), !k.solved) << note.toStdString();
+    if (k.solved) {
+      EXPECT_FALSE(r.solved.points.empty());
+      continue;
+    }
+    // No chord figure anywhere: its table, the ratio note and the developer
+    // view's node stresses empty; its words there.
+    EXPECT_TRUE(r.solved.points.empty());
+    EXPECT_FALSE(r.solved.chordApart);
+    EXPECT_FALSE(note.contains(QLatin1String("times"))) << note.toStdString();
+    for (const char* c : {"strA", "b1start", "b1mid", "b1end", "b2start", "b2mid", "b2end", "b3end", "strB"})
+      EXPECT_EQ(r.sheet.text(k3, c).trimmed(), QString()) << c;
+    for (const char* c : {"sa", "s1", "s2", "s3", "sb"}) EXPECT_EQ(r.sheet.text(k2, c), QString()) << c;
+    EXPECT_EQ(r.sheet.text(k2, "outmodel").toStdString(), loops::kOutModelNoChord);
+    // The arcs stand: their verdict, governing stress and end loads.
+    if (k.a == 0.915 && k.b == 1.83) {
+      EXPECT_NEAR(r.solved.arcGoverning, 293.285, 0.0005);
+      EXPECT_EQ(cap(r.sheet, k3, "arcstr"), "293.285 MPa, Node 2 Start, over SA");
+      EXPECT_EQ(cap(r.sheet, k3, "ottflag"), "true arcs over.");
+      EXPECT_EQ(cap(r.sheet, k3, "fxa"), "-397811.7");
+      EXPECT_EQ(cap(r.sheet, k3, "fza"), "597231.6");
+    }
+  }
+}
 }  // namespace

@@ -159,12 +159,12 @@ def sphere(n):
     return out
 
 
-def worst_direction(chord, arc):
-    """The unit d where chord / arc is least: a sphere, then a local search."""
-    ratio = lambda d: governing(chord, d) / governing(arc, d)
-    best = min(sphere(24), key=ratio)
+def least_direction(f, n=24, tol=1e-4):
+    """The unit d where f is least: a sphere of n rings, then a local search
+    down to steps of tol."""
+    best = min(sphere(n), key=f)
     step = 0.1
-    while step > 1e-4:
+    while step > tol:
         moved = False
         for i in range(3):
             for sgn in (-1, 1):
@@ -172,10 +172,17 @@ def worst_direction(chord, arc):
                 d[i] += sgn * step
                 L = math.sqrt(sum(q * q for q in d))
                 d = tuple(q / L for q in d)
-                if ratio(d) < ratio(best):
+                if f(d) < f(best):
                     best, moved = d, True
         if not moved:
             step /= 2
+    return best
+
+
+def worst_direction(chord, arc):
+    """The unit d where chord / arc is least."""
+    ratio = lambda d: governing(chord, d) / governing(arc, d)
+    best = least_direction(ratio)
     return best, ratio(best)
 
 
