@@ -1,18 +1,22 @@
 // What a screen reader meets in every window of the manifests and the
 // program's own windows, as each opens:
-// - a key typed into any field tells the reader nothing: an edit runs
+// - a key typed into any field tells the reader no value: an edit runs
 //   nothing, and a result it clears is no result (Thermal Expansion told
-//   "Lin. Thermal Expansion 0.0 mm. per 100m. ..." after every key);
+//   "Lin. Thermal Expansion 0.0 mm. per 100m. ..." after every key, Pipe
+//   Data "Net Weight 0 kg/m"); a note it shows beside the field (the
+//   trunnion pad's "PAD EDGE WELD NOT CHECKED") is told;
 // - walking down from the window, the reader reaches no hidden control: a
 //   hidden one is no one's child, in a tab set as in a frame (the clamp's
 //   hidden sketch pages listed their 24 dimension labels, its tab list two
 //   scroll buttons hidden where every tab fits).
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <functional>
 
+#include "kit/ui/accessible.h"
 #include "kit/ui/forms.h"
 #include "testkit.h"
 #include "windowwalk.h"
@@ -31,8 +35,18 @@ QList<QLineEdit*> typedInto(kit::Form* f) {
   return out;
 }
 
-// A digit typed over each field's text in turn: what the reader was told
-// meanwhile, "<window>/<field>: <words>" each.
+// The values a reader was told, each as its label is heard, in `words`.
+QStringList valuesIn(const QString& words) {
+  QStringList out;
+  for (kit::Form* w : kit::Forms::loaded())
+    for (QLabel* l : w->isVisible() ? w->findChildren<QLabel*>() : QList<QLabel*>{})
+      if (l->isVisible() && kit::showsValue(l))
+        if (const QString heard = kit::heardName(l); !heard.isEmpty() && words.contains(heard)) out << heard;
+  return out;
+}
+
+// A digit typed over each field's text in turn: the values the reader was
+// told meanwhile, "<window>/<field>: <value as heard>" each.
 QStringList toldAtKeys(kit::Form* f) {
   QStringList told;
   testkit::ScreenReader reader(f);
@@ -41,7 +55,8 @@ QStringList toldAtKeys(kit::Form* f) {
   for (QLineEdit* e : typedInto(f)) {
     if (!e->isVisible() || !e->isEnabled() || !f->isVisible()) continue;
     testkit::type(e, QStringLiteral("1"));
-    for (const QString& words : reader.told()) told << f->objectName() + QLatin1Char('/') + named(e) + ": " + words;
+    for (const QString& words : reader.told())
+      for (const QString& value : valuesIn(words)) told << f->objectName() + QLatin1Char('/') + named(e) + ": " + value;
   }
   testkit::resetMessages();
   return told;
@@ -73,7 +88,7 @@ QStringList hiddenReached(kit::Form* f) {
   return found;
 }
 
-TEST(ReaderWalks, AKeyTypedIntoAnyFieldTellsNothing) {
+TEST(ReaderWalks, AKeyTypedIntoAnyFieldTellsNoValue) {
   QStringList told;
   testkit::walkModuleWindows([&told](kit::Form* f) { told << toldAtKeys(f); });
   testkit::walkOwnWindows([&told](kit::Form* f) { told << toldAtKeys(f); });

@@ -386,15 +386,16 @@ bool drawnAsShown(const QWidget* w) {
 
 // A told label as it is drawn: words it was not last said with appear,
 // once for each thing the user does (a run that draws its results twice, or
-// hides and shows them again, says them once). What an edit of a field
-// draws is not told: an edit runs nothing, and the results it clears (a
-// window writing its cleared "0.0" back at each key, as Thermal Expansion
-// does) would be heard after every key as if they were the run's.
+// hides and shows them again, says them once). A value an edit of a field
+// draws is not told: an edit runs nothing, and the value is the result it
+// cleared (a window writing its cleared "0.0" back at each key, as Thermal
+// Expansion does, was heard after every key as if it were the run's); a
+// note the edit shows (a warning beside the field typed) is.
 void drawn(QLabel* l) {
   const QString words = shownWords(l);
   if (words == l->property(kToldWords).toString()) return;
   l->setProperty(kToldWords, words);
-  if (words.isEmpty() || lastDone().editedAt == inputSerial()) return;
+  if (words.isEmpty() || (lastDone().editedAt == inputSerial() && showsValue(l))) return;
   if (words == l->property(kSaidWords).toString() && l->property(kSaidAt).toULongLong() == inputSerial()) return;
   l->setProperty(kSaidWords, words);
   l->setProperty(kSaidAt, inputSerial());
