@@ -40,6 +40,7 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -354,6 +355,13 @@ void activate(QWidget* window) {
   if (!reachable(window, "window")) return;
   window->activateWindow();
   QApplication::setActiveWindow(window);
+}
+
+void focusWindowAsTheSystemDoes(QWidget* window) {
+  QWindow* to = window ? window->windowHandle() : nullptr;
+  if (window && !to) ADD_FAILURE() << "no native window to focus";
+  QWindowSystemInterface::handleWindowActivated(to, Qt::ActiveWindowFocusReason);
+  QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -366,6 +366,10 @@ void paste(QLineEdit* field, const QString& text);
 // Makes the window the active one, as a user's click on it does (its
 // activation handler runs).
 void activate(QWidget* window);
+// The window system hands the keyboard to `window` (nullptr: to no window of
+// the program, as when another program takes it), as an X server's focus
+// change does: Qt's window focus moves, and with it the window active.
+void focusWindowAsTheSystemDoes(QWidget* window);
 // Presses a key in the window as a user does: the window becomes the active
 // one when it is not, and the key goes to whatever control has the focus
 // there (the window itself when none has).

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "kit/captionsheet.h"
@@ -242,6 +243,131 @@ TEST_F(Appearing, ANewNameIsToldOnlyToAReaderHoldingTheOld) {
   s.set(ResultsInPlace::kName, QStringLiteral("Label1"), QStringLiteral("Force F3 ="));
   kit::applyCaptions(w, s);
   EXPECT_TRUE(reader.renamed().isEmpty());
+}
+
+// A window that looks a value up in place, as Thermal Expansion does: each
+// edit of the temperature clears the result back to "0.0" through the
+// cleared caption sheet, Execute writes the value.
+class LookupInPlace : public kit::Form {
+ public:
+  static constexpr const char* kName = "lookupinplace";
+  LookupInPlace() : kit::Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Lookup in place"));
+    resize(640, 200);
+    kit::build(this, {
+        {"Label1", Kind::Label, "Design Temperature", 120, 120, 2000, 300, {.prompts = "temp"}},
+        {"temp", Kind::Field, "", 2200, 120, 1200, 300, {}, &temp},
+        {"Label2", Kind::Label, "Lin. Thermal Expansion", 120, 600, 2000, 300, {.prompts = "result"}},
+        {"result", Kind::Label, "", 2200, 600, 1200, 300, {}, &result},
+        {"Label3", Kind::Label, "mm. per mm.", 3500, 600, 1500, 300, {}},
+        {"Execute", Kind::Button, "Execute", 2200, 1100, 1200, 400, {}, &execute},
+    });
+    kit::tellAsItAppears(result);
+    const auto write = [this](const QString& value) {
+      kit::CaptionSheet s;
+      s.set(kName, QStringLiteral("result"), value);
+      kit::applyCaptions(this, s);
+    };
+    write(QStringLiteral("0.0"));
+    connect(temp, &QLineEdit::textChanged, this, [write] { write(QStringLiteral("0.0")); });
+    connect(execute, &QPushButton::clicked, this, [write] { write(QStringLiteral("1.25")); });
+  }
+  QLineEdit* temp = nullptr;
+  QLabel* result = nullptr;
+  QPushButton* execute = nullptr;
+};
+
+// A result an edit clears ("0.0", written at each key) is not told, before
+// the first Execute or after one; each Execute tells the value, though it
+// reads as before.
+TEST(AppearingCleared, AResultAKeyClearsIsNotToldEachExecuteIs) {
+  auto* w = kit::form<LookupInPlace>();
+  w->show();
+  QApplication::processEvents();
+  const QStringList value{QStringLiteral("Lin. Thermal Expansion 1.25 mm. per mm.")};
+  struct Step {
+    const char* what;
+    const char* typed;  // nullptr: Execute clicked
+    QStringList told;
+  };
+  const Step steps[] = {
+      {"keys before any Execute", "350", {}},
+      {"Execute", nullptr, value},
+      {"a key after it", "0", {}},
+      {"Execute again", nullptr, value},
+      {"a key clearing the field", "\b", {}},
+      {"the same value run again", nullptr, value},
+  };
+  testkit::ScreenReader reader(w);
+  // What the window showed as it opened is not the keys'.
+  reader.told();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (!s.typed) {
+      testkit::click(w->execute);
+    } else {
+      w->temp->setFocus();
+      if (QByteArray(s.typed) == "\\b") QTest::keyClick(w->temp, Qt::Key_Backspace);
+      else QTest::keyClicks(w->temp, QString::fromLatin1(s.typed));
+      w->update();
+    }
+    EXPECT_EQ(reader.told().join(QLatin1Char('|')).toStdString(), s.told.join(QLatin1Char('|')).toStdString());
+  }
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+}
+
+// A window made inactive with no other of the program active, and made
+// active again (an X server's focus handed away and back by a window
+// manager as a window closes, which Qt takes as a deactivation when the
+// focus comes back late) is told neither, so a reader does not say its name
+// again; a switch from one window to another is told as Qt tells it, and a
+// window left for another program is told inactive once the activation that
+// would undo it has not come.
+TEST(AppearingActivation, AWindowHandedAwayAndBackIsToldNeither) {
+  kit::tellWhatAppears();
+  QWidget first, second;
+  first.setObjectName(QStringLiteral("first"));
+  second.setObjectName(QStringLiteral("second"));
+  for (QWidget* w : {&first, &second}) {
+    w->resize(300, 100);
+    w->show();
+  }
+  testkit::BusListener bus;
+  testkit::focusWindowAsTheSystemDoes(&second);
+  bus.take();
+  // The activations told since the last call, "window+" or "window-" each.
+  const auto told = [&bus] {
+    QStringList out;
+    const std::vector<testkit::BusListener::Signal> sent = bus.take();
+    for (const testkit::BusListener::Signal& s : sent)
+      if (s.type == QAccessible::StateChanged && s.object.section(QLatin1Char('/'), 0, 0) == s.object.section(QLatin1Char('/'), -1))
+        out << s.object.section(QLatin1Char('/'), 0, 0) + (qobject_cast<QWidget*>(s.source) && static_cast<QWidget*>(s.source.data())->isActiveWindow() ? "+" : "-");
+    out.sort();
+    return out;
+  };
+  struct Step {
+    const char* what;
+    QWidget* through;  // made active first (nullptr: none is)
+    QWidget* to;
+    QStringList told;
+  };
+  const Step steps[] = {
+      {"handed away and back", nullptr, &second, {}},
+      {"to the other window", &first, &first, {QStringLiteral("first+"), QStringLiteral("second-")}},
+      {"to the other through none", nullptr, &second, {QStringLiteral("first-"), QStringLiteral("second+")}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    testkit::focusWindowAsTheSystemDoes(s.through);
+    QApplication::processEvents();
+    testkit::focusWindowAsTheSystemDoes(s.to);
+    EXPECT_EQ(told().join(QLatin1Char(' ')).toStdString(), s.told.join(QLatin1Char(' ')).toStdString());
+  }
+  testkit::focusWindowAsTheSystemDoes(nullptr);
+  QStringList away;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !(away += told()).isEmpty(); }));
+  EXPECT_EQ(away.join(QLatin1Char(' ')).toStdString(), "second-");
 }
 
 // A label a user can select text in (a message box's text) lays its text

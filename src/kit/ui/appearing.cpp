@@ -14,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QSet>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <private/qaccessiblecache_p.h>
 #include <tuple>
@@ -54,7 +56,8 @@ constexpr const char* kSaidWords = "kit_saidWords";
 constexpr const char* kSaidAt = "kit_saidAt";
 // What a window's teller says now.
 constexpr const char* kTellerWords = "kit_tellerWords";
-// A button whose presses are counted as things the user does.
+// A button whose presses are counted as things the user does, or a field
+// whose edits are watched.
 constexpr const char* kCounted = "kit_pressesCounted";
 
 // Counts what the user does: each key and click is a new thing done.
@@ -70,6 +73,9 @@ struct LastDone {
   // Set while a key or pointer press is handled (until the event loop next
   // runs): a button pressed meanwhile is pressed by it.
   bool inInput = false;
+  // The thing done (inputSerial) that last edited a field's text: a key
+  // typed, a paste, an input method's text, an assistive tool's edit.
+  quint64 editedAt = 0;
 };
 LastDone& lastDone() {
   static LastDone d;
@@ -380,12 +386,16 @@ bool drawnAsShown(const QWidget* w) {
 
 // A told label as it is drawn: words it was not last said with appear,
 // once for each thing the user does (a run that draws its results twice, or
-// hides and shows them again, says them once).
+// hides and shows them again, says them once). A value an edit of a field
+// draws is not told: an edit runs nothing, and the value is the result it
+// cleared (a window writing its cleared "0.0" back at each key, as Thermal
+// Expansion does, was heard after every key as if it were the run's); a
+// note the edit shows (a warning beside the field typed) is.
 void drawn(QLabel* l) {
   const QString words = shownWords(l);
   if (words == l->property(kToldWords).toString()) return;
   l->setProperty(kToldWords, words);
-  if (words.isEmpty()) return;
+  if (words.isEmpty() || (lastDone().editedAt == inputSerial() && showsValue(l))) return;
   if (words == l->property(kSaidWords).toString() && l->property(kSaidAt).toULongLong() == inputSerial()) return;
   l->setProperty(kSaidWords, words);
   l->setProperty(kSaidAt, inputSerial());
@@ -476,6 +486,61 @@ void passFocus(QAccessibleEvent* e, QWidget* w) {
   pass(&rowFocus);
 }
 
+// A window made inactive with none of the program's active, and made
+// active again before the keyboard went to any other: an X server's focus
+// handed away and back by a window manager as a window closes (Qt takes a
+// focus-out with no focus-in after it in time as the window's deactivation,
+// late on a busy machine). The reader is told of neither: Orca says the
+// window's name at each activation, and said it twice. A deactivation is
+// held this long, in ms, for the activation that undoes it; told then, or
+// as another window of the program is made active (after it, as Qt tells a
+// switch between two windows).
+constexpr int kInactiveHeldMs = 500;
+std::vector<QPointer<QWidget>>& heldInactive() {
+  static std::vector<QPointer<QWidget>> h;
+  return h;
+}
+
+void tellInactive(QWidget* w) {
+  QAccessible::State active;
+  active.active = true;
+  QAccessibleStateChangeEvent told(w, active);
+  pass(&told);
+}
+
+// Each held deactivation (of `only`, where given) told where its window is
+// still inactive.
+void tellHeldInactive(const QWidget* only = nullptr) {
+  std::vector<QPointer<QWidget>> now;
+  for (QPointer<QWidget>& w : heldInactive())
+    if (!only || w == only) now.push_back(std::exchange(w, nullptr));
+  std::erase_if(heldInactive(), [](const QPointer<QWidget>& w) { return !w; });
+  for (const QPointer<QWidget>& w : now)
+    if (w && QGuiApplication::focusWindow() != w->windowHandle()) tellInactive(w);
+}
+
+// A window's activation or deactivation, by the rule above.
+void passActivation(QAccessibleEvent* e, QWidget* w) {
+  auto& held = heldInactive();
+  // Told as the window system's focus moves, before Qt's own record of the
+  // active window follows it: the window's own focus says which it is.
+  const QWindow* focus = QGuiApplication::focusWindow();
+  if (!focus || focus != w->windowHandle()) {
+    // One window of the program to another: told as Qt tells it.
+    if (focus || !w->isVisible()) return pass(e);
+    if (std::find(held.begin(), held.end(), w) == held.end()) held.emplace_back(w);
+    QTimer::singleShot(kInactiveHeldMs, w, [w] { tellHeldInactive(w); });
+    return;
+  }
+  // Made active again: neither is told.
+  if (const auto it = std::find(held.begin(), held.end(), w); it != held.end()) {
+    held.erase(it);
+    return;
+  }
+  pass(e);
+  tellHeldInactive();
+}
+
 // Every event Qt sends a listening reader comes here first.
 void gate(QAccessibleEvent* e) {
   dropKeptAnswers();
@@ -490,6 +555,9 @@ void gate(QAccessibleEvent* e) {
     return;
   }
   if (t == QAccessible::Focus) return passFocus(e, w);
+  if (t == QAccessible::StateChanged && w->isWindow() &&
+      static_cast<QAccessibleStateChangeEvent*>(e)->changedStates().active)
+    return passActivation(e, w);
   if (w->isWindow() || t == QAccessible::ObjectCreated ||
       t == QAccessible::ObjectDestroyed)
     return pass(e);
@@ -781,10 +849,16 @@ class AppearingRule : public QObject {
     return false;
   }
 
- // A button pressed with no key or click of its own (a screen reader's
+  // A button pressed with no key or click of its own (a screen reader's
   // "press" action, a button clicked by the program for the user) is a new
-  // thing done too: its run's verdicts are said again.
+  // thing done too: its run's verdicts are said again. A field's edits are
+  // noted with the thing done that made them (drawn).
   static void countPresses(QObject* o) {
+    if (auto* f = qobject_cast<QLineEdit*>(o); f && !f->property(kCounted).isValid()) {
+      f->setProperty(kCounted, true);
+      QObject::connect(f, &QLineEdit::textEdited, f, [] { lastDone().editedAt = inputSerial(); });
+      return;
+    }
     auto* b = qobject_cast<QAbstractButton*>(o);
     if (!b || b->property(kCounted).isValid()) return;
     b->setProperty(kCounted, true);

@@ -4,6 +4,7 @@
 #include "kit/ui/appearing.h"
 #include "kit/ui/handlerwait.h"
 #include "kit/ui/keptchildren.h"
+#include "kit/ui/overqtaccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -107,11 +108,54 @@ class GroupAccessible : public KeptChildren<QAccessibleWidget> {
   QAccessibleInterface* childAt(int x, int y) const override { return childOnTop(this, x, y); }
 };
 
+// A tab list as Qt presents it (its tabs, then its two scroll buttons),
+// with a scroll button listed only while it shows: Qt listed both, hidden
+// and of no size where every tab fits, and a reader walking the window
+// asked them too.
+class TabListAccessible : public OverQtAccessible {
+ public:
+  using OverQtAccessible::OverQtAccessible;
+  int childCount() const override { return int(listed().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<int> l = listed();
+    return index >= 0 && index < l.size() ? qt()->child(l.at(index)) : nullptr;
+  }
+  // By identity: Qt's own answer takes a tab for another list's, its
+  // parent being this object and not Qt's.
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    const QList<int> l = listed();
+    for (qsizetype i = 0; c && i < l.size(); ++i)
+      if (qt()->child(l.at(i)) == c) return int(i);
+    return -1;
+  }
+
+ private:
+  // Qt's indices of the children that show.
+  QList<int> listed() const {
+    QList<int> out;
+    for (int i = 0, n = qt()->childCount(); i < n; ++i) {
+      QAccessibleInterface* c = qt()->child(i);
+      const QObject* o = c ? c->object() : nullptr;
+      if (!c || (o && o->isWidgetType() && !static_cast<const QWidget*>(o)->isVisible())) continue;
+      out << i;
+    }
+    return out;
+  }
+};
+
 QAccessibleInterface* stackingAccessible(const QString& cls, QObject* o) {
-  if (!o || !o->isWidgetType()) return nullptr;
+  if (!o || !o->isWidgetType() || makingQtAccessible(o)) return nullptr;
   auto* w = static_cast<QWidget*>(o);
   if (cls == QLatin1String("kit::Form")) return new WindowAccessible(w);
   if (cls == QLatin1String("QGroupBox")) return new GroupAccessible(w);
+  // Hidden controls are no one's children (kit/ui/keptchildren.h) in every
+  // container: the pages of a tab set but the one shown (Qt listed every
+  // page, with all the labels of its pictures), and any control that Qt
+  // gives no object of its own kind (a tab set, a page, a plain holder).
+  if (cls == QLatin1String("QStackedWidget")) return new KeptChildren<QAccessibleWidget>(w, QAccessible::LayeredPane);
+  if (cls == QLatin1String("QTabBar"))
+    if (QAccessibleInterface* qt = qtAccessible(o)) return new TabListAccessible(qt);
+  if (cls == QLatin1String("QWidget")) return new KeptChildren<QAccessibleWidget>(w);
   return nullptr;
 }
 

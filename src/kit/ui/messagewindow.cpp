@@ -3,6 +3,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/fieldaccessible.h"
+#include "kit/ui/keptchildren.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -39,9 +40,11 @@ bool isReadOnlyTextView(const QWidget* w) {
   return false;
 }
 
-class MessageWindowAccessible : public QAccessibleWidget {
+// Only the controls that show are its children (kit/ui/keptchildren.h): a
+// warnings window keeps the frames of the warnings it has not to say hidden.
+class MessageWindowAccessible : public KeptChildren<QAccessibleWidget> {
  public:
-  explicit MessageWindowAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::AlertMessage) {}
+  explicit MessageWindowAccessible(QWidget* w) : KeptChildren(w, QAccessible::AlertMessage) {}
 
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {

@@ -1,4 +1,5 @@
 #include "kit/ui/picturebox.h"
+#include "kit/ui/keptchildren.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -16,9 +17,10 @@ namespace {
 // where it points, not the one on top: a frame shown over a picture made
 // before it (a warning over the equations) would be out of its reach. The
 // picture hands the pointer on to a shown control stacked over it there.
-class PictureAccessible : public QAccessibleWidget {
+// Only the labels that show on it are its children (kit/ui/keptchildren.h).
+class PictureAccessible : public KeptChildren<QAccessibleWidget> {
  public:
-  explicit PictureAccessible(QWidget* w) : QAccessibleWidget(w) {}
+  explicit PictureAccessible(QWidget* w) : KeptChildren(w) {}
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     if (coveredWhole(widget())) s.invisible = true;
