@@ -131,10 +131,12 @@ PrintedRun::PrintedRun(QAbstractButton* print, std::function<bool()> shown) : sh
 
 PrintedRun::PrintedRun(const kit::Run& run) : run_(run) {}
 
+PrintedRun::PrintedRun(std::function<bool()> stands) : byRun_(false), shown_(std::move(stands)) {}
+
 PrintedRun::~PrintedRun() { delete watch_.data(); }
 
 bool PrintedRun::live() const {
-  if (!run_.live() || (shown_ && !shown_())) return false;
+  if ((byRun_ && !run_.live()) || (shown_ && !shown_())) return false;
   if (!watch_) return true;
   return !watch_->taken();
 }

@@ -54,6 +54,9 @@ class PrintedRun {
   // A window opened from results (a print window, the title dialog): the
   // run it was opened from, or its own showing.
   explicit PrintedRun(const kit::Run& run);
+  // A run whose windows the print reads through a source of its own: it
+  // stands while `stands` says so.
+  explicit PrintedRun(std::function<bool()> stands);
   ~PrintedRun();
   PrintedRun(const PrintedRun&) = delete;
   PrintedRun& operator=(const PrintedRun&) = delete;
@@ -63,6 +66,7 @@ class PrintedRun {
   class Watch;
   QPointer<Watch> watch_;
   kit::Run run_;
+  bool byRun_ = true;  // false: `shown_` alone says
   std::function<bool()> shown_;
 };
 

@@ -222,7 +222,8 @@ void copyplots::finishPageTwo() {
 }
 
 void copyplots::printRequest(const std::function<void()>& request) {
-  app::runReport(app::PrintedRun(openedFromRun()), request);
+  // The run of the results it was opened from, as its source reads them.
+  app::runReport(app::PrintedRun([src = src_] { return !src->gone(); }), request);
   kit::Forms::unload(QString::fromLatin1(printcontrol::kName));
   // A request never leaves a document half sent.
   if (kit::printer().isPrinting()) kit::printer().killDoc();
