@@ -1,4 +1,6 @@
 #include "app/formmain.h"
+
+#include "app/reportpage.h"
 #include "kit/ui/accessible.h"
 
 #include <QDate>
@@ -517,6 +519,8 @@ bool formmain::queryUnload(CloseReason) {
   }
   for (kit::Form* f : kit::Forms::loaded())
     if (f != this) kit::Forms::unload(f);
+  // Jobs still waiting or printing stay with the print service.
+  app::tellJobsLeft();
   return true;
 }
 

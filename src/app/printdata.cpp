@@ -180,7 +180,8 @@ void Printdata::Command1_Click() {
                 kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
-  app::runReport(report);
+  // The dialog closes with the results it prints: its showing is the run.
+  app::runReport(app::PrintedRun(runShown()), report);
 }
 
 void Printdata::Command2_Click() {

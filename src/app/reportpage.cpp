@@ -1,5 +1,6 @@
 #include "app/reportpage.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QApplication>
 #include <QFileInfo>
@@ -83,19 +84,109 @@ void endReportPage() {
   kit::Forms::unload(QString::fromLatin1(printheader::kName));
 }
 
-bool runReport(const std::function<void()>& report) {
+const char* const kRunClosed =
+    "The results this print was asked for are closed: nothing was printed. Execute again to print.";
+
+// Follows the Print button from the press: greyed or hidden once is enough.
+class PrintedRun::Watch : public QObject {
+ public:
+  Watch(QAbstractButton* b, kit::Form* window) : QObject(b), button_(b), window_(window) {
+    b->installEventFilter(this);
+  }
+  // Greyed or hidden since, or now.
+  bool taken() const { return taken_ || !button_->isEnabled() || !button_->isVisibleTo(window_); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    // Hidden by the program: itself, its frame or its window (a window
+    // minimised hides it by the window system's word, and takes nothing).
+    const bool hidden = e->type() == QEvent::HideToParent || (e->type() == QEvent::Hide && !e->spontaneous());
+    if (hidden || (e->type() == QEvent::EnabledChange && !button_->isEnabled())) taken_ = true;
+    return false;
+  }
+
+ private:
+  QAbstractButton* button_;
+  kit::Form* window_;
+  bool taken_ = false;
+};
+
+namespace {
+kit::Form* formOf(QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (auto* f = qobject_cast<kit::Form*>(w)) return f;
+  return nullptr;
+}
+}  // namespace
+
+PrintedRun::PrintedRun(QAbstractButton* print, std::function<bool()> shown) : shown_(std::move(shown)) {
+  kit::Form* window = print ? formOf(print) : nullptr;
+  if (!window) return;
+  run_ = window->runShown();
+  // Pressed while out of use (a question before the print let a change in):
+  // nothing stands.
+  if (!print->isEnabled() || !print->isVisibleTo(window)) run_ = {};
+  else watch_ = new Watch(print, window);
+}
+
+PrintedRun::PrintedRun(const kit::Run& run) : run_(run) {}
+
+PrintedRun::PrintedRun(std::function<bool()> stands) : byRun_(false), shown_(std::move(stands)) {}
+
+PrintedRun::~PrintedRun() { delete watch_.data(); }
+
+bool PrintedRun::live() const {
+  if ((byRun_ && !run_.live()) || (shown_ && !shown_())) return false;
+  if (!watch_) return true;
+  return !watch_->taken();
+}
+
+namespace {
+// The print's run, asked by the page printer for as long as the report runs.
+class RunChecked {
+ public:
+  explicit RunChecked(const PrintedRun* run) {
+    kit::printer().setRunCheck(run ? std::function<bool()>([run] { return run->live(); })
+                                   : std::function<bool()>());
+  }
+  ~RunChecked() { kit::printer().setRunCheck({}); }
+  RunChecked(const RunChecked&) = delete;
+  RunChecked& operator=(const RunChecked&) = delete;
+};
+
+bool reportRun(const PrintedRun* run, const std::function<void()>& report) {
+  const RunChecked checked(run);
   try {
+    if (run && !run->live()) throw kit::PrintError::runClosed();
     report();
     return true;
   } catch (const kit::PrintError& e) {
     kit::printer().killDoc();
     for (const char* name : {printcontrol::kName, printheader::kName, Printdata::kName})
       kit::Forms::unload(QString::fromLatin1(name));
-    kit::msgBox(notPrinted(mainMenu()->progname(), e.mayHavePrinted()) + QLatin1Char('\n') +
-                    QString::fromStdString(e.what()),
-                kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    if (e.isRunClosed())
+      kit::msgBox(QString::fromLatin1(kRunClosed), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+    else
+      kit::msgBox(notPrinted(mainMenu()->progname(), e.mayHavePrinted()) + QLatin1Char('\n') +
+                      QString::fromStdString(e.what()),
+                  kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return false;
   }
+}
+}  // namespace
+
+bool runReport(const PrintedRun& run, const std::function<void()>& report) { return reportRun(&run, report); }
+bool runReport(const std::function<void()>& report) { return reportRun(nullptr, report); }
+
+void tellJobsLeft() {
+  const QStringList left = kit::printer().jobsFollowed();
+  if (left.isEmpty()) return;
+  kit::msgBox(QStringLiteral("Reports sent to the printer have not finished printing: %1. They are left with the "
+                             "print service, which goes on with them once the program has closed; the desktop's "
+                             "printer settings, or \"lpstat -o\", show them.")
+                  .arg(left.join(QStringLiteral("; "))),
+              kit::MsgButtons::Ok, kit::MsgIcon::Information);
+  kit::printer().forgetJobs();
 }
 
 QString defaultPdfPath(const QString& title) {
@@ -146,6 +237,9 @@ void installPdfChooser(SaveQuestion ask) {
   kit::PagePrinter::setJobNotice(
       [](const QString& text) { kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Information); });
   kit::PagePrinter::setWaitHold([] { return std::make_shared<kit::HandlerWait>(); });
+  // A job that failed after the print returned is told once no other wait
+  // is open (a message, a file dialog, another print).
+  kit::PagePrinter::setTellWhen([] { return !kit::HandlerWait::open(); });
   // A small window over the one that printed, for as long as the print
   // service keeps the report waiting.
   auto shown = std::make_shared<std::unique_ptr<QLabel>>();

@@ -1,7 +1,12 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <initializer_list>
+
+#include "kit/ui/forms.h"
+
+#include <QPushButton>
 
 namespace kit {
 class Canvas;
@@ -26,12 +31,58 @@ int picturePosition(const QString& xText, const QString& yText, float& x, float&
 double startReportPage(const QString& title);
 void endReportPage();
 
-// Runs a report routine. When the printer fails (no printer, file not
-// writable, printer refused the job) the report ends there with a message
-// naming the report ("was not printed", or "may have printed" where its job
-// may have reached the printer), the unfinished document is dropped and the
-// print windows are unloaded. Returns false in that case.
+// What is said of a print whose run closed before its page was drawn or
+// sent: nothing was printed.
+extern const char* const kRunClosed;
+
+// The run a print is asked for, taken as Print is pressed. Its report is
+// drawn only while the run still stands as it did then: every wait of the
+// print (the printer looked up, the PDF file's name asked) comes before the
+// page is drawn, the run is asked right after them and again before the
+// page is sent or written (kit::PagePrinter::setRunCheck), and a run gone
+// makes no page (kRunClosed).
+class PrintedRun {
+ public:
+  // The run whose Print button is `print`: it stands while that button has
+  // stayed in use (never greyed nor hidden since) in the same loading of its
+  // window. Every module takes Print with its results (an input, option or
+  // unit changed, Clear, a data file read, its window closed or resized),
+  // and another Execute that changes them follows such a change. A window
+  // whose Print stays in use without results says whether they still show
+  // (`shown`).
+  explicit PrintedRun(QAbstractButton* print, std::function<bool()> shown = {});
+  // A window opened from results (a print window, the title dialog): the
+  // run it was opened from, or its own showing.
+  explicit PrintedRun(const kit::Run& run);
+  // A run whose windows the print reads through a source of its own: it
+  // stands while `stands` says so.
+  explicit PrintedRun(std::function<bool()> stands);
+  ~PrintedRun();
+  PrintedRun(const PrintedRun&) = delete;
+  PrintedRun& operator=(const PrintedRun&) = delete;
+  bool live() const;
+
+ private:
+  class Watch;
+  QPointer<Watch> watch_;
+  kit::Run run_;
+  bool byRun_ = true;  // false: `shown_` alone says
+  std::function<bool()> shown_;
+};
+
+// Runs a report routine for `run`. When the printer fails (no printer, file
+// not writable, printer refused the job) the report ends there with a
+// message naming the report ("was not printed", or "may have printed" where
+// its job may have reached the printer), the unfinished document is dropped
+// and the print windows are unloaded. Returns false in that case, and where
+// the run closed before its page was made (kRunClosed said).
+bool runReport(const PrintedRun& run, const std::function<void()>& report);
+// The same for a page that prints no run (nothing can close under it).
 bool runReport(const std::function<void()>& report);
+
+// Said as the program quits while jobs the printer took have not finished:
+// they are left with the print service. Nothing when there are none.
+void tellJobsLeft();
 
 // Where a report goes as a PDF when it cannot go to a printer: the data
 // directory, and a name of the running module and the report's title

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -13,6 +14,7 @@
 #include <cstring>
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -184,6 +186,9 @@ class AtomicFile::Device : public QSaveFile {
   QString failure;
   qint64 written = 0;
   QByteArray tail;
+  // Every byte written, kept where the file is written in place at the end.
+  bool keepAll = false;
+  QByteArray all;
 
   // Writes out what is buffered; false once any write has failed.
   bool drain() {
@@ -207,6 +212,7 @@ class AtomicFile::Device : public QSaveFile {
   qint64 writeData(const char* data, qint64 len) override {
     if (!failure.isEmpty()) return -1;
     buffer_.append(data, len);
+    if (keepAll) all.append(data, len);
     written += len;
     tail.append(data + len - std::min<qint64>(len, kTailBytes), std::min<qint64>(len, kTailBytes));
     tail = tail.right(kTailBytes);
@@ -235,6 +241,13 @@ bool AtomicFile::open() {
   removeStaleTemporaries(target.absolutePath());
   replaced_ = target.absoluteFilePath();
   through_ = shortTemporaryFor(replaced_);
+#ifdef Q_OS_UNIX
+  // A file of more than one name is written in place at the end, so every
+  // name holds the new content: what is written is kept for it.
+  struct stat st {};
+  inPlace_ = ::stat(QFile::encodeName(replaced_).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
+  file_->keepAll = inPlace_;
+#endif
   file_->setFileName(through_.isEmpty() ? target_ : through_);
   // QSaveFile never writes into the target itself: a folder that takes no
   // new file fails the save here (no direct-write fallback is enabled).
@@ -259,6 +272,15 @@ bool AtomicFile::commit() {
   // A full disk or a failing device can show only here (network folders);
   // QSaveFile syncs too but lets a failure pass.
   if (::fsync(file_->handle()) != 0) return abandon(systemError());
+  struct stat old {};
+  const bool replacing = ::stat(QFile::encodeName(replaced_).constData(), &old) == 0 && S_ISREG(old.st_mode);
+  if (replacing && inPlace_ && old.st_nlink > 1) {
+    // The whole content could be written beside it: now into the file itself.
+    file_->drop();
+    ours_ = false;
+    return writeInPlace(file_->all);
+  }
+  if (replacing) keepOwner(file_->handle(), old);
 #endif
   // Closes (a failure there is reported) and renames over the target:
   // rename(2), MoveFileEx with replace on Windows, puts the new file in the
@@ -277,6 +299,69 @@ bool AtomicFile::commit() {
   }
   return true;
 }
+
+#ifdef Q_OS_UNIX
+void AtomicFile::keepOwner(int fd, const struct stat& old) {
+  // The owner and group of the file replaced, where the program may give
+  // them (the super-user any; another user a group of theirs); the mode
+  // again after, as a change of owner clears the set-user and set-group bits.
+  if (old.st_uid == ::geteuid() && old.st_gid == ::getegid()) return;
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) return;
+  ::fchmod(fd, old.st_mode & 07777);
+}
+
+namespace {
+bool writeAll(int fd, const QByteArray& bytes) {
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t n = ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), done);
+    if (n <= 0) return false;
+    done += n;
+  }
+  return ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0;
+}
+}  // namespace
+
+bool AtomicFile::writeInPlace(const QByteArray& bytes) {
+  // The earlier content, copied beside it first: a write cut short puts it
+  // back, and a save killed midway leaves it there.
+  QFile target(replaced_);
+  if (!target.open(QIODevice::ReadOnly)) {
+    error_ = target.errorString();
+    return false;
+  }
+  const QByteArray before = target.readAll();
+  target.close();
+  // Named as the temporary files of a save are ("<name>." and six letters
+  // or digits; a name near the folder's limit, its start cut short).
+  const QString stem = through_.isEmpty() ? replaced_ + QLatin1Char('.') : through_.chopped(6);
+  QTemporaryFile safe(stem + QStringLiteral("XXXXXX"));
+  errno = 0;
+  if (!safe.open() || safe.write(before) != before.size() || !safe.flush() || ::fsync(safe.handle()) != 0) {
+    error_ = QStringLiteral("no copy of its earlier content could be made beside it (%1)")
+                 .arg(errno ? systemError() : safe.errorString());
+    return false;
+  }
+  const int fd = ::open(QFile::encodeName(replaced_).constData(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error_ = systemError();
+    return false;
+  }
+  errno = 0;
+  bool ok = writeAll(fd, bytes);
+  if (!ok) {
+    error_ = errno ? systemError() : QStringLiteral("a write to the file failed");
+    // The earlier content back: it took that room before.
+    if (!writeAll(fd, before)) {
+      ::close(fd);
+      safe.setAutoRemove(false);
+      error_ += QStringLiteral("; its earlier content is kept in \"%1\"").arg(safe.fileName());
+      return false;
+    }
+  }
+  ::close(fd);
+  return ok;
+}
+#endif
 
 bool AtomicFile::abandon(const QString& why) {
   error_ = why.isEmpty() ? QStringLiteral("the file could not be written") : why;

@@ -8,13 +8,17 @@
 // read-only folder, a write error) leaves the earlier file as it was and no
 // temporary file behind. Only a regular file is ever replaced: a name that
 // is (or links to) a folder, a named pipe or a device is refused, naming
-// what it is, and left as it was. Like every atomic save it puts a new file in place:
-// another hard link to the old file keeps the old content.
+// what it is, and left as it was. The file replaced keeps its owner and group
+// where the program may give them. A file of more than one name (hard links)
+// is not replaced but written in place, once the whole content was written
+// beside it and a copy of its earlier content made there, so every name
+// holds the new content; a write cut short puts the earlier content back.
 #include <QByteArray>
 #include <QString>
 #include <memory>
 
 class QIODevice;
+struct stat;
 
 namespace kit {
 
@@ -53,6 +57,10 @@ class AtomicFile {
 
  private:
   bool abandon(const QString& why);
+#ifdef Q_OS_UNIX
+  static void keepOwner(int fd, const struct stat& old);
+  bool writeInPlace(const QByteArray& bytes);
+#endif
   class Device;
   QString target_;
   QString error_;
@@ -60,6 +68,7 @@ class AtomicFile {
   bool ours_ = false;  // the temporary file is there and ours to remove
   QString replaced_;  // the file replaced: the target, its links followed
   QString through_;   // a name within seven bytes of the folder's limit: the shorter name saved first
+  bool inPlace_ = false;  // the file has other names: written in place at commit
 };
 
 // Why a save to `path` may not go ahead, or nothing: the name, after its

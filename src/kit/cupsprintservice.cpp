@@ -303,38 +303,23 @@ JobResult told(int job, QString when, const JobFate& f, bool stopped, Lost how =
   return {false, job, when + QStringLiteral("; ") + what, stopped, f.fate == Fate::Unknown};
 }
 
-// A job just released starts at once on a printer that prints, or once the
-// jobs before it are done. Watched for a moment: the printer's words when it
-// holds the job without printing it (the queue stopped, or the job stopped
-// as it started: the queue cannot run the program that drives the printer),
-// else the job's fate as last seen.
-constexpr auto kStartWatch = std::chrono::seconds(2);
-constexpr auto kStartPoll = std::chrono::milliseconds(50);
-
-struct Start {
-  JobFate fate;
-  QString notPrinting;  // why the printer holds the job
-};
-
-Start watchStart(http_t* http, const QByteArray& printer, int job) {
+// Why the printer holds a job without printing it, in its words; empty when
+// it does not: the job stopped (the queue could not run the program that
+// drives the printer), or the queue stopped (paused, or stopped by its error
+// policy as the printer's program failed: the job waits in it again).
+QString heldWithoutPrinting(http_t* http, const QByteArray& printer, ipp_jstate_t state, const QString& message) {
   const auto byWords = [](const char* what, const QString& words) {
     return words.isEmpty() ? QString::fromLatin1(what)
                            : QStringLiteral("%1 (%2)").arg(QString::fromLatin1(what), words);
   };
-  for (const auto until = Clock::now() + kStartWatch;;) {
-    const Answer a = ask(http, request(IPP_OP_GET_JOB_ATTRIBUTES, printer, job), "/");
-    QString message;
-    const ipp_jstate_t state = jobState(a, message);
-    if (state == IPP_JSTATE_STOPPED) {
-      const PrinterNow now = printerNow(http, printer.constData());
-      return {{}, byWords("it stopped the report as it started", message.isEmpty() ? now.words() : message)};
-    }
-    if (state != IPP_JSTATE_PENDING) return {fateOf(a, job)};
-    if (const PrinterNow now = printerNow(http, printer.constData()); now.stopped())
-      return {{}, byWords("it is stopped", now.words())};
-    if (Clock::now() >= until) return {fateOf(a, job)};
-    std::this_thread::sleep_for(kStartPoll);
+  if (state == IPP_JSTATE_STOPPED) {
+    const PrinterNow now = printerNow(http, printer.constData());
+    return byWords("it stopped the report as it started", message.isEmpty() ? now.words() : message);
   }
+  if (state != IPP_JSTATE_PENDING && state != IPP_JSTATE_PROCESSING && state != IPP_JSTATE_HELD) return {};
+  if (const PrinterNow now = printerNow(http, printer.constData()); now.stopped())
+    return byWords("it is stopped", now.words());
+  return {};
 }
 
 class CupsPrintService : public PrintService {
@@ -419,22 +404,44 @@ class CupsPrintService : public PrintService {
       return lost(c, name, job, QStringLiteral("as job %1 was released to the printer").arg(job), true);
     if (!released.ok()) return told(job, released.words, settle(c.get(), name, job, true), false, Lost::ErrorAnswer);
 
-    // Released: the job is the printer's. One cancelled or aborted at once
-    // (a filter that fails on it) was not printed; one the printer holds
-    // without printing it would wait unseen until someone sees to the
-    // printer: it is cancelled, and the report offered as a PDF file.
-    const Start start = watchStart(c.get(), name, job);
-    if (start.fate.fate == Fate::Ended) return {false, job, start.fate.words};
-    if (start.notPrinting.isEmpty()) return {true, job, {}};
-    const Answer cancel = ask(c.get(), request(IPP_OP_CANCEL_JOB, name, job), "/jobs/");
-    if (cancel.ok()) {
-      JobResult r{false, job, QStringLiteral("%1; job %2 was cancelled").arg(start.notPrinting).arg(job)};
-      r.notPrinting = true;
-      return r;
+    // Released: the job is the printer's, followed from here by followJob
+    // until it ends.
+    return {true, job, {}};
+  }
+
+  // One cancelled or aborted (the printer's program failed as it started,
+  // under the abort-job policy; a filter that fails on it) was not printed;
+  // one the printer holds without printing it would wait unseen until
+  // someone sees to the printer: it is cancelled.
+  JobProgress followJob(const QString& printer, int job) override {
+    using State = JobProgress::State;
+    Connection c(server_, answerWait_);
+    if (!c.get()) return {};
+    const QByteArray name = printer.toUtf8();
+    const Answer a = ask(c.get(), request(IPP_OP_GET_JOB_ATTRIBUTES, name, job), "/");
+    // A service that keeps no history of its jobs forgets one once it ends.
+    if (a.answered && a.status == IPP_STATUS_ERROR_NOT_FOUND) return {State::Printed, {}};
+    QString message;
+    const ipp_jstate_t state = jobState(a, message);
+    if (state == 0) return {};
+    if (state == IPP_JSTATE_COMPLETED) return {State::Printed, {}};
+    if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
+      // The job's own message, else the printer's (its program's last words).
+      const JobFate f = fateOf(a, job);
+      QString words = f.words;
+      if (message.isEmpty())
+        if (const QString now = printerNow(c.get(), name.constData()).words(); !now.isEmpty())
+          words += QStringLiteral(": ") + now;
+      return {State::Failed, words};
     }
-    // Refused: the job moved on meanwhile (started, or completed).
-    if (cancel.answered) return {true, job, {}};
-    return told(job, start.notPrinting, JobFate{}, true);
+    const QString held = heldWithoutPrinting(c.get(), name, state, message);
+    if (held.isEmpty()) return {state == IPP_JSTATE_PROCESSING ? State::Printing : State::Waiting, {}};
+    const Answer cancel = ask(c.get(), request(IPP_OP_CANCEL_JOB, name, job), "/jobs/");
+    // Refused: the job moved on meanwhile; asked again next time.
+    if (!cancel.ok()) return {};
+    JobProgress p{State::Failed, QStringLiteral("%1; job %2 was cancelled").arg(held).arg(job)};
+    p.notPrinting = true;
+    return p;
   }
 
  private:

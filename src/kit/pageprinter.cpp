@@ -1,5 +1,7 @@
 #include "kit/pageprinter.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -13,7 +15,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -48,6 +52,15 @@ PagePrinter::WaitHold& installedHold() {
 PagePrinter::JobNotice& jobNotice() {
   static PagePrinter::JobNotice n;
   return n;
+}
+PagePrinter::TellWhen& tellWhen() {
+  static PagePrinter::TellWhen w;
+  return w;
+}
+int& watchMs() {
+  // A printer's program that fails does so within seconds of starting.
+  static int ms = 1000;
+  return ms;
 }
 int& waitMs() {
   // A print service answers in well under a second; one that takes longer
@@ -135,11 +148,18 @@ class SpoolFile : public QTemporaryFile {
     std::vector<std::string>& files = spooledFiles();
     files.erase(std::remove(files.begin(), files.end(), name_), files.end());
   }
-  bool create() {
+  // Made and filled with `bytes`; false with errorString() saying why (a
+  // full disk, "File too large" past the file-size limit).
+  bool create(const QByteArray& bytes) {
     if (!open()) return false;
     name_ = QFile::encodeName(fileName()).toStdString();
     spooledFiles().push_back(name_);
-    return true;
+    errno = 0;
+    if (write(bytes) == bytes.size() && flush()) return true;
+    // The write's cause, where Qt's own text has none for it.
+    if (error() == NoError || errorString() == QLatin1String("Unknown error"))
+      setErrorString(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO)));
+    return false;
   }
 
  private:
@@ -285,6 +305,9 @@ void PagePrinter::setWaitHold(WaitHold h) { installedHold() = std::move(h); }
 PagePrinter::WaitHold PagePrinter::waitHold() { return installedHold(); }
 void PagePrinter::setJobNotice(JobNotice n) { jobNotice() = std::move(n); }
 void PagePrinter::setServiceWait(int ms) { waitMs() = ms; }
+void PagePrinter::setJobWatchInterval(int ms) { watchMs() = ms; }
+int PagePrinter::jobWatchInterval() { return watchMs(); }
+void PagePrinter::setTellWhen(TellWhen w) { tellWhen() = std::move(w); }
 int PagePrinter::serviceWait() { return waitMs(); }
 
 bool PagePrinter::systemPrinterAvailable() {
@@ -303,16 +326,21 @@ void PagePrinter::fail(const QString& what, bool mayHavePrinted) {
   throw PrintError(what, mayHavePrinted);
 }
 
-void PagePrinter::failPdf(const QString& cause) {
+namespace {
+// A PDF file not written to `path`, and why.
+QString pdfNotWritten(const QString& path, const QString& cause) {
   // A pipe, device or folder under the name was refused before anything was
   // written: it is no "earlier file".
   // (QFileInfo::isFile() counts a pipe or a device as a file.)
-  const bool there = QFileInfo::exists(pdfPath_);
+  const bool there = QFileInfo::exists(path);
   const QString kept = !there                             ? QStringLiteral("No file was made.")
-                       : saveTargetFault(pdfPath_).isEmpty() ? QStringLiteral("The earlier file of that name is unchanged.")
-                                                             : QStringLiteral("Nothing was changed.");
-  fail(QStringLiteral("The report could not be written to \"%1\" (%2). %3").arg(pdfPath_, cause, kept));
+                       : saveTargetFault(path).isEmpty() ? QStringLiteral("The earlier file of that name is unchanged.")
+                                                          : QStringLiteral("Nothing was changed.");
+  return QStringLiteral("The report could not be written to \"%1\" (%2). %3").arg(path, cause, kept);
 }
+}  // namespace
+
+void PagePrinter::failPdf(const QString& cause) { fail(pdfNotWritten(pdfPath_, cause)); }
 
 namespace {
 std::unique_ptr<QPdfWriter> pdfWriter(QIODevice* into, const QString& title, Paper paper,
@@ -340,10 +368,21 @@ void PagePrinter::ensureDevice() {
   QString path = overridePath();
   if (path.isEmpty()) {
     const PrinterLookup found = lookUpPrinter(docName_, paper_.value_or(Paper::A4));
-    if (found.state == PrinterLookup::State::Ready) return startSpool(found);
+    if (found.state == PrinterLookup::State::Ready) {
+      startSpool(found);
+      return checkRun();
+    }
     path = askForPdf(offerFor(docName_, found));
   }
   startPdf(path);
+  checkRun();
+}
+
+void PagePrinter::checkRun() {
+  if (runCheck_ && !runCheck_()) {
+    killDoc();
+    throw PrintError::runClosed();
+  }
 }
 
 void PagePrinter::startPdf(const QString& path) {
@@ -354,23 +393,33 @@ void PagePrinter::startPdf(const QString& path) {
 }
 
 void PagePrinter::startSpool(const PrinterLookup& found) {
-  auto spool = std::make_unique<SpoolFile>();
-  const bool made = spool->create();
-  spool_ = std::move(spool);
-  if (!made) fail(QStringLiteral("The report could not be prepared for the printer (%1).").arg(spool_->errorString()));
+  spool_ = std::make_unique<QBuffer>();
+  spool_->open(QIODevice::WriteOnly);
   printerName_ = found.printer;
   const double edge = kPdfMarginPoints;
   device_ = pdfWriter(spool_.get(), docName_, paper_.value_or(Paper::A4),
                       found.margins.value_or(QMarginsF(edge, edge, edge, edge)));
 }
 
-bool PagePrinter::sendSpool(const QString& file, const QString& printer, PdfOffer& offer) {
-  std::shared_ptr<PrintService> service = printService();
+bool PagePrinter::sendSpool(const QByteArray& pdf, const QString& printer, PdfOffer& offer) {
   const QString title = docName_;
+  offer.document = title;
+  offer.failed = true;
+  // The copy the print service reads, there only while the job is sent: no
+  // message or question comes before it is gone.
+  SpoolFile spool;
+  if (!spool.create(pdf)) {
+    offer.title = QStringLiteral("The report could not be prepared for the printer");
+    offer.reason = sentence(offer.title, spool.errorString());
+    return false;
+  }
+  std::shared_ptr<PrintService> service = printService();
+  const QString file = spool.fileName();
   const Paper paper = paper_.value_or(Paper::A4);
   const auto job = awaitService<JobResult>(
       QStringLiteral("Printing \"%1\": sending it to the printer \"%2\"...").arg(title, printer),
       [=](ServiceWait& wait) { return service->submit(printer, file, title, paper, wait); });
+  spool.remove();
   if (job && job->taken) {
     if (!job->reason.isEmpty() && jobNotice())
       jobNotice()((job->releaseError.isEmpty()
@@ -380,10 +429,9 @@ bool PagePrinter::sendSpool(const QString& file, const QString& printer, PdfOffe
                        : QStringLiteral("The print service answered the release of the report \"%1\" with an error "
                                         "(%4), but the report reached the printer \"%2\": %3.")
                              .arg(title, printer, job->reason, job->releaseError)));
+    follow(printer, job->jobId, pdf);
     return true;
   }
-  offer.document = title;
-  offer.failed = true;
   offer.mayHavePrinted = job && job->mayHavePrinted;
   if (!job) {
     offer.title = kNoAnswer;
@@ -397,6 +445,13 @@ bool PagePrinter::sendSpool(const QString& file, const QString& printer, PdfOffe
     offer.reason = sentence(offer.title, job->reason);
   }
   return false;
+}
+
+void PagePrinter::offerPdf(const QByteArray& pdf, const PdfOffer& offer) {
+  const QString path = askForPdf(offer);
+  pdfPath_ = path;
+  QString error;
+  if (!writeFileAtomically(path, pdf, &error)) failPdf(error);
 }
 
 double PagePrinter::scaleWidth() {
@@ -460,6 +515,9 @@ void PagePrinter::newPage() {
 
 QString PagePrinter::endDoc() {
   if (!canvas_) return {};
+  // A message shown while the page was drawn (a picture that failed) is a
+  // wait: the run may have closed in it.
+  checkRun();
   canvas_.reset();
   const bool ended = painter_->end();
   if (pdfFile_) {
@@ -475,25 +533,16 @@ QString PagePrinter::endDoc() {
     pdfFile_.reset();
   } else {
     // The printer's document: whole, then sent; a report the printer did not
-    // take is offered as a PDF file, drawn already. The job owns its spooled
-    // file from here: the event loop runs while the service is waited for,
-    // and nothing run meanwhile (another report included) can remove or
-    // reuse it.
+    // take is offered as a PDF file, drawn already. Nothing run while the
+    // service is waited for (another report included) can reach it.
     painter_.reset();
     device_.reset();
-    const std::unique_ptr<QTemporaryFile> spool = std::move(spool_);
+    const std::unique_ptr<QBuffer> spool = std::move(spool_);
     const QString printer = std::exchange(printerName_, QString());
-    if (!ended || !spool->flush() || spool->size() == 0)
-      fail(QStringLiteral("The report could not be prepared for the printer (%1).").arg(spool->errorString()));
+    if (!ended || spool->data().isEmpty())
+      fail(QStringLiteral("The report could not be prepared for the printer (the PDF writer did not finish it)."));
     PdfOffer offer;
-    if (!sendSpool(spool->fileName(), printer, offer)) {
-      const QString path = askForPdf(offer);
-      spool->seek(0);
-      const QByteArray bytes = spool->readAll();
-      pdfPath_ = path;
-      QString error;
-      if (!writeFileAtomically(path, bytes, &error)) failPdf(error);
-    }
+    if (!sendSpool(spool->data(), printer, offer)) offerPdf(spool->data(), offer);
   }
   painter_.reset();
   device_.reset();
@@ -511,6 +560,129 @@ void PagePrinter::killDoc() {
   printerName_.clear();
   pdfFile_.reset();
   pdfPath_.clear();
+}
+
+// A job the printer took, followed until it ends.
+struct PagePrinter::Followed {
+  std::shared_ptr<PrintService> service;
+  QString printer, title;
+  int job = 0;
+  QByteArray pdf;  // the report, for the PDF offer should the job fail
+  JobProgress now{JobProgress::State::Waiting, {}};
+  bool asking = false;
+  // The worker's answer, taken up at the next tick.
+  std::mutex m;
+  std::optional<JobProgress> answer;
+};
+
+void PagePrinter::follow(const QString& printer, int job, const QByteArray& pdf) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  auto f = std::make_shared<Followed>();
+  f->service = printService();
+  f->printer = printer;
+  f->title = docName_;
+  f->job = job;
+  f->pdf = pdf;
+  followed_.push_back(std::move(f));
+  // A worker may still be asking after a job as the program ends.
+  guardExitDuringWait();
+  if (!watch_) {
+    watch_ = new QTimer(app);
+    QObject::connect(watch_, &QTimer::timeout, watch_, [this] { watchTick(); });
+    QObject::connect(watch_, &QObject::destroyed, [this] { watch_ = nullptr; });
+  }
+  watch_->start(watchMs());
+}
+
+void PagePrinter::watchTick() {
+  // The message and the question of a failed job run the event loop: the
+  // ticks meanwhile wait for them.
+  if (telling_) return;
+  watch_->setInterval(watchMs());
+  const bool mayTell =
+      !isPrinting() && openWaits == 0 && (!tellWhen() || tellWhen()());
+  for (auto it = followed_.begin(); it != followed_.end();) {
+    const std::shared_ptr<Followed> f = *it;
+    {
+      const std::lock_guard<std::mutex> lock(f->m);
+      if (f->answer) {
+        f->asking = false;
+        if (f->answer->state != JobProgress::State::Unknown) f->now = *f->answer;
+        f->answer.reset();
+      }
+    }
+    if (f->now.state == JobProgress::State::Printed) {
+      it = followed_.erase(it);
+      continue;
+    }
+    if (f->now.state == JobProgress::State::Failed) {
+      if (!mayTell) {
+        ++it;
+        continue;
+      }
+      followed_.erase(it);
+      telling_ = true;
+      tellFailed(*f);
+      telling_ = false;
+      break;  // the list may have changed meanwhile
+    }
+    if (!f->asking) {
+      f->asking = true;
+      ++runningCalls;
+      std::thread([f] {
+        JobProgress p = f->service->followJob(f->printer, f->job);
+        {
+          const std::lock_guard<std::mutex> lock(f->m);
+          f->answer = std::move(p);
+        }
+        --runningCalls;
+      }).detach();
+    }
+    ++it;
+  }
+  if (followed_.empty() && watch_) watch_->stop();
+}
+
+void PagePrinter::tellFailed(const Followed& f) {
+  PdfOffer offer;
+  offer.document = f.title;
+  offer.failed = true;
+  if (f.now.notPrinting) {
+    offer.title = notPrintingTitle(f.printer);
+    offer.reason = offer.title + QStringLiteral(": ") + f.now.reason + QLatin1Char('.');
+  } else {
+    offer.title = QStringLiteral("The printer \"%1\" did not print the report").arg(f.printer);
+    offer.reason = sentence(offer.title, f.now.reason);
+  }
+  if (!chooser()) {
+    if (jobNotice()) jobNotice()(QStringLiteral("The report \"%1\" was not printed.\n%2").arg(f.title, offer.reason));
+    return;
+  }
+  const QString path = chooser()(offer);
+  if (path.isEmpty()) return;
+  QString error;
+  if (!writeFileAtomically(path, f.pdf, &error) && jobNotice()) jobNotice()(pdfNotWritten(path, error));
+}
+
+QStringList PagePrinter::jobsFollowed() const {
+  QStringList lines;
+  for (const auto& f : followed_) {
+    if (f->now.state == JobProgress::State::Printed) continue;
+    lines << QStringLiteral("the report \"%1\", job %2 on the printer \"%3\" (%4)")
+                 .arg(f->title)
+                 .arg(f->job)
+                 .arg(f->printer,
+                      f->now.state == JobProgress::State::Printing ? QStringLiteral("printing")
+                      : f->now.state == JobProgress::State::Failed ? QStringLiteral("not printed")
+                                                                   : QStringLiteral("waiting to print"));
+  }
+  return lines;
+}
+
+void PagePrinter::forgetJobs() {
+  followed_.clear();
+  if (watch_) watch_->stop();
 }
 
 PagePrinter& printer() {

@@ -1,17 +1,21 @@
 #pragma once
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "kit/canvas.h"
 #include "kit/printservice.h"
 
+class QBuffer;
 class QPagedPaintDevice;
 class QPainter;
-class QTemporaryFile;
+class QTimer;
 
 namespace kit {
 
@@ -24,13 +28,22 @@ class PrintError : public std::runtime_error {
   using std::runtime_error::runtime_error;
   PrintError(const QString& what, bool mayHavePrinted)
       : std::runtime_error(what.toStdString()), mayHavePrinted_(mayHavePrinted) {}
+  // The run the document was asked for closed before it was drawn or sent
+  // (PagePrinter::setRunCheck): nothing was made.
+  static PrintError runClosed() {
+    PrintError e(QStringLiteral("the run printed has closed"), false);
+    e.runClosed_ = true;
+    return e;
+  }
   // The report may have printed all the same: its job was released to the
   // printer, and the service stopped answering before it said what became
   // of it.
   bool mayHavePrinted() const { return mayHavePrinted_; }
+  bool isRunClosed() const { return runClosed_; }
 
  private:
   bool mayHavePrinted_ = false;
+  bool runClosed_ = false;
 };
 
 // Why a report is offered as a PDF file instead of being printed.
@@ -52,18 +65,32 @@ struct PdfOffer {
 // A PDF file is written as every file is (kit/atomicfile.h): to a temporary
 // file beside it, renamed over it only when the whole document was written,
 // so a failed report leaves an earlier file of that name as it was.
-// A report for the printer is drawn into a temporary PDF file on the
+// A report for the printer is drawn in memory as a PDF document on the
 // printer's paper and margins and sent as one job by endDoc(), with no
-// dialog. The printer is looked up at the first output and the job sent at
-// the end through the print service (kit/printservice.h), each on a worker
-// thread while the event loop runs (repaints, timers, screen readers; no
-// user input, no window closed), for at most serviceWait() (for longer only
-// once the service is letting the printer have the job: its word is then
-// awaited). When there is no default printer, the service is down, does not
-// answer or stops answering, or the printer refuses the job, the report is
-// offered as a PDF file (the PDF offer); a report is printed only when the
+// dialog, through a copy in the temporary folder that lives only while the
+// job is sent. The printer is looked up at the first output and the job sent
+// at the end through the print service (kit/printservice.h), each on a
+// worker thread while the event loop runs (repaints, timers, screen readers;
+// no user input, no window closed), for at most serviceWait() (for longer
+// only once the service is letting the printer have the job: its word is
+// then awaited). When there is no default printer, the service is down, does
+// not answer or stops answering, or the printer refuses the job, the report
+// is offered as a PDF file (the PDF offer); a report is printed only when the
 // service confirmed its job, or, its answer lost, said when asked that the
 // job was waiting, printing or printed.
+//
+// Every wait of a document (the printer looked up, the PDF file's name
+// asked) comes at its first output, before anything is drawn; the run
+// check, where one is set, is asked right after, so a run closed during a
+// wait makes no page (PrintError::runClosed), and again before the document
+// is sent or written, as a message shown while it is drawn (a picture that
+// failed) is a wait too. Drawing itself waits for nothing.
+//
+// A job the printer took is followed after the print has returned, without
+// holding any window, every jobWatchInterval() until it completes, is
+// aborted or cancelled, or its queue stops (the job is then cancelled); a job
+// that failed so is told in the printer's words, naming the report, and the
+// report, kept in memory meanwhile, offered as a PDF file.
 class PagePrinter {
  public:
   PagePrinter();
@@ -104,6 +131,26 @@ class PagePrinter {
   // How long each question to the print service may take, in milliseconds.
   static void setServiceWait(int ms);
   static int serviceWait();
+  // How often a job the printer took is asked after, in milliseconds.
+  static void setJobWatchInterval(int ms);
+  static int jobWatchInterval();
+  // Whether a job that failed may be told now (no wait of another window
+  // open); none installed: always.
+  using TellWhen = std::function<bool()>;
+  static void setTellWhen(TellWhen when);
+
+  // The run the next documents print: true while it still stands as it did
+  // when Print was pressed. Asked once the printer or file is settled,
+  // before anything is drawn, and before the document is sent or written;
+  // a run gone then ends the document with PrintError::runClosed. Empty:
+  // no check.
+  void setRunCheck(std::function<bool()> live) { runCheck_ = std::move(live); }
+
+  // Jobs the printer took that are still followed: one line each ("the
+  // report "X", job 3 on the printer "Office", waiting to print").
+  QStringList jobsFollowed() const;
+  // Stops following every job; the service keeps them.
+  void forgetJobs();
 
   // Settings for the next document (ignored while a document is printing).
   void setDocumentName(const QString& name) { docName_ = name; }
@@ -136,11 +183,18 @@ class PagePrinter {
 
  private:
   void ensureDevice();
+  void checkRun();
   void startPdf(const QString& path);
   void startSpool(const PrinterLookup& found);
-  // Sends the spooled document `file` to `printer`; false when the printer
-  // did not take it.
-  bool sendSpool(const QString& file, const QString& printer, PdfOffer& offer);
+  // Sends the document `pdf` to `printer` through a copy in the temporary
+  // folder; false when the printer did not take it (`offer` says why).
+  bool sendSpool(const QByteArray& pdf, const QString& printer, PdfOffer& offer);
+  // Offers the document `pdf` as a PDF file for `offer`'s reason.
+  void offerPdf(const QByteArray& pdf, const PdfOffer& offer);
+  struct Followed;
+  void follow(const QString& printer, int job, const QByteArray& pdf);
+  void watchTick();
+  void tellFailed(const Followed& f);
   // The file the user chose for the offer, or PrintError naming the reason.
   QString askForPdf(const PdfOffer& offer);
   [[noreturn]] void fail(const QString& what, bool mayHavePrinted = false);
@@ -150,8 +204,12 @@ class PagePrinter {
   std::optional<Paper> paper_;
   QString pdfPath_;
   QString lastOutput_;
-  QString printerName_;                   // the printer the spooled document goes to
-  std::unique_ptr<QTemporaryFile> spool_;  // a printer's document, outlives its writer
+  QString printerName_;            // the printer the document drawn in memory goes to
+  std::unique_ptr<QBuffer> spool_;  // a printer's document, outlives its writer
+  std::function<bool()> runCheck_;
+  std::vector<std::shared_ptr<Followed>> followed_;
+  QTimer* watch_ = nullptr;  // owned by the application
+  bool telling_ = false;
   std::unique_ptr<AtomicFile> pdfFile_;  // outlives the PDF writer that writes into it
   std::unique_ptr<QPagedPaintDevice> device_;
   std::unique_ptr<QPainter> painter_;

@@ -59,9 +59,28 @@ struct JobResult {
   // Taken, though the service answered its release with an error: the
   // service's words (the reason says what it then said of the job).
   QString releaseError = {};
-  // Not taken: released, the job was held by a printer that does not print
-  // (stopped, or unable to start it) and was cancelled; the reason says why,
-  // in the printer's words.
+  // Not taken: the job was held by a printer that does not print (stopped,
+  // or unable to start it) and was cancelled; the reason says why, in the
+  // printer's words.
+  bool notPrinting = false;
+};
+
+// What a job the printer took has come to, as the service tells it now.
+struct JobProgress {
+  enum class State {
+    Unknown,   // the service did not answer: asked again later
+    Waiting,   // waiting for its turn, or held
+    Printing,  // the printer's program has it (it may still fail as it starts)
+    Printed,   // completed
+    // Not printed: aborted or cancelled by the printer or someone else, or
+    // held by a printer that stopped (the job is then cancelled); `reason`
+    // says so in the printer's words.
+    Failed,
+  };
+  State state = State::Unknown;
+  QString reason;
+  // Failed: the printer held the job without printing it, and it was
+  // cancelled.
   bool notPrinting = false;
 };
 
@@ -101,6 +120,15 @@ class PrintService {
   // only while the service says it is still held.
   virtual JobResult submit(const QString& printer, const QString& pdfPath, const QString& title,
                            Paper paper, ServiceWait& wait) = 0;
+  // Job `job` of `printer`, taken by submit, as it stands now. A job its
+  // printer holds without printing it (the queue stopped, or the job
+  // stopped as its program failed) is cancelled and told as failed, so it
+  // cannot print once the user is told it was not. A service that keeps no
+  // jobs has printed it.
+  virtual JobProgress followJob(const QString& printer, int job) {
+    (void)printer, (void)job;
+    return {JobProgress::State::Printed, {}};
+  }
 };
 
 // The service the page printer uses: CUPS where the build has it, otherwise

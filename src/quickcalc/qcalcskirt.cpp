@@ -256,7 +256,7 @@ void qcalcskirt::Hardcopy() {
     kit::msgBox(QString::fromLatin1(quickcalc::kSkirtPrintFirst), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
     return;
   }
-  app::runReport([this] { printReport(); });
+  app::runReport(app::PrintedRun(Command2), [this] { printReport(); });
 }
 
 void qcalcskirt::printReport() {

@@ -250,7 +250,7 @@ void qcalcslug::Command3_Click() {
     kit::msgBox(QString::fromLatin1(quickcalc::kSlugPrintFirst), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
     return;
   }
-  app::runReport([this] { printReport(); });
+  app::runReport(app::PrintedRun(Command3, [this] { return executed_; }), [this] { printReport(); });
 }
 
 void qcalcslug::printReport() {

@@ -2,7 +2,7 @@
 // message, a question, a file dialog or a print open: the program ends as it
 // does with nothing open, by the window system's exit, not by a signal or a
 // sanitizer report, and leaves no copy of a report spooled for the printer
-// behind. Each case runs this test program again as a child on an Xvfb of
+// behind, a refused print's message or PDF file dialog open included. Each case runs this test program again as a child on an Xvfb of
 // its own, shows what the case names, and kills that Xvfb once it shows.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -30,6 +30,7 @@
 #include "kit/printservice.h"
 #include "kit/ui/handlerwait.h"
 #include "kit/ui/msgbox.h"
+#include "fakeprintservice.h"
 #include "privatecups.h"
 #include "testkit.h"
 
@@ -80,7 +81,8 @@ TEST(DisplayLostChild, ShowsWhatItIsAskedAndWaits) {
     if (const QString busy = busyWords(what); !busy.isEmpty()) up = printWaitShows(busy);
     else
       for (const QWidget* w : QApplication::topLevelWidgets())
-        up = up || (w != app::mainMenu() && w != &list && w->isVisible());
+        up = up || (w != app::mainMenu() && w != &list && w->isVisible() &&
+                    w->objectName() != QLatin1String("printbusy"));
     if (!up) return;
     QFile f(ready);
     if (f.open(QIODevice::WriteOnly)) f.close();
@@ -100,6 +102,22 @@ TEST(DisplayLostChild, ShowsWhatItIsAskedAndWaits) {
     const kit::HandlerWait wait;
     app::PdfFileDialog dialog(QStringLiteral("Save the report as a PDF file"), testkit::tempDir() + QStringLiteral("/r.pdf"));
     dialog.exec();
+  } else if (what.startsWith(QLatin1String("refused print"))) {
+    // A report the printer refused: its message, then its PDF file dialog,
+    // open as the display goes (the message answered at once for the
+    // dialog).
+    kit::PagePrinter::setPdfOverride({});
+    auto service = std::make_shared<testkit::FakePrintService>();
+    service->job = {false, 0, QStringLiteral("Rejecting Jobs")};
+    kit::setPrintService(service);
+    app::installPdfChooser();
+    if (what.endsWith(QLatin1String("file dialog")))
+      kit::setMsgBoxHandler([](const kit::MsgRequest&) { return kit::MsgAnswer::Ok; });
+    app::runReport([&] {
+      app::startReportPage(QStringLiteral("Report refused as the display goes"));
+      kit::printer().page().print(QStringLiteral("Body of the report"));
+      app::endReportPage();
+    });
   } else if (!busyWords(what).isEmpty()) {
     // A report for the machine's print service (CUPS_SERVER names the
     // test's own), waited for as long as it takes.
@@ -147,7 +165,9 @@ bool waitFor(const std::function<bool()>& done, int ms = 120000) {
 TEST(DisplayLost, AnyWaitOpenEndsTheProgramAsWithNothingOpen) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "needs Xvfb";
   std::list<ChildOnDisplay> runs;
-  for (const char* what : {"none", "refusal", "message", "question", "file dialog"}) runs.emplace_back(QString::fromLatin1(what));
+  for (const char* what : {"none", "refusal", "message", "question", "file dialog", "refused print message",
+                           "refused print file dialog"})
+    runs.emplace_back(QString::fromLatin1(what));
   // A print waiting for a real print service of its own, one that holds the
   // report once it is drawn, and one that holds the printer's look-up.
   testkit::PrivateCups sending, lookingUp;

@@ -4,10 +4,12 @@
 // what it was sent. Install it with Use; the test main's own service comes
 // back when the test ends.
 #include <QFile>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "kit/printservice.h"
 
@@ -34,6 +36,18 @@ class FakePrintService : public kit::PrintService {
   std::atomic_bool submitReturned{false};
   std::atomic_bool abandonedWhenAnswered{false};
   std::atomic_bool cancelled{false};  // the job was given up on before the printer had it
+
+  // What followJob answers, one after another (the last one again and
+  // again); none: printed at once.
+  std::vector<kit::JobProgress> progress;
+  std::atomic_int follows{0};
+
+  kit::JobProgress followJob(const QString&, int) override {
+    const std::lock_guard<std::mutex> lock(m_);
+    const int n = follows++;
+    if (progress.empty()) return {kit::JobProgress::State::Printed, {}};
+    return progress[std::min<size_t>(size_t(n), progress.size() - 1)];
+  }
 
   kit::PrinterLookup findDefault(kit::Paper) override {
     ++lookups;

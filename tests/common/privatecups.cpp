@@ -37,6 +37,18 @@ const QByteArray kBackend =
     "#!/bin/sh\n"
     "if [ $# -eq 0 ]; then echo 'direct karvell \"Karvell\" \"Karvell test printer\"'; exit 0; fi\n"
     "cat \"${6:-/dev/stdin}\" >/dev/null\n";
+// A printer program that fails as it starts; @SIGNALS@ is a folder it may
+// write to, whatever user runs it.
+const QByteArray kFailingBackend =
+    "#!/bin/sh\n"
+    "if [ $# -eq 0 ]; then echo 'direct karvell \"Karvell\" \"Karvell test printer\"'; exit 0; fi\n"
+    "cat \"${6:-/dev/stdin}\" >/dev/null\n"
+    "echo 'INFO: Connecting to printer' >&2\n"
+    ": > @SIGNALS@/started\n"
+    "i=0\n"
+    "while [ ! -e @SIGNALS@/fail ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done\n"
+    "echo 'ERROR: Unable to connect to printer: host is down' >&2\n"
+    "exit 1\n";
 }  // namespace
 
 PrivateCups::PrivateCups() {
@@ -150,6 +162,28 @@ void PrivateCups::stopQueue(const QString& reason) const {
 
 void PrivateCups::removePrinterProgram() const {
   EXPECT_TRUE(QFile::remove(dir_->path() + QStringLiteral("/bin/backend/karvell")));
+}
+
+void PrivateCups::useFailingPrinterProgram(const QString& policy) const {
+  const QString signalDir = dir_->path() + QStringLiteral("/signals");
+  QDir().mkpath(signalDir);
+  chmod(QFile::encodeName(signalDir).constData(), 01777);
+  QByteArray program = kFailingBackend;
+  program.replace("@SIGNALS@", QFile::encodeName(signalDir));
+  const QString backend = dir_->path() + QStringLiteral("/bin/backend/karvell");
+  QFile::remove(backend);
+  EXPECT_TRUE(write(backend, program, kRunnable));
+  run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("Office"), QStringLiteral("-o"),
+                                  QStringLiteral("printer-error-policy=") + policy});
+}
+
+bool PrivateCups::printerProgramStarted() const {
+  return QFile::exists(dir_->path() + QStringLiteral("/signals/started"));
+}
+
+void PrivateCups::failPrinter() const {
+  QFile f(dir_->path() + QStringLiteral("/signals/fail"));
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
 }
 
 QStringList PrivateCups::jobsNotDone() const {

@@ -39,6 +39,17 @@ class PrivateCups {
   // The queue's printer program removed, as when the package that installed
   // it is gone: a job given to it stops at once.
   void removePrinterProgram() const;
+  // The queue's printer program replaced by one that fails as it starts, as
+  // with a printer switched off or whose host is down: given a job it says
+  // "Connecting to printer", waits until failPrinter() (a minute at most),
+  // then fails with "Unable to connect to printer: host is down". `policy`
+  // is the queue's error policy: "abort-job" (the job is aborted) or
+  // "stop-printer" (the service's default: the queue stops, the job waits in
+  // it again).
+  void useFailingPrinterProgram(const QString& policy) const;
+  // The failing program has a job and is connecting (the job is printing).
+  bool printerProgramStarted() const;
+  void failPrinter() const;
   // The jobs of the queue not completed nor cancelled ("Office-3 ...").
   QStringList jobsNotDone() const;
   // SIGSTOP and SIGCONT: a service that holds every request.

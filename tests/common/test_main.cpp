@@ -91,6 +91,7 @@ class Cleanup : public testing::EmptyTestEventListener {
   // raised here is the test's own.
   void OnTestEnd(const testing::TestInfo& t) override {
     kit::printer().killDoc();
+    kit::printer().forgetJobs();
     kit::Forms::unloadAll();
     testkit::flushDeletes();
     testkit::resetMessages();

@@ -405,15 +405,53 @@ TEST(AtomicFileLinks, LinkIntoAReadOnlyFolder) {
   EXPECT_EQ(testkit::folderEntries(fs.path()), "case.flg");
 }
 
-// A file with a second hard link is replaced by a new file, as every atomic
-// save replaces it: the name saved to has the new bytes, the other name the old.
-TEST(AtomicFileLinks, HardLinkedFileIsReplacedByANewFile) {
+// A file with a second hard link is written in place, once the new content
+// was written whole beside it: every name holds the new bytes, it stays one
+// file, and nothing is left beside it. Past the file-size limit the new
+// content cannot be written whole: neither name changes.
+TEST(AtomicFileLinks, HardLinkedFileIsWrittenInPlaceForEveryName) {
   const QString dir = testkit::tempDir();
   testkit::writeBytes(dir + "/case.flg", kOldBytes);
   ASSERT_EQ(::link(QFile::encodeName(dir + "/case.flg").constData(), QFile::encodeName(dir + "/other.flg").constData()), 0);
-  ASSERT_TRUE(kit::writeFileAtomically(dir + "/case.flg", "new"));
-  EXPECT_EQ(testkit::readBytes(dir + "/case.flg"), "new");
-  EXPECT_EQ(testkit::readBytes(dir + "/other.flg"), kOldBytes);
+  struct stat before {};
+  ASSERT_EQ(::stat(QFile::encodeName(dir + "/case.flg").constData(), &before), 0);
+  for (const QByteArray bytes : {QByteArray("new"), QByteArray(2000, 'l')}) {
+    ASSERT_TRUE(kit::writeFileAtomically(dir + "/case.flg", bytes));
+    EXPECT_EQ(testkit::readBytes(dir + "/case.flg"), bytes);
+    EXPECT_EQ(testkit::readBytes(dir + "/other.flg"), bytes);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(dir + "/other.flg").constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(testkit::folderEntries(dir), "case.flg | other.flg");
+  }
+  {
+    testkit::FileSizeLimit limit(1024);
+    QString error;
+    EXPECT_FALSE(kit::writeFileAtomically(dir + "/other.flg", QByteArray(4096, 'x'), &error));
+    EXPECT_EQ(error.toStdString(), "File too large");
+  }
+  EXPECT_EQ(testkit::readBytes(dir + "/case.flg"), QByteArray(2000, 'l'));
+  EXPECT_EQ(testkit::folderEntries(dir), "case.flg | other.flg");
+}
+
+// A file replaced keeps its owner and group where the program may give them:
+// the super-user saving another user's file leaves it theirs, its mode kept.
+TEST(AtomicFileOwner, ReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the super-user may give a file to another user";
+  const QString dir = testkit::tempDir();
+  const QString path = dir + "/case.flg";
+  testkit::writeBytes(path, kOldBytes);
+  const QByteArray name = QFile::encodeName(path);
+  ASSERT_EQ(::chown(name.constData(), 4321, 4322), 0);
+  ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+  ASSERT_TRUE(kit::writeFileAtomically(path, "new"));
+  struct stat st {};
+  ASSERT_EQ(::stat(name.constData(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(testkit::readBytes(path), "new");
 }
 
 }  // namespace

@@ -273,6 +273,7 @@ class OfficeThroughCups : public kit::PrintService {
                         kit::ServiceWait& wait) override {
     return cups_->submit(printer, pdfPath, title, paper, wait);
   }
+  kit::JobProgress followJob(const QString& printer, int job) override { return cups_->followJob(printer, job); }
 
  private:
   std::shared_ptr<kit::PrintService> cups_;
@@ -325,8 +326,13 @@ TEST_F(CupsJob, PrintedOnlyOnceTheHeldJobHasItsWholeDocumentAndIsReleased) {
   FakeIppService service(IPP_OP_PRINT_JOB, false);  // never dies: the client sends no Print-Job
   EXPECT_EQ(printThrough(service, QStringLiteral("to the printer")), QString());
   EXPECT_TRUE(offers.empty());
-  EXPECT_EQ(service.operations(), (std::vector<ipp_op_t>{IPP_OP_CREATE_JOB, IPP_OP_SEND_DOCUMENT,
-                                                          IPP_OP_RELEASE_JOB, IPP_OP_GET_JOB_ATTRIBUTES}));
+  EXPECT_EQ(service.operations(),
+            (std::vector<ipp_op_t>{IPP_OP_CREATE_JOB, IPP_OP_SEND_DOCUMENT, IPP_OP_RELEASE_JOB}));
+  // Then the job is followed, the print returned.
+  kit::PagePrinter::setJobWatchInterval(10);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return service.operations().size() > 3; }, 30000));
+  kit::PagePrinter::setJobWatchInterval(1000);
+  EXPECT_EQ(service.operations().at(3), IPP_OP_GET_JOB_ATTRIBUTES);
   const auto jobs = service.jobs();
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_TRUE(jobs[0].madeHeld);

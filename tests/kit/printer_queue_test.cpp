@@ -5,7 +5,9 @@
 // service is waited for.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include "kit/pageprinter.h"
 #include "pressduringwait.h"
 #include "testkit.h"
+#include "tinyfs.h"
 
 namespace printerqueue {
 
@@ -374,6 +377,212 @@ TEST_F(PrinterQueue, InputDuringTheWaitWithNoHoldIsRefusedNotDeliveredAfterIt) {
   EXPECT_EQ(returns, 0);
   EXPECT_EQ(clicks, 0);
   EXPECT_TRUE(offers.empty());
+}
+
+// ---- the run a document prints ----
+
+// The run closed during a wait of the print, or while its page was drawn: no
+// page is made, nothing is sent, and PrintError says the run closed. The
+// same print with the run standing goes through.
+struct RunCase {
+  const char* name;
+  bool printer;      // a default printer; else the PDF file's name is asked
+  const char* when;  // "wait": during the look-up or the question; "drawn": as the page is drawn
+};
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+class RunClosed : public PrinterQueue, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(RunClosed, NoPageIsMadeAndTheErrorSaysSo) {
+  const RunCase& c = GetParam();
+  if (!c.printer) service->lookup = {State::NoPrinter, {}, {}, std::nullopt};
+  answer = pdf_;
+  bool live = true;
+  const bool duringWait = QByteArray(c.when) == "wait";
+  if (duringWait && c.printer) {
+    service->stallLookup = true;
+    QTimer::singleShot(0, [&] {
+      live = false;
+      service->release();
+    });
+  } else if (duringWait) {
+    kit::PagePrinter::setPdfOffer([&](const kit::PdfOffer&) {
+      live = false;
+      return pdf_;
+    });
+  }
+  kit::PagePrinter& pr = kit::printer();
+  pr.setRunCheck([&] { return live; });
+  bool closed = false;
+  try {
+    pr.setDocumentName(QStringLiteral("Flange"));
+    pr.page().print(QStringLiteral("Tangent. Stress 31411.1"));
+    if (!duringWait) live = false;
+    pr.endDoc();
+  } catch (const kit::PrintError& e) {
+    closed = e.isRunClosed();
+  }
+  pr.setRunCheck({});
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(pr.isPrinting());
+  EXPECT_FALSE(QFile::exists(pdf_));
+  EXPECT_EQ(service->submits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, RunClosed,
+                         ::testing::Values(RunCase{"DuringThePdfName", false, "wait"},
+                                           RunCase{"DuringThePrinterLookUp", true, "wait"},
+                                           RunCase{"WhileDrawnForThePdf", false, "drawn"},
+                                           RunCase{"WhileDrawnForThePrinter", true, "drawn"}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ---- a job followed once the print has returned ----
+
+using Progress = kit::JobProgress;
+using JState = kit::JobProgress::State;
+
+class FollowedJob : public PrinterQueue {
+ protected:
+  void SetUp() override {
+    PrinterQueue::SetUp();
+    kit::PagePrinter::setJobWatchInterval(5);
+    kit::PagePrinter::setJobNotice([this](const QString& t) { notices << t; });
+    answer = pdf_;
+  }
+  void TearDown() override {
+    kit::printer().forgetJobs();
+    kit::PagePrinter::setJobWatchInterval(1000);
+    kit::PagePrinter::setJobNotice({});
+    kit::PagePrinter::setTellWhen({});
+    PrinterQueue::TearDown();
+  }
+  bool followedToItsEnd() {
+    return QTest::qWaitFor([] { return kit::printer().jobsFollowed().isEmpty(); }, 10000);
+  }
+  QStringList notices;
+};
+
+// A job that fails once the printer's program has it (aborted, or held by a
+// queue that stopped) is told in the printer's words, naming the report,
+// and the report offered as the PDF already drawn; one printing, then
+// printed, is not told.
+TEST_F(FollowedJob, FailureAfterThePrintReturnedIsToldAndThePdfOffered) {
+  const struct {
+    const char* name;
+    Progress failed;
+    QString title, reason;
+  } cases[] = {
+      {"aborted", {JState::Failed, QStringLiteral("job 7 was aborted: Unable to connect to printer: host is down")},
+       QStringLiteral("The printer \"Office\" did not print the report"),
+       QStringLiteral("The printer \"Office\" did not print the report (job 7 was aborted: Unable to connect to "
+                      "printer: host is down).")},
+      {"queue stopped",
+       {JState::Failed, QStringLiteral("it is stopped (Unable to connect to printer: host is down); job 7 was cancelled"),
+        true},
+       QStringLiteral("The printer \"Office\" is not printing"),
+       QStringLiteral("The printer \"Office\" is not printing: it is stopped (Unable to connect to printer: host is "
+                      "down); job 7 was cancelled.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    offers.clear();
+    QFile::remove(pdf_);
+    // Waiting, printing (its program starting), then the failure.
+    service->progress = {{JState::Waiting, {}}, {JState::Printing, {}}, {JState::Printing, {}}, c.failed};
+    service->follows = 0;
+    EXPECT_EQ(printOne(QStringLiteral("Wall Thickness 25-A"), QStringLiteral("t = 0.337 in")), QString());
+    EXPECT_TRUE(offers.empty()) << "told before the job failed";
+    ASSERT_TRUE(followedToItsEnd());
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0].document, QStringLiteral("Wall Thickness 25-A"));
+    EXPECT_EQ(offers[0].title, c.title);
+    EXPECT_EQ(offers[0].reason, c.reason);
+    EXPECT_TRUE(offers[0].failed);
+    EXPECT_TRUE(testkit::pdfText(pdf_).contains(QStringLiteral("t = 0.337 in")));
+    EXPECT_GE(service->follows, 4);
+  }
+  EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
+}
+
+TEST_F(FollowedJob, PrintingThenPrintedIsNotTold) {
+  service->progress = {{JState::Unknown, {}}, {JState::Printing, {}}, {JState::Printing, {}}, {JState::Printed, {}}};
+  EXPECT_EQ(printOne(QStringLiteral("Wall Thickness 25-A"), QStringLiteral("t = 0.337 in")), QString());
+  ASSERT_TRUE(followedToItsEnd());
+  EXPECT_GE(service->follows, 4);
+  EXPECT_TRUE(offers.empty());
+  EXPECT_TRUE(notices.isEmpty());
+}
+
+// A failure waits for no other wait to be open (a message, another print's
+// question) before it is told; meanwhile the job is listed as followed.
+TEST_F(FollowedJob, FailureIsToldOnceNoOtherWaitIsOpen) {
+  bool otherWaitOpen = true;
+  int asked = 0;
+  kit::PagePrinter::setTellWhen([&] {
+    ++asked;
+    return !otherWaitOpen;
+  });
+  service->progress = {{JState::Failed, QStringLiteral("job 7 was aborted")}};
+  EXPECT_EQ(printOne(QStringLiteral("Held back"), QStringLiteral("line")), QString());
+  const QStringList failed{QStringLiteral("the report \"Held back\", job 7 on the printer \"Office\" (not printed)")};
+  ASSERT_TRUE(QTest::qWaitFor([&] { return kit::printer().jobsFollowed() == failed; }, 10000));
+  // The watch asks again and again, and still nothing is said.
+  const int before = asked;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return asked >= before + 5; }, 10000));
+  EXPECT_TRUE(offers.empty());
+  otherWaitOpen = false;
+  ASSERT_TRUE(followedToItsEnd());
+  EXPECT_EQ(offers.size(), 1u);
+}
+
+// A job the service keeps waiting is listed until the watch is stopped; the
+// service keeps it.
+TEST_F(FollowedJob, WaitingJobIsListedUntilForgotten) {
+  service->progress = {{JState::Waiting, {}}};
+  EXPECT_EQ(printOne(QStringLiteral("Queued"), QStringLiteral("line")), QString());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return service->follows >= 2; }, 10000));
+  EXPECT_EQ(kit::printer().jobsFollowed(),
+            QStringList{QStringLiteral("the report \"Queued\", job 7 on the printer \"Office\" (waiting to print)")});
+  kit::printer().forgetJobs();
+  EXPECT_TRUE(kit::printer().jobsFollowed().isEmpty());
+  EXPECT_TRUE(offers.empty());
+}
+
+// ---- the copy for the printer ----
+
+// The copy for the printer cannot be written (past the file-size limit):
+// the cause is said and the report, drawn already, offered as a PDF file;
+// no copy is left in the temporary folder.
+TEST_F(PrinterQueue, CopyForThePrinterPastTheFileSizeLimitSaysWhyAndOffersThePdf) {
+  const QString spoolDir = testkit::tempDir() + QStringLiteral("/spool");
+  QDir().mkpath(spoolDir);
+  const QByteArray savedTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(spoolDir));
+  QString result;
+  {
+    testkit::FileSizeLimit limit(16 * 1024);
+    kit::PagePrinter& pr = kit::printer();
+    pr.setDocumentName(QStringLiteral("Big report"));
+    pr.page().print(QStringLiteral("first line"));
+    // Past 16 KiB however the PDF writer compresses.
+    QImage noise(600, 600, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+      for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x ^ y) % 255));
+    pr.drawImage(0, 1000, noise);
+    try {
+      result = pr.endDoc();
+    } catch (const kit::PrintError& e) {
+      result = QStringLiteral("error: ") + QString::fromStdString(e.what());
+    }
+  }
+  if (savedTmp.isNull()) qunsetenv("TMPDIR");
+  else qputenv("TMPDIR", savedTmp);
+  ASSERT_EQ(offers.size(), 1u) << result.toStdString();
+  EXPECT_EQ(offers[0].title, QStringLiteral("The report could not be prepared for the printer"));
+  EXPECT_EQ(offers[0].reason, QStringLiteral("The report could not be prepared for the printer (File too large)."));
+  EXPECT_TRUE(offers[0].failed);
+  EXPECT_EQ(service->submits, 0);
+  EXPECT_EQ(testkit::folderEntries(spoolDir), "");
 }
 
 }  // namespace printerqueue

@@ -180,9 +180,7 @@ bool copyplots::runPass(const QString& scaleplots, const QString& twopages, cons
   scaleplots_->setText(scaleplots);
   twopages_->setText(twopages);
   if (src_->gone()) {
-    kit::msgBox(QStringLiteral("The results this print was asked for are closed: nothing was printed. Execute "
-                               "again to print."),
-                kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+    kit::msgBox(QString::fromLatin1(app::kRunClosed), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
     return false;
   }
   asmeout1* out = openedFromRun().window<asmeout1>();
@@ -224,7 +222,8 @@ void copyplots::finishPageTwo() {
 }
 
 void copyplots::printRequest(const std::function<void()>& request) {
-  app::runReport(request);
+  // The run of the results it was opened from, as its source reads them.
+  app::runReport(app::PrintedRun([src = src_] { return !src->gone(); }), request);
   kit::Forms::unload(QString::fromLatin1(printcontrol::kName));
   // A request never leaves a document half sent.
   if (kit::printer().isPrinting()) kit::printer().killDoc();

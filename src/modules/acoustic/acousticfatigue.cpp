@@ -200,7 +200,7 @@ void Acousticfatigue::connectHandlers() {
     h->show();
     h->raise();
   });
-  connect(Command6, &QPushButton::clicked, this, [this] { app::runReport([this] { Hardcopy(); }); });
+  connect(Command6, &QPushButton::clicked, this, [this] { app::runReport(app::PrintedRun(Command6), [this] { Hardcopy(); }); });
   connect(Comrec, &QPushButton::clicked, this, [this] {
     Acousticfatigue2* t = kit::form<Acousticfatigue2>();
     if (!t->isVisible()) kit::placeResults(t, this);

@@ -108,7 +108,7 @@ void clampconnout::hardcopyclconn() {
   kit::Form* aux = kit::Forms::ofRun<clampconnaux>(runShown());
   if (!in || !keys || !aux) return;
   kit::Form* out = this;
-  const bool printed = app::runReport([&] {
+  const bool printed = app::runReport(app::PrintedRun(runShown()), [&] {
     run_.pageScale = app::startReportPage(L(kReportTitle));
     kit::Canvas& c = kit::printer().page();
     c.resetScale();

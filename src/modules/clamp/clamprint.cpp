@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/reportpage.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
@@ -47,9 +48,7 @@ clamprint::clamprint() : kit::Form(QString::fromLatin1(kName)) {
       out->hardcopyclconn();
       return;
     }
-    kit::msgBox(QStringLiteral("The results this print was asked for are closed: nothing was printed. Execute "
-                               "again to print."),
-                kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+    kit::msgBox(QString::fromLatin1(app::kRunClosed), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
   });
 }
 

@@ -869,10 +869,10 @@ void Varicomp::Command7_Click() {
 
 void Varicomp::Command6_Click() {
   switch (component()) {
-    case Component::Mitre: app::runReport([this] { hardcopymitre(); }); break;
-    case Component::Blind: app::runReport([this] { hardcopyblind(); }); break;
-    case Component::Cap: app::runReport([this] { hardcopycap(); }); break;
-    case Component::Red: app::runReport([this] { hardcopyred(); }); break;
+    case Component::Mitre: app::runReport(app::PrintedRun(Command6), [this] { hardcopymitre(); }); break;
+    case Component::Blind: app::runReport(app::PrintedRun(Command6), [this] { hardcopyblind(); }); break;
+    case Component::Cap: app::runReport(app::PrintedRun(Command6), [this] { hardcopycap(); }); break;
+    case Component::Red: app::runReport(app::PrintedRun(Command6), [this] { hardcopyred(); }); break;
     case Component::None: break;
   }
 }

@@ -348,7 +348,7 @@ void PumpEN5199::connectHandlers() {
   kit::watchTyping(this, {nbs, nbd, Ec, Eh, loadfactor});
   connect(Comexecute, &QPushButton::clicked, this, &PumpEN5199::Comexecute_Click);
   connect(Command1, &QPushButton::clicked, this, &PumpEN5199::Command1_Click);
-  connect(Commprint, &QPushButton::clicked, this, [this] { app::runReport([this] { Hardcopy(); }); });
+  connect(Commprint, &QPushButton::clicked, this, [this] { app::runReport(app::PrintedRun(Commprint), [this] { Hardcopy(); }); });
   connect(Command2, &QPushButton::clicked, this, [this] {
     killvals();
     Filemanager::open(QStringLiteral("enp"), false);

@@ -505,7 +505,7 @@ void vaccol1::connectHandlers() {
     }
     Filemanager::open(QStringLiteral("exp"), true);
   });
-  connect(printbutton, &QPushButton::clicked, this, [this] { app::runReport([this] { Hardcopy(); }); });
+  connect(printbutton, &QPushButton::clicked, this, [this] { app::runReport(app::PrintedRun(printbutton), [this] { Hardcopy(); }); });
   kit::closeResultsOnChoice(this, [this] {
     if (quiet_) return;
     clearresults();

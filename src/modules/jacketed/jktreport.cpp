@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "app/reportpage.h"
 #include "kit/canvas.h"
@@ -106,7 +107,11 @@ void jktpipeout::Hardcopy() {
   const Sources src(in, this);
   const bool two = in->sectionFlag(2) == QLatin1String("yes");
   const bool three = in->sectionFlag(3) == QLatin1String("yes");
-  app::runReport([&] {
+  // This window stays as the inputs change: the run stands while they are
+  // those of its Execute.
+  const QPointer<jacketpipe> input(in);
+  app::runReport(app::PrintedRun(Command4, [input] { return input && input->sectionFlag(1) == QLatin1String("yes"); }),
+                 [&] {
     kit::PagePrinter& printer = kit::printer();
     double s = app::startReportPage(kTitle);
     kit::Canvas& c = printer.page();

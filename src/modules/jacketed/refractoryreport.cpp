@@ -25,7 +25,7 @@ const QString kBlank = QStringLiteral(" ");
 }  // namespace
 
 void Refractory::Hardcopy() {
-  app::runReport([this] {
+  app::runReport(app::PrintedRun(Commprint), [this] {
     const double s = app::startReportPage(QStringLiteral("EQUIVALENT STIFFNESS OF PIPE + REFRACTORY LINING"));
     kit::Canvas& c = kit::printer().page();
     const auto input = [&](double y, QLabel* caption, QLineEdit* field, QLabel* unit) {

@@ -2,6 +2,8 @@
 // axis pictures, the results window's captions and a verdict per stress row.
 #include "modules/loops/loopreport.h"
 
+#include <QPointer>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -136,7 +138,11 @@ double notes(kit::Canvas& c, double s, Loopin3* results, double y) {
 
 void printReport(Loopin3* results, Pipeloop* input) {
   if (!results || !input) return;
-  app::runReport([results, input] {
+  // The results window stays as the inputs change: the run stands while
+  // they are those of its Execute.
+  const QPointer<Pipeloop> in(input);
+  app::runReport(app::PrintedRun(results->Hardcopy, [in] { return in && !in->inputsChangedSinceRun(); }),
+                 [results, input] {
     const Shape shape = input->shape();
     const bool z = shape == Shape::Z, flat = shape == Shape::Flat;
     QString title;

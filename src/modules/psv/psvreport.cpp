@@ -31,7 +31,7 @@ constexpr double kSketchH[4] = {1612, 1612, 1222, 921};   // 28.44 / 21.56 / 16.
 
 }  // namespace
 
-void PSV::psvhardcopy() { app::runReport([this] { printReport(); }); }
+void PSV::psvhardcopy() { app::runReport(app::PrintedRun(Cmdprint), [this] { printReport(); }); }
 
 void PSV::printReport() {
   const bool eng = Opteng->isChecked();

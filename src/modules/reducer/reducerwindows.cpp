@@ -227,7 +227,7 @@ void Reducer::connectHandlers() {
   kit::watchTyping(this, fields);
   connect(Commexec, &QPushButton::clicked, this, &Reducer::Commexec_Click);
   connect(Commclear, &QPushButton::clicked, this, &Reducer::Commclear_Click);
-  connect(Commprint, &QPushButton::clicked, this, [this] { app::runReport([this] { Hardcopy(); }); });
+  connect(Commprint, &QPushButton::clicked, this, [this] { app::runReport(app::PrintedRun(Commprint), [this] { Hardcopy(); }); });
   connect(Commread, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("lcr"), false); });
   connect(Commwrite, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("lcr"), true); });
   connect(Command2, &QPushButton::clicked, this, [this] { kit::showCalculatorBeside(this); });

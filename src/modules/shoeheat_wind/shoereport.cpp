@@ -31,7 +31,7 @@ void Shoeheat::Hardcopy() {
   // window meanwhile can change the picture half way through.
   const shoeheat_wind::ShoePlot plot = *plot_;
   const shoeheat_wind::ShoeType type = shoeType();
-  app::runReport([this, plot, type] {
+  app::runReport(app::PrintedRun(Command15), [this, plot, type] {
     const double s = app::startReportPage(QStringLiteral("PIPE SUPPORT SHOE HEAT TRANSFER CALCULATION"));
     kit::PagePrinter& printer = kit::printer();
     kit::Canvas& c = printer.page();

@@ -15,7 +15,7 @@
 void EN1991::Hardcopy() {
   using app::reportFont;
   using shoeheat_wind::reportLine;
-  app::runReport([this] {
+  app::runReport(app::PrintedRun(Commprint, [this] { return resultsShown(); }), [this] {
     const double s = app::startReportPage(QStringLiteral("CALCULATION OF WIND LOAD ON PIPES TO EN 1991-1-4"));
     kit::Canvas& c = kit::printer().page();
     c.resetScale();

@@ -403,7 +403,7 @@ void spanchart::connectHandlers() {
     Filemanager::open(QStringLiteral("spn"), false);
   });
   connect(Command7, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("spn"), true); });
-  connect(hardcopyslope, &QPushButton::clicked, this, [this] { app::runReport([this] { printSlope(); }); });
+  connect(hardcopyslope, &QPushButton::clicked, this, [this] { app::runReport(app::PrintedRun(hardcopyslope), [this] { printSlope(); }); });
   kit::closeResultsOnChoice(this, [this] { killvals(); });
 }
 
@@ -620,7 +620,8 @@ void spanchart::dospancalc() {
   if (kit::msgBox(QString::fromLatin1(printer ? kPrintQuestion : kPdfQuestion), kit::MsgButtons::OkCancel,
                   kit::MsgIcon::None, QString::fromLatin1(kTitle)) == kit::MsgAnswer::Cancel)
     return;
-  app::runReport([this] { printChart(); });
+  // The chart this Execute computed, for as long as the window shows it.
+  app::runReport(app::PrintedRun(runShown()), [this] { printChart(); });
 }
 
 void spanchart::doslopecalc() {

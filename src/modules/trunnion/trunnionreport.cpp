@@ -36,7 +36,7 @@ void ArtY5000::Hardcopy() {
   const auto cap = [out](const char* label) { return kit::control<QLabel>(out, label)->text(); };
   const auto mine = [this](const char* label) { return kit::control<QLabel>(this, label)->text(); };
   const auto box = [this](const char* name) { return kit::control<QLineEdit>(this, name)->text(); };
-  app::runReport([&] {
+  app::runReport(app::PrintedRun(Commprint), [&] {
     kit::Canvas& c = kit::printer().page();
     c.resetScale();
     const double s = app::startReportPage(cap("lbltitle"));

@@ -955,7 +955,7 @@ void wallthkin::Command5_Click() {
 
 void wallthkin::Command11_Click() {
   if (Opt1size->value() || (!Optmanysize->value() && Opt313chIX->value()))
-    app::runReport([this] { hardcopyone(); });
+    app::runReport(app::PrintedRun(Command11), [this] { hardcopyone(); });
   else if (Optmanysize->value())
-    app::runReport([this] { hardcopymany(); });
+    app::runReport(app::PrintedRun(Command11), [this] { hardcopymany(); });
 }
