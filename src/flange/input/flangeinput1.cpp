@@ -725,7 +725,8 @@ void Flangeinput1::killinput() {
   for (const char* n : {"Label28", "Label29", "Label30"}) setLbl(QString::fromLatin1(n), QString());
   // The design basis stays what it is: a user design keeps its word on the
   // page whatever type was chosen after it.
-  if (lbl(QStringLiteral("Label11")) == QLatin1String("User")) setLbl(QStringLiteral("Label28"), QStringLiteral("User Defined"));
+  if (lbl(QStringLiteral("Label11")) == QLatin1String("User"))
+    setLbl(QStringLiteral("Label28"), QStringLiteral("User Defined"));
   for (const char* n : {"Texta", "Textb", "Textc", "Textpdo", "Textg0", "Textg1", "Textl", "Texth", "Textt",
                         "Textrf", "Textca", "Texte", "Textec", "Textgdi", "Textgdo", "Textg", "Textw", "Textm",
                         "Texty", "Textfd", "Textnb", "Textbd", "Textba", "Textbhd", "Textp", "Textmo", "Textfo",

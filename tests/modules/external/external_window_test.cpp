@@ -708,7 +708,8 @@ TEST_F(ExternalWindow, ResizeUnloadsTheCompanionsAndTheirButtonsShowTheRunAgain)
     enter();
     click("Command1");
     ASSERT_TRUE(shown("Frame6"));
-    const std::pair<const char*, const char*> steps[] = {{"diaga", "Command2"}, {"diagb", "Command4"}, {"stiff", "Command3"}};
+    const std::pair<const char*, const char*> steps[] = {
+        {"diaga", "Command2"}, {"diagb", "Command4"}, {"stiff", "Command3"}};
     std::map<std::string, std::map<QString, QString>> ran;
     for (const auto& [window, button] : steps) ran[window] = stepsShown(window);
     click("Command6");
