@@ -258,6 +258,29 @@ TEST_P(ChoicesCloseResults, EachNumericFieldTypedAfterExecuteLeavesNoVerdict) {
   EXPECT_TRUE(stale.isEmpty()) << stale.join("\n").toStdString();
 }
 
+// A title or description typed after Execute is no input of the verdict:
+// the results, the windows opened from them and Print all stand, and the
+// page prints the title as it stands when Print is pressed.
+TEST_P(ChoicesCloseResults, ATitleTypedAfterExecuteClosesNothing) {
+  kit::Form* w = openAndRun();
+  ASSERT_NE(w, nullptr);
+  QList<QByteArray> titles;
+  for (QLineEdit* e : w->findChildren<QLineEdit*>())
+    if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && kit::fieldRange(e).quantity == kit::Quantity::Text &&
+        e->objectName().contains(QLatin1String("titl"), Qt::CaseInsensitive))
+      titles << e->objectName().toLatin1();
+  if (titles.isEmpty()) GTEST_SKIP() << "the window has no title box (its print asks for the titles)";
+  const QStringList before = verdictLeft(GetParam(), w);
+  for (const QByteArray& name : titles) {
+    auto* f = kit::control<QLineEdit>(w, name.constData());
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key_End);
+    QTest::keyClicks(f, QStringLiteral(" rev. B"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(verdictLeft(GetParam(), w), before) << "after a title typed into " << name.constData();
+  }
+}
+
 TEST_P(ChoicesCloseResults, ClearAfterExecuteLeavesNoVerdict) {
   kit::Form* w = openAndRun();
   ASSERT_NE(w, nullptr);

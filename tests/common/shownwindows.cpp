@@ -47,7 +47,13 @@ ShownWindows shownWindows(const QStringList& leftOut) {
   for (kit::Form* f : kit::Forms::loaded()) {
     const QString win = f->objectName();
     if (leftOut.contains(win) || qobject_cast<formmain*>(f)) continue;
-    put(win, QStringLiteral("shown=%1 %2x%3 picture=%4").arg(f->isVisible()).arg(f->width()).arg(f->height()).arg(pictureOf(f)));
+    // The control the window gives the focus to as it is activated.
+    const QWidget* focus = f->focusWidget();
+    put(win, QStringLiteral("shown=%1 %2x%3 picture=%4 focus=%5")
+                 .arg(f->isVisible())
+                 .arg(f->width())
+                 .arg(f->height())
+                 .arg(pictureOf(f), focus ? focus->objectName() : QStringLiteral("(none)")));
     // Every control, those without a name by their turn among them.
     std::map<QString, int> turn;
     for (QWidget* c : f->findChildren<QWidget*>()) {

@@ -1,7 +1,8 @@
 #pragma once
 // Every loaded window as a run leaves it, by window and control, to compare
 // a window kept and filled again (kit::Form::keepForLoadingAgain) with one a
-// new session makes: whether the window shows, its picture as drawn, and
+// new session makes: whether the window shows, its picture as drawn, the
+// control it gives the focus to, and
 // every control's class, place, size, font, colours, tip, marks, words,
 // field text and typing, and what a screen reader hears of it.
 #include <QStringList>

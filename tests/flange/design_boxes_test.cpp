@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
+#include <vector>
 
 #include "datafiles/record.h"
 #include "design_window_fixture.h"
@@ -129,7 +131,10 @@ TEST_F(DesignBoxes, FlatPlateAfterAWeldNeckHasNoHub) {
   ASSERT_NE(execute(), nullptr);
   EXPECT_EQ(caption("asmeout1", "Boltg1"), "59.75");
   flatPlate();
-  ASSERT_EQ(w->cell("Textg1")->text(), "18") << "the hidden hub should keep what was typed";
+  // Shown locked for the plate, the hub and face boxes are blank, as in a
+  // window opened anew: never the weld neck's 8 / 18 / 50 / 2.
+  for (const char* b : {"Textg0", "Textg1", "Texth", "Textrf", "Textl"})
+    EXPECT_EQ(w->cell(b)->text(), "") << b;
   ASSERT_NE(execute(), nullptr);
   const Figures over = figures();
   EXPECT_EQ(over.nutToHub, "77.75");
@@ -155,6 +160,100 @@ TEST_F(DesignBoxes, FlatPlateAfterAWeldNeckHasNoHub) {
   flatPlate();
   ASSERT_NE(execute(), nullptr);
   EXPECT_EQ(figures(), over);
+
+  // Read back, the plate's file (0 for each box it has no use for) shows
+  // those boxes blank as well.
+  testkit::newSession();
+  open(true);
+  ASSERT_EQ(datafiles::loadRecord(*datafiles::findRecord("flg"), path), QString());
+  for (const char* b : {"Textg0", "Textg1", "Texth", "Textrf", "Textl", "Textfd"})
+    EXPECT_EQ(w->cell(b)->text(), "") << b;
+  EXPECT_EQ(w->cell("Textt")->text(), "150");
+}
+
+// SI, ASME VIII-1: a weld neck's hub, parallel length, raised face and face
+// diameter typed, then another type or facing chosen. Every box shown for
+// the new design that takes no part in it is blank: locked, it could not be
+// emptied by hand, and showing the old figures it would state a design the
+// figures do not use.
+TEST_F(DesignBoxes, ABoxTheDesignHasNoUseForShowsBlank) {
+  struct Then {
+    const char* design;
+    std::vector<const char*> clicks, blank, kept;
+  };
+  const Then cases[] = {
+      {"flat plate", {"Optflatpl", "Optflatf"}, {"Textg0", "Textg1", "Texth", "Textl", "Textrf", "Textfd"}, {}},
+      {"weld neck, flat face", {"Optflatf"}, {"Textrf", "Textfd"}, {"Textg0", "Textg1", "Texth", "Textl"}},
+  };
+  for (const Then& c : cases) {
+    SCOPED_TRACE(c.design);
+    open(true);
+    for (const char* o : {"Commuser", "Optasme", "Optwn", "Optrfflat"}) click(o);
+    typeAll({{"Textg0", "8"}, {"Textg1", "18"}, {"Texth", "50"}, {"Textrf", "2"}, {"Textl", "20"}, {"Textfd", "406"}});
+    for (const char* o : c.clicks) click(o);
+    for (const char* b : c.blank) EXPECT_EQ(w->cell(b)->text(), "") << b;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+      if (e->isVisibleTo(w) && !kit::takesPart(e)) EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    // What the design has stays as typed.
+    for (const char* b : c.kept) EXPECT_FALSE(w->cell(b)->text().isEmpty()) << b;
+    testkit::newSession();
+  }
+}
+
+// The design basis word the page prints ("User Defined") is the basis
+// chosen, whatever type was chosen after it and in which order.
+TEST_F(DesignBoxes, AUserDesignKeepsItsWordWhateverTypeFollows) {
+  const std::vector<const char*> orders[] = {
+      {"Optwn"}, {"Optflatpl"}, {"Optso"}, {"Optflatpl", "Optwn"}, {"Optwn", "Optflatpl"}, {"Optso", "Optwn"}};
+  for (const auto& types : orders) {
+    SCOPED_TRACE(types.back());
+    open(false);
+    click("Commuser");
+    click("Optasme");
+    for (const char* t : types) click(t);
+    EXPECT_EQ(kit::control<QLabel>(w, "Label28")->text(), "User Defined");
+    testkit::newSession();
+  }
+}
+
+// "Alt. External loads" of a flat-face or full-face ASME VIII-1 design: the
+// gasket outside diameter handed over is the one the design uses (no face
+// diameter bounds it: the box is hidden for these facings), and the
+// alternative moments calculate with it.
+TEST_F(DesignBoxes, AlternativeMomentsOfAFlatOrFullFaceTakeTheGasketDiameter) {
+  struct Face {
+    const char* design;
+    std::function<void()> enter;
+    const char* gasketOd;
+  };
+  const Face faces[] = {
+      {"flat plate, flat face", [this] {
+         open(true);
+         click("Commuser");
+         flatPlate();
+       }, "400"},
+      // The full-face gasket of the case stopped inside the bolt circle, as
+      // the alternative methods take it.
+      {"weld neck, full face", [this] {
+         enter(hand::byName("FullFaceWeldNeckSI"));
+         type("Textgdo", QStringLiteral("480"));
+       }, "480"},
+  };
+  for (const Face& f : faces) {
+    SCOPED_TRACE(f.design);
+    f.enter();
+    ASSERT_FALSE(reachable("Textfd"));
+    ASSERT_EQ(w->cell("Textgdo")->text(), f.gasketOd);
+    ASSERT_NE(execute(), nullptr);
+    testkit::resetMessages();
+    testkit::click(button("asmeout1", "comaltmom"));
+    kit::Form* q = kit::Forms::find(QStringLiteral("qcalcflg"));
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(kit::control<QLineEdit>(q, "Text4")->text(), f.gasketOd);
+    testkit::click(kit::control<QPushButton>(q, "Command1"));
+    for (const auto& m : testkit::messages()) EXPECT_FALSE(m.text.contains("Gasket OD")) << m.text.toStdString();
+    testkit::newSession();
+  }
 }
 
 // English: a slip-on, then a flat plate over it: the plate's nut to hub
@@ -190,6 +289,26 @@ TEST_F(DesignBoxes, FlatFaceHubFlangeHasNoFaceDiameterToCheck) {
     for (const auto& m : testkit::messages()) EXPECT_FALSE(m.text.contains("FD")) << m.text.toStdString();
     testkit::newSession();
   }
+}
+
+// A title typed after Execute is no input of the case: the results and the
+// windows opened from them stand, and the page prints the title as it stands
+// when PRINT is pressed.
+TEST_F(DesignBoxes, ATitleTypedAfterExecuteClosesNothingAndIsPrinted) {
+  enter(hand::byName("GoldenWeldNeck"));
+  ASSERT_NE(execute(), nullptr);
+  testkit::click(button("asmeout1", "Command2"));
+  type("Texttitl1", QStringLiteral("Flange F-101 rev. B"));
+  for (const char* n : {"asmeout1", "asmeout2"})
+    EXPECT_TRUE(kit::Forms::isLoaded(n) && kit::Forms::find(n)->isVisible()) << n;
+  QFile::remove(kit::PagePrinter::pdfOverride());
+  testkit::click(button("asmeout1", "Command4"));
+  auto* p = kit::Forms::find<copyplots>();
+  ASSERT_TRUE(p && p->isVisible());
+  testkit::click(p->findChild<QPushButton*>(QStringLiteral("Command1")));
+  testkit::flushDeletes();
+  ASSERT_TRUE(QFile::exists(kit::PagePrinter::pdfOverride()));
+  EXPECT_TRUE(testkit::pdfText(kit::PagePrinter::pdfOverride()).contains(QStringLiteral("Flange F-101 rev. B")));
 }
 
 // --- windows opened from a run hold that run ----------------------------

@@ -7,8 +7,8 @@
 // printed report. The results windows are kept and filled again at each
 // Execute: they must hold nothing of the first case, nor of its printing.
 // The second case is typed over the first as a user types it, or into
-// emptied cells: the boxes its type hides keep the first case's values, and
-// they take no part in it.
+// emptied cells: the boxes its type has no use for show blank and take no
+// part in it.
 #include <QAbstractButton>
 #include <QDate>
 #include <QFile>
@@ -44,8 +44,7 @@ class ResultsAfterAnotherRun : public flangeui_test::DesignWindow, public testin
  protected:
   void TearDown() override { testkit::newSession(); }
   // What a person sees typed and chosen: every box open to typing and
-  // every option (a box the design hides or locks may still hold what an
-  // earlier case put there).
+  // every option.
   QStringList inputs() const {
     QStringList out;
     for (const QString& i : testkit::inputsOf(w)) {
@@ -78,9 +77,8 @@ class ResultsAfterAnotherRun : public flangeui_test::DesignWindow, public testin
     fillLeftOut(k.si);
   }
   // The results printed, as the results window's PRINT and the print
-  // window's Print give them, the day's date left out, and the design
-  // basis the design window shows ("User Defined"), which a change of code
-  // or type clears there and the typing here does not set again.
+  // window's Print give them, the day's date left out. The design basis
+  // ("User Defined") is the case's: a type chosen after it leaves it.
   QString printed() const {
     auto* out = kit::Forms::find(QStringLiteral("asmeout1"));
     auto* print = out ? out->findChild<QPushButton*>(QStringLiteral("Command4")) : nullptr;
@@ -96,8 +94,6 @@ class ResultsAfterAnotherRun : public flangeui_test::DesignWindow, public testin
     QString t = testkit::pdfText(kit::PagePrinter::pdfOverride());
     for (const QDate& d : {QDate::currentDate(), QDate::currentDate().addDays(-1)})
       t.replace(printheader::headerDate(d), QStringLiteral("(date)"));
-    for (const char* basis : {"Label28", "Label29", "Label30"})
-      if (const QString b = kit::control<QLabel>(w, basis)->text(); !b.isEmpty()) t.replace(b, QString());
     QStringList lines = t.split('\n');
     for (QString& l : lines)
       while (l.endsWith(' ')) l.chop(1);

@@ -107,6 +107,37 @@ TEST_F(KeptForms, UnloadedToEveryLookUpAndLoadedAgainAsMade) {
   EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("extra")), nullptr);
 }
 
+// The focus a run left in the window goes with it, whether the window was
+// active or behind another as it was unloaded: loaded again, the window
+// gives the focus where a window made anew does, not to the button pressed
+// in the run before.
+TEST_F(KeptForms, TheFocusOfTheRunBeforeGoesWithIt) {
+  QWidget elsewhere;
+  elsewhere.setObjectName("elsewhere");
+  for (const bool active : {true, false}) {
+    SCOPED_TRACE(active ? "active" : "behind another window");
+    Kept* f = kit::form<Kept>();
+    f->show();
+    QCoreApplication::processEvents();
+    testkit::click(f->go);
+    ASSERT_EQ(f->focusWidget(), f->go);
+    if (!active) {
+      elsewhere.show();
+      testkit::activate(&elsewhere);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+      ASSERT_EQ(f->focusWidget(), f->go);
+    }
+    kit::Forms::unload(f);
+    testkit::flushDeletes();
+    Kept* again = kit::form<Kept>();
+    ASSERT_EQ(again, f);
+    EXPECT_EQ(again->focusWidget(), nullptr);
+    elsewhere.hide();
+    kit::Forms::unload(again);
+    testkit::flushDeletes();
+  }
+}
+
 // A call queued to the window or a control of it as it is unloaded (a run's
 // checks posted for after Execute) never runs on it parked.
 TEST_F(KeptForms, CallsQueuedToItGoWithTheRun) {

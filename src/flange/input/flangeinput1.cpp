@@ -427,6 +427,12 @@ void Flangeinput1::buildWindow() {
       {"Optfullf", &Flangeinput1::Optfullf_Click},
   };
   for (const auto& [name, h] : opts) connect(option(QString::fromLatin1(name)), &kit::OptionButton::Click, this, h);
+  // A box the code, type and facing chosen have no use for shows blank, not
+  // what an earlier design left in it.
+  for (const char* n : {"Optasme", "Optasme2", "Opt5500", "Optcen", "Optwn", "Optso", "Optlap", "Optflatpl",
+                        "Optrfflat", "Optrfsw", "Optrtj", "Optflatf", "Optfullf"})
+    connect(option(QString::fromLatin1(n)), &kit::OptionButton::Click, this,
+            [this] { kit::emptyBoxesOutOfDesign(this); });
   // A THL shown follows the lengths the type and facing chosen have.
   for (const char* n : {"Optwn", "Optso", "Optlap", "Optflatpl", "Optrfflat", "Optrfsw", "Optrtj", "Optflatf",
                         "Optfullf"})
@@ -653,6 +659,8 @@ void Flangeinput1::prepareRead() {
 
 void Flangeinput1::finishRead() {
   readingFile_ = false;
+  // The file holds 0 for a box its design has no use for: shown blank.
+  kit::emptyBoxesOutOfDesign(this);
   // A file of a design whose hidden boxes still held an earlier design's
   // lengths gave its THL with them.
   if (!cell(QStringLiteral("Textthl"))->text().isEmpty()) sumThl();
@@ -715,6 +723,10 @@ void Flangeinput1::killchoice() {
 void Flangeinput1::killinput() {
   if (lbl(QStringLiteral("Label14")) == QLatin1String("write")) return;
   for (const char* n : {"Label28", "Label29", "Label30"}) setLbl(QString::fromLatin1(n), QString());
+  // The design basis stays what it is: a user design keeps its word on the
+  // page whatever type was chosen after it.
+  if (lbl(QStringLiteral("Label11")) == QLatin1String("User"))
+    setLbl(QStringLiteral("Label28"), QStringLiteral("User Defined"));
   for (const char* n : {"Texta", "Textb", "Textc", "Textpdo", "Textg0", "Textg1", "Textl", "Texth", "Textt",
                         "Textrf", "Textca", "Texte", "Textec", "Textgdi", "Textgdo", "Textg", "Textw", "Textm",
                         "Texty", "Textfd", "Textnb", "Textbd", "Textba", "Textbhd", "Textp", "Textmo", "Textfo",

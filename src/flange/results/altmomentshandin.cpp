@@ -10,7 +10,8 @@
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
 
-kit::Form* altMomentsHandIn(const std::function<QString(const char*)>& cell, bool si, bool ringJoint) {
+kit::Form* altMomentsHandIn(const std::function<QString(const char*)>& cell, bool si, bool ringJoint,
+                            bool faceDiameter) {
   kit::Form* q = kit::Forms::load("qcalcflg");
   if (!q) {
     kit::msgBox(QStringLiteral("The alternative flange moments calculation is not available in this version of the "
@@ -38,10 +39,12 @@ kit::Form* altMomentsHandIn(const std::function<QString(const char*)>& cell, boo
   text("Text3")->setText(cell("Textnb"));
   if (ringJoint) {
     text("Text4")->setText(kit::generalText(kit::Val(cell("Textg")) + kit::Val(cell("Textw"))));
-  } else {
+  } else if (faceDiameter) {
     // Gasket outside diameter, limited by the facing diameter.
     const QString go = cell("Textgdo"), fd = cell("Textfd");
     text("Text4")->setText(kit::Val(go) > kit::Val(fd) ? fd : go);
+  } else {
+    text("Text4")->setText(cell("Textgdo"));
   }
   q->show();
   return q;

@@ -8,6 +8,7 @@
 
 #include "app/printheader.h"
 #include "app/valuedisplay.h"
+#include "flange/calc/designboxescalc.h"
 #include "flange/input/flangeinput1.h"
 #include "flange/reports/copyplots.h"
 #include "flange/results/altmomentshandin.h"
@@ -406,6 +407,10 @@ void asmeout1::comaltmom_Click() {
   // The case's boxes as its design reads them, in the units of the run.
   auto* in = qobject_cast<Flangeinput1*>(kit::Forms::find(QString::fromLatin1(Flangeinput1::kName)));
   auto cell = [in](const char* name) { return in ? in->designText(QString::fromLatin1(name)) : QString(); };
-  if (kit::Form* q = altMomentsHandIn(cell, run_.flangeCase.si, run_.flangeCase.facing == Facing::RingJoint))
+  // A flat or full face has no face diameter: its gasket is bounded by
+  // nothing but its own outside diameter.
+  const bool faceDiameter = flange::boxTakesPart(flange::DesignChoice::of(run_.flangeCase), QStringLiteral("Textfd"));
+  if (kit::Form* q = altMomentsHandIn(cell, run_.flangeCase.si, run_.flangeCase.facing == Facing::RingJoint,
+                                      faceDiameter))
     q->openedFrom(runShown());
 }

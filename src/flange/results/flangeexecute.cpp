@@ -120,14 +120,18 @@ bool building = false;
 // A typed change or a change of option after Execute closes the results and
 // every window opened from them: they would otherwise show a verdict for a
 // case that no longer matches the input. Only windows go: the cell keeps what
-// is being typed and the focus, so the next key lands after it.
+// is being typed and the focus, so the next key lands after it. The two
+// title lines are no input of the case: the page prints them as they stand
+// when Print is pressed, and typing them closes nothing.
 void watchForEdits(kit::Form* f) {
   if (f->property("flangeResultsWatch").toBool()) return;
   f->setProperty("flangeResultsWatch", true);
   const auto close = [] {
     if (!building) asmeout1::closeWithCompanions();
   };
-  for (QLineEdit* e : f->findChildren<QLineEdit*>()) QObject::connect(e, &QLineEdit::textChanged, e, close);
+  for (QLineEdit* e : f->findChildren<QLineEdit*>())
+    if (e->objectName() != QLatin1String("Texttitl1") && e->objectName() != QLatin1String("Texttitl2"))
+      QObject::connect(e, &QLineEdit::textChanged, e, close);
   kit::closeResultsOnChoice(f, close);
 }
 

@@ -52,28 +52,35 @@ void change(QLineEdit* box, State& s, int to) {
   if (from < 0 || from == to || asRead(box)) return;
   const QString text = box->text().trimmed();
   bool number = false;
-  const double value = text.toDouble(&number);
+  double value = text.toDouble(&number);
   // Nothing typed, or 0 (none, whatever the meaning): nothing to move.
   if (text.isEmpty() || !number || !std::isfinite(value) || value == 0) return;
+  // Still showing what a conversion wrote (this change of meaning or a units
+  // switch since): converted from the exact value, not from its digits.
+  const std::optional<double> exact = convertedValue(box);
+  if (exact) value = *exact;
+  const std::optional<bool> si = unitSystemOf(box);
+  const FieldRange& range = s.how.meanings[to].range;
   QString moved;
-  if (const std::optional<double> v = s.how.convert ? s.how.convert(value, from, to) : std::nullopt;
-      v && std::isfinite(*v)) {
-    // Back to the kind it was typed in, what the last change wrote still
-    // showing and the wall as it was: the value as typed (1/3 mm, never
-    // 0.333334 mm).
-    const bool back = box->text() == s.wrote && s.typedUnder == to &&
+  std::optional<double> v = s.how.convert ? s.how.convert(value, from, to) : std::nullopt;
+  if (v && std::isfinite(*v)) {
+    // Back to the kind it was typed in, nothing typed since the last change
+    // and the wall as it was: the value as typed (1/3 mm, never 0.333334 mm;
+    // 12.5 %, never 12.4999 % after a units switch between).
+    const bool back = (box->text() == s.wrote || exact) && s.typedUnder == to &&
                       std::fabs(*v - s.typed.toDouble()) <= 1e-5 * std::fabs(*v);
     if (back) {
       moved = s.typed;
+      v = s.typed.toDouble();
     } else {
-      const std::optional<bool> si = unitSystemOf(box);
-      moved = bandDigitsText(*v, bandIn(s.how.meanings[to].range, si.value_or(true)));
+      moved = bandDigitsText(*v, bandIn(range, si.value_or(true)));
       s.typed = box->text();
       s.typedUnder = from;
     }
   }
   if (!moved.isEmpty()) {
     s.wrote = moved;
+    noteConverted(box, moved, *v, si.value_or(true) ? range.si : range.eng);
     box->setText(moved);
     return;
   }

@@ -40,4 +40,9 @@ QString designText(const QLineEdit* box) {
   return !d || d->takesPart() ? box->text() : d->absent;
 }
 
+void emptyBoxesOutOfDesign(QWidget* window) {
+  for (QLineEdit* box : window->findChildren<QLineEdit*>())
+    if (declaration(box) && !takesPart(box) && box->isVisibleTo(window) && !box->text().isEmpty()) box->clear();
+}
+
 }  // namespace kit

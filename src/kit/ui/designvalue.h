@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLineEdit;
+class QWidget;
 
 namespace kit {
 
@@ -23,5 +24,13 @@ bool takesPart(const QLineEdit* box);
 // The box's text as the design reads it: as typed where it takes part, else
 // what the design has in its place.
 QString designText(const QLineEdit* box);
+
+// Empties every box under `window` that is declared, shows (locked or not)
+// and takes no part in the design chosen now: a box the design has no use
+// for reads blank, as in a window opened anew, never what an earlier design
+// left in it. A box hidden outright is left as it is: nothing shows it, and
+// it reads as its absent value all the same. Run after each choice that
+// changes the design.
+void emptyBoxesOutOfDesign(QWidget* window);
 
 }  // namespace kit

@@ -19,10 +19,15 @@ namespace {
 
 constexpr const char* kBoxesSystem = "kit.boxesUnitSystem";
 constexpr const char* kKindUnits = "kit.kindUnits";
-// What the last switch wrote in a box, and the value it was typed as.
+// What the last conversion (a switch, or a change of the box's meaning)
+// wrote in a box, the text it was typed as and its unit, the exact value
+// that text stands for (a conversion's own text stands for its unrounded
+// value) and the exact value of what is shown.
 constexpr const char* kWritten = "kit.switchWrote";
 constexpr const char* kTyped = "kit.typedValue";
 constexpr const char* kTypedUnit = "kit.typedUnit";
+constexpr const char* kTypedExact = "kit.typedExact";
+constexpr const char* kShownExact = "kit.shownExact";
 // A kept label's declaration and the words that name it.
 constexpr const char* kKeptRange = "kit.keptRange";
 constexpr const char* kKeptCaption = "kit.keptCaption";
@@ -63,18 +68,23 @@ bool move(const Held& h) {
   const bool written = h.w->property(kWritten).toString() == text;
   const QString typed = written ? h.w->property(kTyped).toString() : text;
   const Unit typedIn = written ? Unit(h.w->property(kTypedUnit).toInt()) : h.fromTo->first;
+  const QVariant typedExact = written ? h.w->property(kTypedExact) : QVariant();
+  const double exact = typedExact.isValid() ? typedExact.toDouble() : typed.trimmed().toDouble();
   QString moved;
+  double shown = exact;
   if (typedIn == h.fromTo->second) {
     moved = typed;
   } else if (!convertedText(typed, typedIn, h.fromTo->second).isEmpty()) {
-    const double v = fromBase(toBase(typed.trimmed().toDouble(), typedIn), h.fromTo->second);
-    moved = bandDigitsText(v, h.band);
+    shown = fromBase(toBase(exact, typedIn), h.fromTo->second);
+    moved = bandDigitsText(shown, h.band);
   }
   if (moved.isEmpty()) return false;
-  h.w->setProperty("text", moved);
   h.w->setProperty(kWritten, moved);
   h.w->setProperty(kTyped, typed);
   h.w->setProperty(kTypedUnit, int(typedIn));
+  h.w->setProperty(kTypedExact, exact);
+  h.w->setProperty(kShownExact, shown);
+  h.w->setProperty("text", moved);
   return true;
 }
 
@@ -145,6 +155,20 @@ std::optional<FieldRange> keptRange(const QLabel* kept) {
 }
 
 QString keptCaption(const QLabel* kept) { return kept->property(kKeptCaption).toString(); }
+
+void noteConverted(QLineEdit* box, const QString& shown, double exact, Unit unit) {
+  box->setProperty(kWritten, shown);
+  box->setProperty(kTyped, shown);
+  box->setProperty(kTypedUnit, int(unit));
+  box->setProperty(kTypedExact, exact);
+  box->setProperty(kShownExact, exact);
+}
+
+std::optional<double> convertedValue(const QLineEdit* box) {
+  const QVariant exact = box->property(kShownExact);
+  if (!exact.isValid() || box->property(kWritten).toString() != box->text()) return std::nullopt;
+  return exact.toDouble();
+}
 
 QString convertedText(const QString& text, Unit from, Unit to) {
   if (dimensionOf(from) != dimensionOf(to) || dimensionOf(from) == Dimension::None) return {};

@@ -88,6 +88,20 @@ void setBoxesUnitSystem(QWidget* window, bool si);
 std::pair<Unit, Unit> systemUnits(const QLineEdit* box);
 void rememberKindUnits(QLineEdit* box, const FieldRange& kind);
 
+// What a conversion wrote in a box is held with the exact value it stands
+// for, so that conversions one after another (a tolerance taken from a
+// percentage to a length, switched to SI and taken back) work from the
+// exact value, never from the digits shown, and come back to the value as
+// typed where the person changed nothing.
+//
+// A change of the box's meaning wrote `shown` for the exact `exact`, in
+// `unit`: a later switch converts from `exact`, and back in `unit` shows
+// `shown` again.
+void noteConverted(QLineEdit* box, const QString& shown, double exact, Unit unit);
+// The exact value behind the box's text in the unit shown now, while the box
+// shows what the last conversion wrote; none once the person typed in it.
+std::optional<double> convertedValue(const QLineEdit* box);
+
 // The value of a box in unit `from` written in unit `to` by the unit table's
 // factors, to 15 significant digits (114.3 mm as "4.5"); empty when the two
 // do not measure one quantity or the text is no number.

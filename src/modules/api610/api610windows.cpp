@@ -357,6 +357,9 @@ void Eqptloads::resizeEvent(QResizeEvent* e) {
   kit::Form::resizeEvent(e);
   // The results belong to the window as it was; Print goes with them.
   if (kit::Forms::isLoaded(QString::fromLatin1(apipumpout::kName))) Command1->setEnabled(false);
+  // The allowables typed for the case are kept, as over an input change:
+  // the next Execute offers them again.
+  closeAllowables();
   unloadOthers();
 }
 

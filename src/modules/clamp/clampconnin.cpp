@@ -337,6 +337,10 @@ void clampconnin::buildControls() {
   }
   titline1->setAlignment(Qt::AlignCenter);
   titline2->setAlignment(Qt::AlignCenter);
+  // The lug spacing revised on the results window, kept for the next run's
+  // drawing: a length in the window's units, as its box there.
+  kit::declareKept(lsfromout, {kit::Quantity::ClampDimension, kit::Unit::Mm, kit::Unit::In},
+                   QStringLiteral("Revised lug spacing Ls"));
   boltn->setAlignment(Qt::AlignCenter);
   // Each column of fields shows its unit once, beside its first field: every
   // field under it is heard in that unit ("B = mm").

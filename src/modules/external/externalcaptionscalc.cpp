@@ -278,18 +278,20 @@ InertiaTexts inertiaTexts(const Result& r) {
   const double mm4 = kit::units::kMmPerIn * kit::units::kMmPerIn * kit::units::kMmPerIn * kit::units::kMmPerIn;
   const double avail = english ? r.sec.Iavail : mm4 * r.sec.Iavail;
   const double req = english ? r.Ireq : mm4 * r.Ireq;
-  // English "####.##" (in^4), SI "#.###e+##" (mm^4): at least three
-  // significant digits on the smaller value, and more while a failing pair
-  // would still read alike (rounding never turns a pass round), as far as
-  // the boxes hold them; past them the required one unit of its last decimal
-  // over the available.
-  int digits = english ? 2 : 3;
+  // English "####.##" (in^4), SI "0.0000e+##" (mm^4, five significant
+  // digits, as an English inertia of tens of in^4 shows them; "4.2e+6"
+  // would hide what "10.091 in4" tells): at least three significant digits
+  // on the smaller value, and more while a failing pair would still read
+  // alike (rounding never turns a pass round), as far as the boxes hold
+  // them; past them the required one unit of its last decimal over the
+  // available.
+  int digits = english ? 2 : 4;
   if (english) {
     const double smaller = std::min(std::fabs(avail), std::fabs(req));
     if (smaller > 0 && smaller < 1) digits = std::clamp(2 - static_cast<int>(std::floor(std::log10(smaller))), 2, 8);
   }
-  const QString hashes(digits, QLatin1Char('#'));
-  const QString pattern = english ? QStringLiteral("####.") + hashes : QStringLiteral("#.") + hashes + QStringLiteral("e+##");
+  const QString pattern = english ? QStringLiteral("####.") + QString(digits, QLatin1Char('#'))
+                                  : QStringLiteral("0.") + QString(digits, QLatin1Char('0')) + QStringLiteral("e+##");
   const kit::Boxed boxes[] = {kit::drawnIn(avail, kInertiaTwips, true), kit::drawnIn(req, kInertiaTwips, true)};
   const kit::ShownCheck shown = kit::showCheck({req, avail, req > avail}, pattern, kit::roomFor(boxes, pattern));
   return {shown.limit, shown.value};

@@ -470,9 +470,14 @@ void vaccol1::connectHandlers() {
     f->show();
     f->raise();
   };
-  connect(Command2, &QPushButton::clicked, this, [showForm] { showForm("diaga"); });
-  connect(Command4, &QPushButton::clicked, this, [showForm] { showForm("diagb"); });
-  connect(Command3, &QPushButton::clicked, this, [showForm] { showForm("stiff"); });
+  auto showStep = [this](const char* name) {
+    kit::Form* f = stepWindow(name);
+    f->show();
+    f->raise();
+  };
+  connect(Command2, &QPushButton::clicked, this, [showStep] { showStep(kDiagA); });
+  connect(Command4, &QPushButton::clicked, this, [showStep] { showStep(kDiagB); });
+  connect(Command3, &QPushButton::clicked, this, [showStep] { showStep(kStiff); });
   connect(Command6, &QPushButton::clicked, this, [showForm] { showForm("vaccollnotes"); });
   connect(Command8, &QPushButton::clicked, this, [showForm] { showForm("sectionhelp"); });
   auto help = [](const char* text) {
@@ -547,10 +552,26 @@ void vaccol1::formLoad() {
 }
 
 void vaccol1::loadCompanions() {
-  for (const char* n : {"diaga", "diagb", "stiff"}) kit::Forms::load(QString::fromLatin1(n));
+  for (const char* n : {kDiagA, kDiagB, kStiff}) stepWindow(n);
   kit::CaptionSheet s;
   unitCaptions(options().units, s);
   if (kit::Form* st = kit::Forms::find(QStringLiteral("stiff"))) kit::applyCaptions(st, s, QString::fromLatin1(kStiff));
+}
+
+kit::Form* vaccol1::stepWindow(const char* name) {
+  const QString window = QString::fromLatin1(name);
+  const bool fresh = !kit::Forms::isLoaded(window);
+  kit::Form* f = kit::Forms::load(window);
+  if (!fresh || !f) return f;
+  const bool wasQuiet = std::exchange(quiet_, true);
+  if (window == QLatin1String(kStiff)) {
+    kit::CaptionSheet units;
+    unitCaptions(options().units, units);
+    kit::applyCaptions(f, units, window);
+  }
+  for (const kit::CaptionSheet& s : runSheets_) kit::applyCaptions(f, s, window);
+  quiet_ = wasQuiet;
+  return f;
 }
 
 void vaccol1::unloadCompanions() {
@@ -589,6 +610,7 @@ void vaccol1::fieldChanged(QLineEdit* box) {
 
 void vaccol1::clearresults() {
   calcdone_.clear();
+  runSheets_.clear();
   printbutton->setEnabled(false);
   // The interpolation and stiffener windows show the steps of the last run:
   // they go with it (hidden, "A", "B" or "S" would show them again beside
@@ -861,6 +883,7 @@ void vaccol1::endWait() {
 void vaccol1::Command1_Click() {
   ldolimit_ = 0;
   unloadCompanions();
+  runSheets_.clear();
   fatalflagrc->clear();
   Text9->clear();
   Text10->clear();
@@ -925,6 +948,7 @@ void vaccol1::runCalculation(Pass pass) {
 }
 
 void vaccol1::applySheet(const kit::CaptionSheet& s) {
+  runSheets_.push_back(s);
   quiet_ = true;
   kit::applyCaptions(this, s, QString::fromLatin1(kMain));
   for (const char* n : {kDiagA, kDiagB, kStiff})

@@ -4,6 +4,7 @@
 // (externalcalc) and shows the caption sheet (externalcaptionscalc) on itself
 // and on its companions diaga, diagb and stiff.
 #include <QString>
+#include <vector>
 
 #include "kit/captionsheet.h"
 #include "kit/ui/forms.h"
@@ -94,6 +95,10 @@ class vaccol1 : public kit::Form {
   void killstddims();
   void unloadCompanions();
   void loadCompanions();
+  // The step window (diaga, diagb or stiff), loaded where it is not: one
+  // loaded anew beside a run that stands (a resize unloads them) shows that
+  // run's steps, never a window of zeros.
+  kit::Form* stepWindow(const char* name);
   void highlightFactors(bool on);
   // The user factor asked for: its box open and yellow, the prompt and
   // Continue shown. Any other input change ends the wait: the factor shown
@@ -120,6 +125,9 @@ class vaccol1 : public kit::Form {
   QLineEdit* awaited_ = nullptr;  // the user factor box Continue reads
   external::Result result_;
   kit::CaptionSheet sheet_;
+  // Every sheet the passes since Execute wrote, in order: the steps the
+  // companions of the run shown hold.
+  std::vector<kit::CaptionSheet> runSheets_;
   // The chart name the report printed last (kept when no chart option is chosen).
   QString chartName_;
 };

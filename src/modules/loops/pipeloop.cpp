@@ -307,12 +307,14 @@ void Pipeloop::connectHandlers() {
   connect(expansion, &QLineEdit::textChanged, this, [this] { app::checknumber(expansion); });
   kit::watchTyping(this, {expansion});
   // A changed input leaves the results window showing a run of other inputs:
-  // it closes until the next Execute.
+  // it closes until the next Execute. The title lines are no input of the
+  // line: the page prints them as they stand when Print is pressed.
   const auto stale = [this] {
     changed_ = true;
     if (auto* results = kit::Forms::find<Loopin3>()) results->hide();
   };
-  for (QLineEdit* b : findChildren<QLineEdit*>()) connect(b, &QLineEdit::textChanged, this, stale);
+  for (QLineEdit* b : findChildren<QLineEdit*>())
+    if (b != titl1 && b != titl2) connect(b, &QLineEdit::textChanged, this, stale);
   kit::closeResultsOnChoice(this, stale);
 }
 

@@ -2,6 +2,8 @@
 #include <QAccessible>
 #include <cmath>
 
+#include <functional>
+
 #include "api610_window_fixture.h"
 #include "fieldrangecheck.h"
 #include "layoutcheck.h"
@@ -550,6 +552,33 @@ TEST_F(PumpWindow, UserAllowablesStayAsTyped) {
   u = kit::Forms::find<apioutrange>();
   ASSERT_NE(u, nullptr);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(u->fields[i]->text(), QString::fromLatin1(typed[i])) << i;
+}
+
+// Allowables typed for a nozzle Table 5 lacks (a 7 in. suction) stand for
+// the case whatever closes their window before OK: a resize of the pump
+// window as an input change, so the next Execute offers them again.
+TEST_F(PumpWindow, UserAllowablesOutliveAResizeAsAnInputChange) {
+  const std::pair<const char*, std::function<void()>> closings[] = {
+      {"a resize", [this] { w->resize(w->width() + 40, w->height() + 20); }},
+      {"an input change", [this] { type("fxsuc", "150"); }},
+  };
+  for (const auto& [what, close] : closings) {
+    SCOPED_TRACE(what);
+    open("eng");
+    executeSizes("Option1", "7", "4");
+    auto* u = kit::Forms::find<apioutrange>();
+    ASSERT_TRUE(u && u->isVisible());
+    testkit::type(u->fields[0], QStringLiteral("1234"));
+    testkit::type(u->fields[1], QStringLiteral("2345"));
+    close();
+    ASSERT_FALSE(kit::Forms::find<apioutrange>() && kit::Forms::find<apioutrange>()->isVisible());
+    click("Cmdcalc");
+    u = kit::Forms::find<apioutrange>();
+    ASSERT_TRUE(u && u->isVisible());
+    EXPECT_EQ(u->fields[0]->text(), "1234");
+    EXPECT_EQ(u->fields[1]->text(), "2345");
+    TearDown();
+  }
 }
 
 // The results window arranges itself from the input window each time it is

@@ -241,4 +241,34 @@ TEST_F(ClampPlots, RevisedLsIsKeptByOkAndRefilledOnEveryReturn) {
   EXPECT_EQ(r->ls->text(), " 3.50");
 }
 
+// A revised Ls is a length kept for the next run in the window's units: a
+// switch of units converts it with the boxes (69.85 mm is 2.75 in.), never
+// reads its number in the new unit (69.85 in., drawn at the largest
+// spacing), and switched back it is the value typed.
+TEST_F(ClampPlots, RevisedLsFollowsASwitchOfUnits) {
+  golden(true);
+  execute();
+  clampconnout* r = results();
+  ASSERT_NE(r, nullptr);
+  click(r->Command5);
+  testkit::type(r->ls, QStringLiteral("69.85"));
+  click(r->newls);
+  ASSERT_EQ(lsfromout(), "69.85");
+  click(w->Opteng);
+  EXPECT_EQ(lsfromout(), "2.75");
+  execute();
+  r = results();
+  ASSERT_NE(r, nullptr);
+  click(r->Command5);
+  EXPECT_EQ(r->ls->text(), " 2.75");
+  EXPECT_EQ(r->Label121->text(), "in.");
+  click(w->Optsi);
+  EXPECT_EQ(lsfromout(), "69.85");
+  execute();
+  r = results();
+  ASSERT_NE(r, nullptr);
+  click(r->Command5);
+  EXPECT_EQ(r->ls->text(), " 69.85");
+}
+
 }  // namespace

@@ -261,8 +261,8 @@ TEST(ExternalGolden, StandardStiffenerSI) {
   const kit::CaptionSheet s = captions(r);
   expectCaptions(s, {{kMain, "Label96", "639.35"},
                      {kMain, "Label4", ".48572e-4"},
-                     {kMain, "Label28", "2.777e+6"},
-                     {kMain, "Label29", "2.617e+4"},
+                     {kMain, "Label28", "2.7774e+6"},
+                     {kMain, "Label29", "2.6175e+4"},
                      {kDiagB, "Label3", " 500"},
                      {kDiagB, "Label98", " 700"},
                      {kStiff, "Label38", "1290.32"},
@@ -664,7 +664,11 @@ TEST(ExternalBoundaries, InertiaVerdictOnUnroundedValues) {
       {Units::English, 6.6749, 6.6731, true, "6.67", "6.67"},
       {Units::English, 0.12345678, 0.12345679, false, ".12345678", ".12345679"},
       {Units::SI, 2.7771e6 / mm4, 2.7772e6 / mm4, false, "2.7771e+6", "2.7772e+6"},  // was "2.777e+6" twice
-      {Units::SI, 2.7772e6 / mm4, 2.7771e6 / mm4, true, "2.777e+6", "2.777e+6"},
+      {Units::SI, 2.7772e6 / mm4, 2.7771e6 / mm4, true, "2.7772e+6", "2.7771e+6"},
+      // Five significant digits in SI, as 10.091 in4 shows in English: was
+      // "4.2e+6" beside "4.162e+6".
+      {Units::SI, 10.091, 10.0, true, "4.2002e+6", "4.1623e+6"},
+      {Units::SI, 4.2e6 / mm4, 1e4 / mm4, true, "4.2000e+6", "1.0000e+4"},
       // 1 ulp and 7e-6 in^4 over: the digits the framed 915 twip boxes
       // hold; past them the required one unit of the last over.
       {Units::English, 6.67, std::nextafter(6.67, 7.0), false, "6.67", "6.6700001"},

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QResizeEvent>
 #include <functional>
+#include <map>
 #include <QTimer>
 #include <QTest>
 #include <QMessageBox>
@@ -683,21 +684,53 @@ TEST_F(ExternalWindow, FileButtonsHandTheModuleToTheFileManager) {
   EXPECT_EQ(fm->mode(), "write");
 }
 
-TEST_F(ExternalWindow, ResizeUnloadsTheCompanions) {
-  open("eng");
-  plainPipe();
-  click("Command1");
-  click("Command6");
-  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("diaga")));
-  w->resize(w->width() + 20, w->height());
-  QResizeEvent e(w->size(), w->size());
-  QCoreApplication::sendEvent(w, &e);
-  testkit::flushDeletes();
-  for (const char* n : {"diaga", "diagb", "stiff", "vaccollnotes"})
-    EXPECT_FALSE(kit::Forms::isLoaded(QString::fromLatin1(n))) << n;
-  // The A button loads its window again, from its initial captions.
-  click("Command2");
-  EXPECT_EQ(kit::control<QLabel>(kit::Forms::find(QStringLiteral("diaga")), "Label23")->text(), "0");
+// Every caption of a step window (the Factor A and B interpolations, the
+// stiffener table), by label.
+std::map<QString, QString> stepsShown(const char* window) {
+  std::map<QString, QString> out;
+  if (kit::Form* f = kit::Forms::find(QString::fromLatin1(window)))
+    for (const QLabel* l : f->findChildren<QLabel*>()) out[l->objectName()] = l->text();
+  return out;
+}
+
+// A resize unloads the step windows, but the results it leaves standing
+// keep their steps: "A", "B" and "S" open them again with the run's figures
+// (Factor A .119e-2 beside the results, never "Factor A 0"). With the results
+// gone (an input typed), the steps go with them.
+TEST_F(ExternalWindow, ResizeUnloadsTheCompanionsAndTheirButtonsShowTheRunAgain) {
+  const std::pair<const char*, std::function<void()>> designs[] = {
+      {"plain pipe", [this] { plainPipe(); }},
+      {"standard ring", [this] { standardRing(); }},
+  };
+  for (const auto& [design, enter] : designs) {
+    SCOPED_TRACE(design);
+    open("eng");
+    enter();
+    click("Command1");
+    ASSERT_TRUE(shown("Frame6"));
+    const std::pair<const char*, const char*> steps[] = {
+        {"diaga", "Command2"}, {"diagb", "Command4"}, {"stiff", "Command3"}};
+    std::map<std::string, std::map<QString, QString>> ran;
+    for (const auto& [window, button] : steps) ran[window] = stepsShown(window);
+    click("Command6");
+    w->resize(w->width() + 20, w->height());
+    QResizeEvent e(w->size(), w->size());
+    QCoreApplication::sendEvent(w, &e);
+    testkit::flushDeletes();
+    for (const char* n : {"diaga", "diagb", "stiff", "vaccollnotes"})
+      EXPECT_FALSE(kit::Forms::isLoaded(QString::fromLatin1(n))) << n;
+    ASSERT_TRUE(shown("Frame6"));
+    for (const auto& [window, button] : steps) {
+      if (!enabled(button)) continue;
+      click(button);
+      EXPECT_EQ(stepsShown(window), ran[window]) << window;
+    }
+    type("Text2", "1400");
+    click("Command2");
+    EXPECT_EQ(kit::control<QLabel>(kit::Forms::find(QStringLiteral("diaga")), "Label23")->text(), "0");
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
 }
 
 }  // namespace

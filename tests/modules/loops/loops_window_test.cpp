@@ -1835,12 +1835,13 @@ TEST_F(LoopWindow, ReportVerdictsAndStaleInputsPictures) {
     if (QRegularExpression(QStringLiteral("^\\s*Node 4\\s")).match(l).hasMatch())
       rowC = l.contains("**over**") && l.contains("28366.1");
   EXPECT_TRUE(rowC) << again.join('\n').toStdString();
+  // A title typed since the run is no input of it: the results stand, and
+  // the page prints the title as it stands when Print is pressed.
+  type(w->titl1, "Unit 4 steam");
+  EXPECT_TRUE(results->isVisible());
+  EXPECT_TRUE(testkit::pdfText(printed()).contains(QStringLiteral("Unit 4 steam")));
   // An input changed since the run: the results window closes, its verdicts
   // no longer those of the inputs shown; Execute brings it back.
-  type(w->titl1, "Unit 4 steam");
-  EXPECT_FALSE(results->isVisible());
-  press(w->Command4);
-  EXPECT_TRUE(results->isVisible());
   type(w->fcin, "1.0");
   EXPECT_FALSE(results->isVisible());
   press(w->Command4);

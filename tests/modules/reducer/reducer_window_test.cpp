@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <functional>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -91,6 +93,38 @@ TEST_F(ReducerWindow, AUnitsSwitchConvertsEveryFieldNeverRelabelsIt) {
   EXPECT_EQ(back, typed);
   EXPECT_EQ(lbl("Label17"), "mm.");
   EXPECT_TRUE(testkit::messages().empty());
+}
+
+// Changes of kind and of units one after another, nothing typed between,
+// work from the value typed, not from the digits each step shows: 12.5 % of
+// 0.375 in. walls taken as a length, switched to SI (9.525 mm walls) and
+// taken back to "%" is 12.5 as typed, never 12.4999; the length shown in
+// inches comes back as it showed.
+TEST_F(ReducerWindow, AToleranceTakenThroughKindsAndUnitsComesBackAsTyped) {
+  struct Path {
+    std::vector<const char*> choices;
+    const char* back;  // the option whose first showing the last must match
+  };
+  const Path paths[] = {
+      {{"Optlentol", "Optsi", "Optpercent"}, "Optpercent"},
+      {{"Optlentol", "Optsi", "Opteng", "Optpercent"}, "Optpercent"},
+      {{"Optlentol", "Optsi", "Optpercent", "Opteng", "Optlentol"}, "Optlentol"},
+      {{"Optlentol", "Optsi", "Optpercent", "Optlentol", "Opteng"}, "Optlentol"},
+  };
+  for (const Path& p : paths) {
+    SCOPED_TRACE(std::string(p.choices.back()) + " after " + std::to_string(p.choices.size()) + " choices");
+    open("eng");
+    typeAll({{"Lwtin", "0.375"}, {"Swtin", "0.375"}, {"Cwtin", "0.375"}, {"TOLin", "12.5"}});
+    std::map<std::string, QString> first{{"Optpercent", text("TOLin")}};
+    for (const char* c : p.choices) {
+      choose(c);
+      first.emplace(c, text("TOLin"));
+    }
+    EXPECT_EQ(text("TOLin"), first.at(p.back));
+    EXPECT_NE(text("TOLin"), "");
+    EXPECT_TRUE(testkit::messages().empty());
+    TearDown();
+  }
 }
 
 // The tolerance's kind option never relabels it. On walls all of 20 mm,

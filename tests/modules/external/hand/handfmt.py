@@ -36,6 +36,20 @@ def sci(v, digits):
     return '.' + frac + 'e' + sign + str(abs(exp))
 
 
+def sci0(v, digits):
+    """0.####e+## with `digits` decimals always shown (mantissa 1 <= m < 10)."""
+    if v == 0:
+        return '0.' + '0' * digits + 'e+0'
+    d = dec15(v)
+    exp = d.adjusted()
+    m = (d.scaleb(-exp)).quantize(Decimal(1).scaleb(-digits), rounding=ROUND_HALF_UP)
+    if m >= 10:
+        exp += 1
+        m = (d.scaleb(-exp)).quantize(Decimal(1).scaleb(-digits), rounding=ROUND_HALF_UP)
+    sign = '+' if exp >= 0 else '-'
+    return format(m, 'f') + 'e' + sign + str(abs(exp))
+
+
 def lin(x1, y1, x2, y2, x):
     """Straight line through two chart points (no logarithms)."""
     if x1 == x2:

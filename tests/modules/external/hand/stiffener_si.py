@@ -2,7 +2,7 @@
 # P 1 bar, T 260 C, E 186000 MPa; section A 1290.32 mm^2, I 1248694.2768 mm^4
 # (3 in^4), y-bar 50.8 mm, w 12.7 mm. CS-2, factors from the charts.
 import math
-from handfmt import fixed, sci, lin
+from handfmt import fixed, sci, sci0, lin
 
 IN = 25.4
 Do, t, L = 609.6 / IN, 9.525 / IN, 1524 / IN
@@ -27,4 +27,5 @@ A5 = float('0' + sci(A, 5))
 Ir = Do ** 2 * L * (t + As / L) * A5 / 10.9
 mm4 = IN ** 4
 print('T F', T, 'B', B, fixed(B, 2), 'A300', A300, 'A500', A500, 'A', A, sci(A, 5))
-print('Iavail mm4', Iav * mm4, 'Ireq mm4', Ir * mm4)
+# The window shows both inertias in mm^4 to five significant digits.
+print('Iavail mm4', Iav * mm4, sci0(Iav * mm4, 4), 'Ireq mm4', Ir * mm4, sci0(Ir * mm4, 4))
