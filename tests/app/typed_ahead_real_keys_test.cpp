@@ -299,8 +299,8 @@ void TypedAhead::numberTypedAsEachModuleOpens() {
   int typedInto = 0;
   std::size_t next = 0;
   bool thermalChecked = false;
-  // Thermal Expansion each way with a prompt listener and a slow one (past
-  // the bound a key waits for it), where a screen reader's stand-in listens.
+  // Thermal Expansion each way with a prompt listener and a slow one (slower
+  // than the keys come), where a screen reader's stand-in listens.
   struct Run {
     const app::ModuleRow* row;
     const Opening* opening;
@@ -854,7 +854,7 @@ QLineEdit* plainFieldWithTheKeyboard(QWidget& window) {
 // apostrophe and "e") among letters typed 0, 10 or 30 ms apart arrives
 // where its keys were typed, in order with the letters round it: "t1éx",
 // never "ét1x" nor "té1x", with no screen reader listening for keys, a
-// prompt one and one answering past the bound a key waits for it; the
+// prompt one and one answering slower than the keys come; the
 // reader hears each key, the accent's by its name.
 void composedAmongLetters() {
   testkit::DeadKeysOnTheKeyboard deadKeys;

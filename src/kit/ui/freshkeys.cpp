@@ -1400,12 +1400,27 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // window system): where it has the keyboard, the keyboard goes on first
   // (kit/ui/keyboardafterclose.h), so that a window manager never sees the
   // window with the keyboard go and hands the keyboard to another
-  // meanwhile.
+  // meanwhile. So too where the X server has given it the keyboard and the
+  // program has yet to read so (the program gave it, with no window
+  // manager, and the word waits behind keys a screen reader has yet to
+  // answer): the server would give the keyboard to no window as it goes.
   void windowVisibility(bool visible) {
     auto* window = qobject_cast<QWindow*>(sender());
     QWidget* w = window ? widgetShownIn(window) : nullptr;
-    if (visible || !w || QGuiApplication::focusWindow() != window) return;
-    moveKeyboardTo(w);
+    if (visible || !w) return;
+    const bool unread = QGuiApplication::focusWindow() != window && xFocusOn(window);
+    if (QGuiApplication::focusWindow() != window && !unread) return;
+    moveKeyboardTo(w, unread);
+  }
+
+  // The X server gives the keyboard to `window` now (one round trip).
+  static bool xFocusOn(const QWindow* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !window->handle()) return false;
+    xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr);
+    const bool on = f && f->focus == xcb_window_t(window->winId());
+    free(f);
+    return on;
   }
 
   // A window opened takes the keys once it is active; a window closed hands
@@ -2011,8 +2026,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
                                                                  [](const HeldKey& h) { return bool(h.pointer); });
         for (auto r = keys; r != release + 1; ++r) r->rolled = true;
       }
-      // A key offered to the listeners leaves once they answered (or the
-      // bound passed); one they took goes no further.
+      // A key offered to the listeners leaves once they answered (or no
+      // answer can come); one they took, or one that may be a reader's
+      // command and had no answer, goes no further.
       if (const quint64 id = held_.front().offer) {
         const Answer a = answers_.value(id, Answer::Free);
         if (a == Answer::Waiting) return;
@@ -2179,11 +2195,13 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // hidden under another): keys typed meanwhile go to no window of the
   // program. It goes at once to the window the program's rule names
   // (kit/ui/keyboardafterclose.h).
-  static void moveKeyboardTo(const QWidget* closing) {
+  // `serverFocus`: the server gives `closing` the keyboard, whichever window
+  // the program has yet to read has it.
+  static void moveKeyboardTo(const QWidget* closing, bool serverFocus = false) {
     const QWidget* next = keyboardAfterClose(closing);
     QWindow* to = next ? next->windowHandle() : nullptr;
     if (!to || !to->isVisible() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    if (QGuiApplication::focusWindow() == to) return;
+    if (QGuiApplication::focusWindow() == to && !serverFocus) return;
     // With no window manager a window Qt has asked to map is on the screen
     // as the server takes the next request: the keyboard may go to it
     // before it is exposed (the start window closing on the main menu).
