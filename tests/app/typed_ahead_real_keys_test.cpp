@@ -182,7 +182,8 @@ class ClickAsAWindowShows : public QObject {
     clicked_ = true;
     QProcess click;
     click.start(QStringLiteral("xdotool"), words_.split(QLatin1Char(' ')) << QStringLiteral("getmouselocation"));
-    EXPECT_TRUE(click.waitForFinished(kDeadlineMs) && click.exitCode() == 0) << click.readAllStandardError().toStdString();
+    EXPECT_TRUE(click.waitForFinished(kDeadlineMs) && click.exitCode() == 0)
+        << click.readAllStandardError().toStdString();
     return false;
   }
 
@@ -1028,10 +1029,9 @@ void TypedAhead::aReadersCommandAmongDigitsTypesNothing() {
         keysBeforeHaveGone(field);
         EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
         EXPECT_EQ(field->text(), reads);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return testkit::keysTheListenerHeard().mid(heardBefore).contains(QString::fromLatin1(command.heard)); },
-            kDeadlineMs))
-            << testkit::keysTheListenerHeard().mid(heardBefore).join(QLatin1Char(' ')).toStdString();
+        const auto heard = [&] { return testkit::keysTheListenerHeard().mid(heardBefore); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard().contains(QString::fromLatin1(command.heard)); }, kDeadlineMs))
+            << heard().join(QLatin1Char(' ')).toStdString();
         // A refusal answered, for the next run.
         if (QWidget* q = QApplication::activeWindow(); q && q != window && !testkit::questionUp().isEmpty()) {
           ASSERT_TRUE(testkit::waitUntilReadable(q));

@@ -1417,7 +1417,8 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   static bool xFocusOn(const QWindow* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection() || !window->handle()) return false;
-    xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr);
+    xcb_connection_t* c = x11->connection();
+    xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
     const bool on = f && f->focus == xcb_window_t(window->winId());
     free(f);
     return on;
@@ -1738,12 +1739,19 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     QDBusMessage call = QDBusMessage::createMethodCall(kRegistry, kDeviceEventController, kDeviceEventInterface,
                                                        QStringLiteral("NotifyListenersSync"));
     call << QVariant::fromValue(event);
-    auto* watch = new QDBusPendingCallWatcher(QDBusConnection(QStringLiteral("a11y")).asyncCall(call, kBusBoundMs), this);
-    connect(watch, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher* w) {
-      w->deleteLater();
-      answerCame(id, w->reply());
-    });
+    ask(call, [this, id](const QDBusMessage& answer) { answerCame(id, answer); });
     return id;
+  }
+
+  // Sends `call` on the accessibility bus without waiting; `then` has its
+  // answer, or the bus's word that none came within its bound.
+  void ask(const QDBusMessage& call, std::function<void(const QDBusMessage&)> then) {
+    const QDBusPendingCall pending = QDBusConnection(QStringLiteral("a11y")).asyncCall(call, kBusBoundMs);
+    auto* watch = new QDBusPendingCallWatcher(pending, this);
+    connect(watch, &QDBusPendingCallWatcher::finished, this, [then = std::move(then)](QDBusPendingCallWatcher* w) {
+      w->deleteLater();
+      then(w->reply());
+    });
   }
 
   // The registry's answer to the key offered under `id` (or the bus's word
@@ -1794,14 +1802,10 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     silence_ = Silence{true, silence_.round + 1, 0};
     ++silences_;
     const quint64 round = silence_.round;
-    QDBusConnection bus(QStringLiteral("a11y"));
     const QDBusMessage call = QDBusMessage::createMethodCall(kRegistry, kDeviceEventController, kDeviceEventInterface,
                                                              QStringLiteral("GetKeystrokeListeners"));
-    auto* watch = new QDBusPendingCallWatcher(bus.asyncCall(call, kBusBoundMs), this);
-    connect(watch, &QDBusPendingCallWatcher::finished, this, [this, round](QDBusPendingCallWatcher* w) {
-      w->deleteLater();
+    ask(call, [this, round](const QDBusMessage& answer) {
       if (!silence_.on || silence_.round != round) return;
-      const QDBusMessage answer = w->reply();
       // Without the registry's list the silence lasts until a listener
       // takes a key.
       if (answer.type() != QDBusMessage::ReplyMessage) return;
@@ -1818,11 +1822,8 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     const QDBusMessage call = QDBusMessage::createMethodCall(listener, QStringLiteral("/"),
                                                              QStringLiteral("org.freedesktop.DBus.Peer"),
                                                              QStringLiteral("Ping"));
-    auto* watch = new QDBusPendingCallWatcher(QDBusConnection(QStringLiteral("a11y")).asyncCall(call, kBusBoundMs), this);
-    connect(watch, &QDBusPendingCallWatcher::finished, this, [this, listener, round](QDBusPendingCallWatcher* w) {
-      w->deleteLater();
+    ask(call, [this, listener, round](const QDBusMessage& answer) {
       if (!silence_.on || silence_.round != round) return;
-      const QDBusMessage answer = w->reply();
       if (answer.type() != QDBusMessage::ReplyMessage &&
           answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
         return ping(listener, round);
