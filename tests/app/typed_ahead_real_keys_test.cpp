@@ -1001,7 +1001,9 @@ void TypedAhead::aReadersCommandAmongDigitsTypesNothing() {
       {"KP_Home", {"1", "2", "KP_Home", "3"}, "123", "press\tKP_Home"},
       {"KP_Subtract", {"1", "2", "KP_Subtract", "3"}, "123", "press\t-"},
   };
-  for (const char* pace : {"", "60", "150", "stopped"}) {
+  // Stopped before the slow paces: once let go, the reader answers again,
+  // and its answers count as its own.
+  for (const char* pace : {"", "stopped", "60", "150"}) {
     for (QLineEdit* field : {project, m, thermal->destemp}) {
       for (const auto& command : commands) {
         SCOPED_TRACE(field->objectName().toStdString() + ", " + command.name +
