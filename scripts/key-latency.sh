@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How soon twenty digits typed fast show in a field (bench/keys/key_latency.cpp)
 # on an Xvfb of its own: without a screen reader, then with the stand-in
-# (scripts/listen_keys.py) answering at once, in 60 ms and not at all.
+# (scripts/listen_keys.py) answering at once, in 60 ms, in 150 ms and not at
+# all, the digits typed alone and with a tap of Insert among them.
 # Usage: scripts/key-latency.sh [rounds, default 10]   (builds build/bench/key_latency)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -4,8 +4,11 @@ events a reader listens to (which makes Qt's bridge take the program's keys)
 and for every key stroke, synchronously, as Orca does; writes each key it is
 told of, a line each ("press\t4"), and takes for itself the keys named
 (their AT-SPI name, "*" for the keypad's multiply), as Orca takes its own
-commands. Like Orca it also takes its modifier, Insert or KP_Insert, and
-every key pressed while one is held down (Insert+h), the key's release too.
+commands. Like Orca in its desktop layout it also takes its modifier, Insert
+or KP_Insert, every key pressed while one is held down (Insert+h), the key's
+release too, and the keypad's review keys, which it binds with no modifier
+(NumLock off: KP_Home ... KP_Next, KP_Begin, KP_Delete, KP_Enter, KP_Add,
+KP_Subtract, KP_Multiply, KP_Divide; by their keysym, whatever they type).
 Run inside the D-Bus session of the program it listens to:
 
     listen_keys.py LOG READY [KEY...]
@@ -44,6 +47,11 @@ def answer_at_pace(path):
         time.sleep(int(pace) / 1000)
 
 
+# The keypad's review keys (X keysyms): KP_Home to KP_Delete, KP_Enter,
+# KP_Multiply, KP_Add, KP_Subtract, KP_Divide.
+KEYPAD_REVIEW = set(range(0xFF95, 0xFFA0)) | {0xFF8D, 0xFFAA, 0xFFAB, 0xFFAD, 0xFFAF}
+
+
 def main():
     log = open(sys.argv[1], "a", buffering=1)
     taken = set(sys.argv[3:])
@@ -66,7 +74,7 @@ def main():
         if not pressed and event.hw_code in commands:
             commands.discard(event.hw_code)
             return True
-        return name in taken
+        return name in taken or event.id in KEYPAD_REVIEW
 
     def heard(event):
         pass

@@ -14,7 +14,12 @@
 # session of their own with the accessibility bus, Qt's bridge on, and a
 # stand-in for a screen reader (scripts/listen_keys.py) registered for events
 # and keys: before the test program starts, or started by the tests once the
-# program runs (KARVELL_KEY_LISTENER names it to them).
+# program runs (KARVELL_KEY_LISTENER names it to them). With
+# KARVELL_XVFB_LISTENER=orca the screen reader is Orca itself, started before
+# the program in its default (desktop) layout with a speech server that says
+# nothing aloud (scripts/listen_lib.sh); where Orca is not installed, or
+# another Orca of this user runs on after LISTEN_WAIT seconds (300 unless
+# set: Orca runs once per user), the script says so and exits 77.
 #
 # With KARVELL_XVFB_IM=ibus the tests run under an input method: an IBus
 # daemon of a D-Bus session of their own on its keyboard engine xkb:us:intl:eng
@@ -42,6 +47,21 @@ if [ -n "$listener" ]; then
       { echo "missing $tool: apt-get install dbus-daemon at-spi2-core" >&2; exit 77; }
   done
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing pyatspi: apt-get install python3-pyatspi" >&2; exit 77; }
+fi
+if [ "$listener" = orca ]; then
+  for tool in orca speech-dispatcher; do
+    command -v "$tool" >/dev/null ||
+      { echo "missing $tool: apt-get install orca speech-dispatcher (the tests with Orca skip)" >&2; exit 77; }
+  done
+  waited=0
+  while pgrep -u "$(id -u)" -x orca >/dev/null; do
+    if [ "$waited" -ge "${LISTEN_WAIT:-300}" ]; then
+      echo "on-xvfb: another Orca of this user still runs after ${waited} s (Orca runs once per user): not run" >&2
+      exit 77
+    fi
+    sleep 5
+    waited=$((waited + 5))
+  done
 fi
 
 im=${KARVELL_XVFB_IM:-}
@@ -124,7 +144,8 @@ cleanup_keys() { rm -rf "$keys"; cleanup; }
 trap cleanup_keys EXIT
 DISPLAY=$display QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 KARVELL_LISTEN_SECONDS=0 \
 KARVELL_KEY_LISTENER="$(cd "$(dirname "$0")" && pwd)/listen_keys.py" KARVELL_KEY_LISTENER_DIR=$keys \
-KARVELL_KEY_LISTENER_WHEN=$listener KARVELL_XVFB_IM=$im dbus-run-session -- bash -c '
+KARVELL_KEY_LISTENER_WHEN=$listener KARVELL_XVFB_IM=$im KARVELL_SOURCE="$(cd "$(dirname "$0")/.." && pwd)" \
+dbus-run-session -- bash -c '
   trap "kill \$(jobs -p) 2>/dev/null" EXIT
   '"$start_im"'
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
@@ -132,6 +153,15 @@ KARVELL_KEY_LISTENER_WHEN=$listener KARVELL_XVFB_IM=$im dbus-run-session -- bash
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
     sleep 0.1
   done
+  if [ "$KARVELL_KEY_LISTENER_WHEN" = orca ]; then
+    # Orca and its silent speech server, as scripts/listen_orca.sh starts
+    # them, ended with the session; its debug log in the listener folder.
+    me=on-xvfb work=$KARVELL_KEY_LISTENER_DIR
+    cd "$KARVELL_SOURCE" && . scripts/listen_lib.sh && cd - >/dev/null
+    orca_config
+    start_orca
+    touch "$KARVELL_KEY_LISTENER_DIR/ready"
+  fi
   if [ "$KARVELL_KEY_LISTENER_WHEN" = before ]; then
     /usr/bin/python3 -B "$KARVELL_KEY_LISTENER" "$KARVELL_KEY_LISTENER_DIR/keys.log" "$KARVELL_KEY_LISTENER_DIR/ready" "*" &
     for _ in $(seq 600); do [ -e "$KARVELL_KEY_LISTENER_DIR/ready" ] && break; sleep 0.1; done

@@ -88,9 +88,18 @@ int main(int argc, char** argv) {
   QProcess xdotool;
   xdotool.start(QStringLiteral("xdotool"), keys);
   waitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 20000);
-  // Everything typed has come once the field has waited past the bound a
-  // stopped listener costs.
-  waitFor([] { return false; }, 1000);
+  // Everything typed has come once no key has waited for a listener's
+  // answer for a second (a stopped listener's wait ends as the accessibility
+  // registry gives up on it, about 3 s; the input method hands the keys on
+  // meanwhile).
+  QElapsedTimer quiet;
+  quiet.start();
+  waitFor(
+      [&] {
+        if (kit::inputWaitsForListeners()) quiet.restart();
+        return quiet.elapsed() > 1000;
+      },
+      30000);
   std::printf("field: %s\n", qPrintable(field.text()));
   return 0;
 }

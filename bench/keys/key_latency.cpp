@@ -4,9 +4,12 @@
 // stamp) and, where a screen reader's stand-in listens, from the stand-in's
 // answer to it (scripts/listen_keys.py writes each answer's time) to the
 // moment the field painted it. Run by scripts/key-latency.sh, which runs it
-// without a listener and with one answering at once, in 60 ms and not at
-// all (stopped); KARVELL_KEY_ROUNDS rounds each (default 10).
-// KARVELL_KEY_DELAY spaces the keys (ms; default 0).
+// without a listener and with one answering at once, in 60 ms, in 150 ms
+// and not at all (stopped); KARVELL_KEY_ROUNDS rounds each (default 10).
+// With a listener each round is typed twice: the digits alone, then with a
+// tap of Insert (the reader's modifier, which the stand-in takes) after the
+// tenth, whose digit after it is timed apart. KARVELL_KEY_DELAY spaces the
+// keys (ms; default 0).
 //
 // The X server stamps a key with CLOCK_MONOTONIC in ms (Xvfb's
 // GetTimeInMillis), the clock of std::chrono::steady_clock and of the
@@ -71,9 +74,14 @@ class TimedField : public QLineEdit {
   }
 };
 
-// The stand-in's answers to presses of digits since `from` (a line count).
-std::vector<double> answersSince(const QString& dir, qsizetype from, qsizetype* lines) {
-  std::vector<double> out;
+// The stand-in's answers to key presses since `from` (a line count): each
+// digit's, and the first Insert's (-1 where none came).
+struct Answers {
+  std::vector<double> digits;
+  double insert = -1;
+};
+Answers answersSince(const QString& dir, qsizetype from, qsizetype* lines) {
+  Answers out;
   QFile f(dir + QStringLiteral("/answers"));
   if (!f.open(QIODevice::ReadOnly)) return out;
   const QList<QByteArray> all = f.readAll().split('\n');
@@ -82,7 +90,9 @@ std::vector<double> answersSince(const QString& dir, qsizetype from, qsizetype* 
     if (line.isEmpty()) continue;
     if (n++ < from) continue;
     const QList<QByteArray> w = line.split('\t');
-    if (w.size() == 3 && w[0] == "press" && w[1].size() == 1 && std::isdigit(w[1][0])) out.push_back(w[2].toDouble());
+    if (w.size() != 3 || w[0] != "press") continue;
+    if (w[1].size() == 1 && std::isdigit(w[1][0])) out.digits.push_back(w[2].toDouble());
+    if (w[1] == "Insert" && out.insert < 0) out.insert = w[2].toDouble();
   }
   *lines = n;
   return out;
@@ -138,66 +148,93 @@ int main(int argc, char** argv) {
   }
   const QByteArray digits = "12345678901234567890";
   // KARVELL_KEY_DELAY: ms between keys (default 0, all at once).
-  QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"),
-                   QString::number(qEnvironmentVariableIntValue("KARVELL_KEY_DELAY"))};
-  for (char d : digits) keys << QString(QLatin1Char(d));
+  const QStringList keyWords{QStringLiteral("key"), QStringLiteral("--delay"),
+                             QString::number(qEnvironmentVariableIntValue("KARVELL_KEY_DELAY"))};
+  QStringList plain = keyWords, tapped = keyWords;
+  for (qsizetype i = 0; i < digits.size(); ++i) {
+    plain << QString(QLatin1Char(digits[i]));
+    tapped << QString(QLatin1Char(digits[i]));
+    if (i == 9) tapped << QStringLiteral("Insert");
+  }
 
   std::vector<const char*> paces{""};
-  if (listened) paces = {"", "60", "stopped"};
+  if (listened) paces = {"", "60", "150", "stopped"};
   for (const char* pace : paces) {
     std::printf("%s\n", !listened ? "no listener"
                         : !*pace  ? "a prompt listener"
                         : *pace == 's' ? "a stopped listener (answers once the keys have shown)"
-                                       : "a listener answering in 60 ms");
-    Stats fromKey, fromAnswer, answered, read, span;
-    int onTheBound = 0;
-    const int boundsBefore = kit::listenerBoundsWaited();
+                                       : *pace == '6' ? "a listener answering in 60 ms"
+                                                      : "a listener answering in 150 ms");
+    Stats fromKey, fromAnswer, answered, read, span, afterTapFromKey, afterTapFromAnswer, afterTapFromTap;
+    int beforeAnswer = 0;
+    const int silencesBefore = kit::listenerSilences();
     for (int r = 0; r < rounds; ++r) {
-      field->clear();
-      field->repaint();
-      field->clearTimes();
-      presses.stamped.clear();
-      presses.read.clear();
-      qsizetype before = 0;
-      if (listened) answersSince(dir, 1 << 30, &before);
-      setPace(dir, pace);
-      // Started, not waited for: the keys are read as they come.
-      QProcess xdotool;
-      xdotool.start(QStringLiteral("xdotool"), keys);
-      if (!waitFor([&] { return field->shown.size() >= size_t(digits.size()); }, kDeadlineMs)) {
-        std::fprintf(stderr, "the digits never all showed: %s\n", qPrintable(field->text()));
-        return 1;
-      }
-      waitFor([&] { return xdotool.state() == QProcess::NotRunning; }, kDeadlineMs);
-      if (field->text().toLatin1() != digits) std::printf("  out of order: %s\n", qPrintable(field->text()));
-      std::vector<double> answers;
-      if (listened) {
-        setPace(dir, "");
-        qsizetype lines = 0;
-        if (!waitFor([&] { return answersSince(dir, before, &lines).size() >= size_t(digits.size()); }, kDeadlineMs))
+      // The Insert tap only where the stand-in answers: stopped, it holds
+      // every key for the registry's bound as the plain digits do.
+      const bool tap = listened && *pace != 's';
+      for (const QStringList* keys : tap ? std::vector{&plain, &tapped} : std::vector{&plain}) {
+        field->clear();
+        field->repaint();
+        field->clearTimes();
+        presses.stamped.clear();
+        presses.read.clear();
+        qsizetype before = 0;
+        if (listened) answersSince(dir, 1 << 30, &before);
+        // The listeners answer again after a stopped round.
+        if (listened && !waitFor([] { return !kit::listenersSilent(); }, kDeadlineMs)) return 1;
+        setPace(dir, pace);
+        // Started, not waited for: the keys are read as they come.
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), *keys);
+        if (!waitFor([&] { return field->shown.size() >= size_t(digits.size()); }, 2 * kDeadlineMs)) {
+          std::fprintf(stderr, "the digits never all showed: %s\n", qPrintable(field->text()));
           return 1;
-        answers = answersSince(dir, before, &lines);
+        }
+        waitFor([&] { return xdotool.state() == QProcess::NotRunning; }, kDeadlineMs);
+        if (field->text().toLatin1() != digits) std::printf("  out of order: %s\n", qPrintable(field->text()));
+        Answers answers;
+        if (listened) {
+          setPace(dir, "");
+          qsizetype lines = 0;
+          if (!waitFor([&] { return answersSince(dir, before, &lines).digits.size() >= size_t(digits.size()); },
+                       kDeadlineMs))
+            return 1;
+          answers = answersSince(dir, before, &lines);
+        }
+        // The presses the server stamped: the digits, and the Insert among them.
+        std::vector<double> stamped = presses.stamped, readAt = presses.read;
+        if (keys == &tapped && stamped.size() > 10) {
+          stamped.erase(stamped.begin() + 10);
+          readAt.erase(readAt.begin() + 10);
+        }
+        for (size_t i = 0; i < size_t(digits.size()) && i < stamped.size(); ++i) {
+          fromKey.add(field->shown[i] - stamped[i]);
+          read.add(readAt[i] - stamped[i]);
+          if (listened) answered.add(answers.digits[i] - stamped[i]);
+          if (listened && field->shown[i] >= answers.digits[i])
+            fromAnswer.add(field->shown[i] - answers.digits[i]);
+          else if (listened)
+            ++beforeAnswer;
+        }
+        if (keys == &tapped && stamped.size() > 10) {
+          afterTapFromKey.add(field->shown[10] - stamped[10]);
+          afterTapFromAnswer.add(field->shown[10] - answers.digits[10]);
+          if (answers.insert >= 0) afterTapFromTap.add(field->shown[10] - answers.insert);
+        }
+        span.add(field->shown.back() - stamped.front());
       }
-      for (size_t i = 0; i < size_t(digits.size()) && i < presses.stamped.size(); ++i) {
-        fromKey.add(field->shown[i] - presses.stamped[i]);
-        read.add(presses.read[i] - presses.stamped[i]);
-        if (listened) answered.add(answers[i] - presses.stamped[i]);
-        // A digit shown before its answer went on at the bound.
-        if (listened && field->shown[i] >= answers[i])
-          fromAnswer.add(field->shown[i] - answers[i]);
-        else if (listened)
-          ++onTheBound;
-      }
-      span.add(field->shown.back() - presses.stamped.front());
     }
     read.print("key stamped to key read");
     answered.print("key stamped to listener's answer");
     fromKey.print("key stamped to digit shown");
-    fromAnswer.print("answer to digit shown (answered first)");
+    fromAnswer.print("answer to digit shown");
     span.print("first key to last digit shown");
+    afterTapFromKey.print("after Insert: key to digit shown");
+    afterTapFromTap.print("after Insert: Insert's answer to shown");
+    afterTapFromAnswer.print("after Insert: its answer to shown");
     if (listened)
-      std::printf("  digits shown before their answer: %d; bounds waited: %d\n", onTheBound,
-                  kit::listenerBoundsWaited() - boundsBefore);
+      std::printf("  digits shown before their answer: %d; the registry gave up: %d times\n", beforeAnswer,
+                  kit::listenerSilences() - silencesBefore);
     std::fflush(stdout);
   }
   return 0;

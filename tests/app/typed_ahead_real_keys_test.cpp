@@ -12,12 +12,15 @@
 // an on-screen keyboard, the pointer held on its window as each is sent, go
 // into the field at once, before a click that follows.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QComboBox>
+#include <QDBusMessage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +31,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +42,7 @@
 #include "app/standin.h"
 #include "app/startup.h"
 #include "app/v4starter.h"
+#include "kit/ui/bridgeguard.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
@@ -161,6 +166,37 @@ class OnScreenKeyboard {
   xcb_window_t window_ = XCB_NONE;
 };
 
+// A click xdotool makes (`words`) as the window named `window` is shown,
+// before the program asks the X server to map it, the program running (its
+// thread waits meanwhile, as a busy handler makes it), and the server asked
+// on xdotool's connection right after it, so that it has made the click
+// before the window maps.
+class ClickAsAWindowShows : public QObject {
+ public:
+  ClickAsAWindowShows(const char* window, const QString& words) : window_(QString::fromLatin1(window)), words_(words) {
+    qApp->installEventFilter(this);
+  }
+  bool clicked() const { return clicked_; }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (clicked_ || e->type() != QEvent::Show || !o->isWidgetType() || o->objectName() != window_) return false;
+    clicked_ = true;
+    QProcess click;
+    click.start(QStringLiteral("xdotool"), words_.split(QLatin1Char(' ')) << QStringLiteral("getmouselocation"));
+    EXPECT_TRUE(click.waitForFinished(kDeadlineMs) && click.exitCode() == 0)
+        << click.readAllStandardError().toStdString();
+    return false;
+  }
+
+ private:
+  QString window_;
+  QString words_;
+  bool clicked_ = false;
+};
+
+// How a test's clicks and keys reach the program: all queued while it is
+// stopped, as though busy, or as it runs.
+enum class Sent { WhileStopped, Running };
+
 class TypedAhead : public testing::Test {
  protected:
   void SetUp() override {
@@ -183,7 +219,8 @@ class TypedAhead : public testing::Test {
   void keysFromAnOnScreenKeyboardGoBeforeAClick();
   void digitsTypedAsAKeysRefusalIsAnswered();
   void aReadersCommandAmongDigitsTypesNothing();
-  void keysAfterAClickIntoABoxAsExecuteRunsGoThere();
+  void keysAfterAClickIntoABoxAsExecuteRunsGoThere(Sent sent);
+  void aModuleOpenedByAnAccessibleActionTakesTheKeyboard();
 
   // PSV, its Molecular Weight M reading "18", the cursor after it, the
   // window active and readable.
@@ -263,8 +300,8 @@ void TypedAhead::numberTypedAsEachModuleOpens() {
   int typedInto = 0;
   std::size_t next = 0;
   bool thermalChecked = false;
-  // Thermal Expansion each way with a prompt listener and a slow one (past
-  // the bound a key waits for it), where a screen reader's stand-in listens.
+  // Thermal Expansion each way with a prompt listener and a slow one (slower
+  // than the keys come), where a screen reader's stand-in listens.
   struct Run {
     const app::ModuleRow* row;
     const Opening* opening;
@@ -407,6 +444,59 @@ TEST_F(TypedAhead, RealTypedWithNoWindowManagerFromTheStartANumberTypedAsAModule
     kit::Forms::unloadAll();
     testkit::flushDeletes();
   }
+}
+
+// A screen reader's (or a voice tool's) activate of the main menu's
+// "Thermal expansion of piping materials", over the accessibility bus:
+// Thermal Expansion opens and takes the keyboard as it does opened by a
+// key, with a window manager or without one (the program gives it then),
+// and "350" typed straight after the activate (before the press lands and
+// the window shows) or once the window shows goes into DesignTemperature,
+// none of it to the main menu.
+void TypedAhead::aModuleOpenedByAnAccessibleActionTakesTheKeyboard() {
+  formmain* menu = app::mainMenu();
+  menu->setUnits(QStringLiteral("si"));
+  menu->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, kDeadlineMs));
+  for (const bool straightAfter : {true, false}) {
+    SCOPED_TRACE(straightAfter ? "350 typed straight after the activate" : "350 typed once the window shows");
+    testkit::activate(menu);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu, kDeadlineMs));
+    auto* row = kit::control<QAbstractButton>(menu, "Command30");
+    row->setFocus();
+    ASSERT_TRUE(testkit::waitUntilReadable(menu));
+    const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(row));
+    QDBusMessage activate = QDBusMessage::createMethodCall(
+        QStringLiteral(":1.1"), QStringLiteral("/org/a11y/atspi/accessible/%1").arg(id),
+        QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"));
+    activate.setArguments({0});
+    const std::optional<QDBusMessage> done = kit::answeredBeforeTheBridge(activate);
+    ASSERT_TRUE(done && done->arguments().value(0).toBool());
+    const QStringList number = words({"key", "--delay", "0", "3", "5", "0"});
+    if (straightAfter) ASSERT_TRUE(testkit::xdotool(number));
+    qcalcexp* module = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (module = kit::Forms::find<qcalcexp>()) && module->isVisible(); },
+                                kDeadlineMs));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(module, kDeadlineMs));
+    if (!straightAfter) {
+      ASSERT_TRUE(testkit::waitUntilReadable(module));
+      ASSERT_TRUE(testkit::xdotool(number));
+    }
+    testkit::deliverWhatTheServerSent();
+    EXPECT_EQ(module->destemp->text(), QStringLiteral("350"));
+    EXPECT_EQ(QApplication::activeWindow(), module);
+    module->close();
+    testkit::flushDeletes();
+  }
+}
+
+TEST_F(TypedAhead, RealTypedWithNoWindowManagerAModuleOpenedByAnAccessibleActionTakesTheKeyboard) {
+  aModuleOpenedByAnAccessibleActionTakesTheKeyboard();
+}
+
+TEST_F(TypedAhead, RealUnderWmAModuleOpenedByAnAccessibleActionTakesTheKeyboard) {
+  NEEDS_A_WINDOW_MANAGER();
+  aModuleOpenedByAnAccessibleActionTakesTheKeyboard();
 }
 
 // Thermal Expansion, Carbon Steel, DesignTemperature "3": "5" and "0" tapped
@@ -765,7 +855,7 @@ QLineEdit* plainFieldWithTheKeyboard(QWidget& window) {
 // apostrophe and "e") among letters typed 0, 10 or 30 ms apart arrives
 // where its keys were typed, in order with the letters round it: "t1éx",
 // never "ét1x" nor "té1x", with no screen reader listening for keys, a
-// prompt one and one answering past the bound a key waits for it; the
+// prompt one and one answering slower than the keys come; the
 // reader hears each key, the accent's by its name.
 void composedAmongLetters() {
   testkit::DeadKeysOnTheKeyboard deadKeys;
@@ -814,13 +904,11 @@ TEST_F(TypedAhead, RealUnderWmACharacterComposedOfKeysArrivesWhereTyped) {
 }
 
 // Twenty digits typed at once into a field while the screen reader's
-// stand-in answers each key at once, in 60 ms, in 150 ms (past the 100 ms a
-// key waits for it) or not at all (stopped): all twenty arrive, once each,
-// in the order typed, and the listener, let go again, hears every one. The
-// keys are offered without waiting on each other: answering in 60 ms, the
-// listener has not heard them all when they have all arrived (one after
-// another it would have); stopped, it held them for the bound once, not
-// once a key.
+// stand-in answers each key at once, in 60 ms, in 150 ms or not at all
+// (stopped): all twenty arrive, once each, in the order typed, each only
+// once the listener has answered it (or, stopped, once the accessibility
+// registry gave up on it: once for the twenty, not once a key), and the
+// listener, let go again, hears every one.
 TEST_F(TypedAhead, RealTypedDigitsTypedFastArriveInOrderWhateverTheListenersPace) {
   if (!testkit::keyListenerAsked()) GTEST_SKIP() << "needs a screen reader's stand-in (KARVELL_XVFB_LISTENER)";
   QWidget window;
@@ -832,16 +920,22 @@ TEST_F(TypedAhead, RealTypedDigitsTypedFastArriveInOrderWhateverTheListenersPace
   for (const char* pace : {"", "60", "150", "stopped"}) {
     SCOPED_TRACE(*pace ? std::string("the listener ") + pace : std::string("a prompt listener"));
     field->clear();
+    ASSERT_TRUE(testkit::listenersAnswer());
     const qsizetype heardBefore = testkit::keysTheListenerHeard().size();
-    const int boundsBefore = kit::listenerBoundsWaited();
+    const int silencesBefore = kit::listenerSilences();
+    const bool stopped = QLatin1String(pace) == QLatin1String("stopped");
     testkit::setKeyListenerPace(QString::fromLatin1(pace));
     ASSERT_TRUE(testkit::xdotool(keys));
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->text().size() >= digits.size(); }, kDeadlineMs))
         << field->text().toStdString();
     EXPECT_EQ(field->text(), digits);
-    if (QLatin1String(pace) == QLatin1String("60"))
-      EXPECT_LT(testkit::keysTheListenerHeard().size(), heardBefore + digits.size());
-    if (QLatin1String(pace) == QLatin1String("stopped")) EXPECT_EQ(kit::listenerBoundsWaited(), boundsBefore + 1);
+    // No digit went on before its answer: the last one shown, every press
+    // had been answered (the stand-in notes a key as it is asked of it).
+    if (!stopped) {
+      const QStringList heard = testkit::keysTheListenerHeard().mid(heardBefore);
+      EXPECT_EQ(heard.filter(QRegularExpression(QStringLiteral("^press\t\\d$"))).size(), digits.size());
+    }
+    EXPECT_EQ(kit::listenerSilences(), silencesBefore + (stopped ? 1 : 0));
     testkit::setKeyListenerPace({});
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return testkit::keysTheListenerHeard().size() >= heardBefore + 2 * digits.size(); }, kDeadlineMs));
@@ -873,14 +967,16 @@ TEST_F(TypedAhead, RealTypedAKeyTheScreenReaderTakesTypesNothing) {
   testkit::flushDeletes();
 }
 
-// Digits typed a key every 50 ms, a screen reader's command among them
+// Digits typed a key every 60 ms with a screen reader's command among them
 // (Insert+h: the stand-in, as Orca, takes Insert and every key pressed while
-// it is down) and "9" after it, into PSV's Project / Description and into
-// its Molecular Weight M, while the reader answers each key at once, in 60
-// ms or in 150 ms. It answers one key after another, so its answers fall
-// further behind with each key, past the 100 ms a key waits for it: the
-// command still types nothing (no "h" in the text, no refusal of one in M),
-// and the digits and the "9" arrive in order, "1239" in both.
+// it is down; KP_Home and KP_Subtract: the keypad's review keys, NumLock
+// off, which it takes alone), into PSV's Project / Description and
+// Molecular Weight M and Thermal Expansion's DesignTemperature, while the
+// reader answers each key at once, in 60 ms, in 150 ms (falling behind the
+// typing) or not at all (stopped: the accessibility registry gives up on it
+// after about 3 s and answers every key after that "not taken" unasked).
+// The command types nothing (no "h", no "-", no cursor moved home, no
+// refusal), and the digits arrive in order: "1239", "123", "123".
 void TypedAhead::aReadersCommandAmongDigitsTypesNothing() {
   if (!testkit::keyListenerAsked()) GTEST_SKIP() << "needs a screen reader's stand-in (KARVELL_XVFB_LISTENER)";
   kit::setMsgBoxHandler({});
@@ -888,41 +984,68 @@ void TypedAhead::aReadersCommandAmongDigitsTypesNothing() {
   ASSERT_NE(psv, nullptr);
   QLineEdit* m = psvWithM18(psv);
   auto* project = kit::control<QLineEdit>(psv, "Txttitl1");
+  auto* thermal = kit::form<qcalcexp>();
   QString refused;
   poll_.setInterval(5);
   QObject::connect(&poll_, &QTimer::timeout, &poll_, [&] {
     if (refused.isEmpty()) refused = testkit::questionUp();
   });
   poll_.start();
-  for (const char* pace : {"", "60", "150"}) {
-    for (QLineEdit* field : {project, m}) {
-      SCOPED_TRACE(field->objectName().toStdString() + (*pace ? std::string(", listener ") + pace : ", a prompt listener"));
-      refused.clear();
-      field->clear();
-      field->setFocus();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(psv, kDeadlineMs));
-      const qsizetype heardBefore = testkit::keysTheListenerHeard().size();
-      testkit::setKeyListenerPace(QString::fromLatin1(pace));
-      ASSERT_TRUE(testkit::xdotool(words({"key", "--delay", "50", "1", "2", "3", "Insert+h", "9"})));
-      testkit::deliverWhatTheServerSent();
-      testkit::setKeyListenerPace({});
-      ASSERT_TRUE(QTest::qWaitFor([&] { return field->text().size() >= 4 || !refused.isEmpty(); }, kDeadlineMs))
-          << field->text().toStdString();
-      EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
-      EXPECT_EQ(field->text().toStdString(), "1239");
-      const QStringList heard = testkit::keysTheListenerHeard().mid(heardBefore);
-      EXPECT_TRUE(heard.contains(QStringLiteral("press\tInsert")) && heard.contains(QStringLiteral("press\th")))
-          << heard.join(QLatin1Char(' ')).toStdString();
-      // A refusal answered, for the next run.
-      if (QWidget* q = QApplication::activeWindow(); q && q != psv && !testkit::questionUp().isEmpty()) {
-        ASSERT_TRUE(testkit::waitUntilReadable(q));
-        ASSERT_TRUE(testkit::xdotool(words({"key", "Return"})));
-        ASSERT_TRUE(QTest::qWaitFor([] { return testkit::questionUp().isEmpty(); }, kDeadlineMs));
+  const struct {
+    const char* name;
+    std::initializer_list<const char*> keys;
+    const char* reads;
+    const char* heard;  // the command as the listener was told of it
+  } commands[] = {
+      {"Insert+h", {"1", "2", "3", "Insert+h", "9"}, "1239", "press\th"},
+      {"KP_Home", {"1", "2", "KP_Home", "3"}, "123", "press\tKP_Home"},
+      {"KP_Subtract", {"1", "2", "KP_Subtract", "3"}, "123", "press\t-"},
+  };
+  // Stopped before the slow paces: once let go, the reader answers again,
+  // and its answers count as its own.
+  for (const char* pace : {"", "stopped", "60", "150"}) {
+    for (QLineEdit* field : {project, m, thermal->destemp}) {
+      for (const auto& command : commands) {
+        SCOPED_TRACE(field->objectName().toStdString() + ", " + command.name +
+                     (*pace ? std::string(", listener ") + pace : ", a prompt listener"));
+        QWidget* window = field->window();
+        window->show();
+        testkit::activate(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kDeadlineMs));
+        refused.clear();
+        field->clear();
+        field->setFocus();
+        ASSERT_TRUE(testkit::listenersAnswer());
+        const qsizetype heardBefore = testkit::keysTheListenerHeard().size();
+        testkit::setKeyListenerPace(QString::fromLatin1(pace));
+        QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")};
+        for (const char* k : command.keys) keys << QString::fromLatin1(k);
+        ASSERT_TRUE(testkit::xdotool(keys));
+        testkit::deliverWhatTheServerSent();
+        testkit::setKeyListenerPace({});
+        const QString reads = QString::fromLatin1(command.reads);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->text().size() >= reads.size() || !refused.isEmpty(); },
+                                    kDeadlineMs))
+            << field->text().toStdString();
+        // Every key has gone where it goes: a "5" typed after them follows.
+        keysBeforeHaveGone(field);
+        EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+        EXPECT_EQ(field->text(), reads);
+        const auto heard = [&] { return testkit::keysTheListenerHeard().mid(heardBefore); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard().contains(QString::fromLatin1(command.heard)); }, kDeadlineMs))
+            << heard().join(QLatin1Char(' ')).toStdString();
+        // A refusal answered, for the next run.
+        if (QWidget* q = QApplication::activeWindow(); q && q != window && !testkit::questionUp().isEmpty()) {
+          ASSERT_TRUE(testkit::waitUntilReadable(q));
+          ASSERT_TRUE(testkit::xdotool(words({"key", "Return"})));
+          ASSERT_TRUE(QTest::qWaitFor([] { return testkit::questionUp().isEmpty(); }, kDeadlineMs));
+        }
       }
     }
   }
   stopAnswering();
   kit::Forms::unload(psv);
+  kit::Forms::unload(thermal);
   testkit::flushDeletes();
 }
 
@@ -935,14 +1058,60 @@ TEST_F(TypedAhead, RealUnderWmAScreenReadersCommandAmongDigitsTypesNothingWhatev
   aReadersCommandAmongDigitsTypesNothing();
 }
 
+// With Orca itself listening, in its default (desktop) layout, where the
+// keypad's keys with NumLock off review the screen: "1", "2", KP_Home (the
+// line before) or KP_Left (the word before), "3" typed 60 ms apart into
+// Thermal Expansion's DesignTemperature, a few times over (Orca answers
+// some keys late, past 100 ms, up to seconds on a loaded machine): the
+// field reads "123" each time, the review key typing nothing and moving
+// no cursor. Run by scripts/on-xvfb.sh with KARVELL_XVFB_LISTENER=orca
+// (tests/CMakeLists.txt), skipped where Orca is not installed.
+TEST_F(TypedAhead, RealWithOrcaItsReviewKeysAmongDigitsTypeNothing) {
+  if (qEnvironmentVariable("KARVELL_KEY_LISTENER_WHEN") != QLatin1String("orca"))
+    GTEST_SKIP() << "needs Orca listening (scripts/on-xvfb.sh with KARVELL_XVFB_LISTENER=orca)";
+  kit::setMsgBoxHandler({});
+  app::mainMenu()->setUnits(QStringLiteral("si"));
+  auto* thermal = kit::form<qcalcexp>();
+  thermal->show();
+  testkit::activate(thermal);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(thermal, kDeadlineMs));
+  QString refused;
+  poll_.setInterval(5);
+  QObject::connect(&poll_, &QTimer::timeout, &poll_, [&] {
+    if (refused.isEmpty()) refused = testkit::questionUp();
+  });
+  poll_.start();
+  for (int round = 0; round < 4; ++round) {
+    for (const char* review : {"KP_Home", "KP_Left"}) {
+      SCOPED_TRACE(std::string(review) + ", round " + std::to_string(round + 1));
+      refused.clear();
+      thermal->destemp->clear();
+      thermal->destemp->setFocus();
+      ASSERT_TRUE(testkit::xdotool(words({"key", "--delay", "60", "1", "2", review, "3"})));
+      testkit::deliverWhatTheServerSent();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return thermal->destemp->text().size() >= 3 || !refused.isEmpty(); },
+                                  kDeadlineMs))
+          << thermal->destemp->text().toStdString();
+      keysBeforeHaveGone(thermal->destemp);
+      EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+      EXPECT_EQ(thermal->destemp->text(), QStringLiteral("123"));
+    }
+  }
+  stopAnswering();
+  kit::Forms::unload(thermal);
+  testkit::flushDeletes();
+}
+
 // Pipe Loop, the SI set-over loop with Insulation Thk. "50": Execute
 // clicked, then at once, before its results show, a click into Insulation
-// Thk., Ctrl+A, "6", "5", all queued before the program handles the
-// Execute (it is stopped while xdotool sends them). The keys go to the box
-// clicked, not to the results window the Execute opens meanwhile: it reads
-// "65" (and the change closes the results again), whatever the pace of a
-// screen reader listening.
-void TypedAhead::keysAfterAClickIntoABoxAsExecuteRunsGoThere() {
+// Thk., then Ctrl+A, "6", "5": all queued before the program handles the
+// Execute (it is stopped while xdotool sends them), or with the program
+// running, the keys typed at a person's pace (150 ms apart) after the
+// click, once the results window has taken the keyboard. The keys go to the
+// box clicked, not to the results window the Execute opens meanwhile: it
+// reads "65" (and the change closes the results again), and the Pipe Loop
+// window has the keyboard, whatever the pace of a screen reader listening.
+void TypedAhead::keysAfterAClickIntoABoxAsExecuteRunsGoThere(Sent sent) {
   app::mainMenu()->setUnits(QStringLiteral("si"));
   kit::setMsgBoxHandler({});
   auto* w = kit::form<Pipeloop>();
@@ -980,12 +1149,21 @@ void TypedAhead::keysAfterAClickIntoABoxAsExecuteRunsGoThere() {
     ASSERT_TRUE(!results || !results->isVisible());
     const QPoint execute = w->Command4->mapToGlobal(w->Command4->rect().center());
     const QPoint box = thickness->mapToGlobal(thickness->rect().center());
-    ASSERT_NO_FATAL_FAILURE(sendWhileStopped(
-        QStringLiteral("mousemove %1 %2 click 1 mousemove %3 %4 click 1 key --delay 0 ctrl+a 6 5")
-            .arg(execute.x())
-            .arg(execute.y())
-            .arg(box.x())
-            .arg(box.y())));
+    const QString clickExecute = QStringLiteral("mousemove %1 %2 click 1").arg(execute.x()).arg(execute.y());
+    const QString clickBox = QStringLiteral("mousemove %1 %2 click 1").arg(box.x()).arg(box.y());
+    if (sent == Sent::WhileStopped) {
+      ASSERT_NO_FATAL_FAILURE(
+          sendWhileStopped(clickExecute + QLatin1Char(' ') + clickBox + QStringLiteral(" key --delay 0 ctrl+a 6 5")));
+    } else {
+      // The click into the box made as the results are about to map (the
+      // program shows them, and tells the X server to map them once this
+      // returns), the server asked on the same connection whether it has
+      // made it; the keys after it at a person's pace.
+      ClickAsAWindowShows clickAsResultsShow(Loopin3::kName, clickBox);
+      ASSERT_TRUE(testkit::xdotool(clickExecute.split(QLatin1Char(' '))));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return clickAsResultsShow.clicked(); }, kDeadlineMs));
+      ASSERT_TRUE(testkit::xdotool(words({"sleep", "0.15", "key", "--delay", "150", "ctrl+a", "6", "5"})));
+    }
     // The Execute has run, and the keys have gone: into the box, or into
     // the results once they took the keyboard.
     ASSERT_TRUE(QTest::qWaitFor([&] { return (results = kit::Forms::find<Loopin3>()); }, kDeadlineMs));
@@ -996,18 +1174,29 @@ void TypedAhead::keysAfterAClickIntoABoxAsExecuteRunsGoThere() {
     testkit::setKeyListenerPace({});
     EXPECT_EQ(thickness->text().toStdString(), "65");
     EXPECT_TRUE(testkit::questionUp().isEmpty()) << testkit::questionUp().toStdString();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w, kDeadlineMs));
+    ASSERT_TRUE(testkit::listenersAnswer());
   }
   kit::Forms::unload(w);
   testkit::flushDeletes();
 }
 
 TEST_F(TypedAhead, RealTypedWithNoWindowManagerKeysAfterAClickIntoABoxAsExecuteRunsGoThere) {
-  keysAfterAClickIntoABoxAsExecuteRunsGoThere();
+  keysAfterAClickIntoABoxAsExecuteRunsGoThere(Sent::WhileStopped);
 }
 
 TEST_F(TypedAhead, RealUnderWmKeysAfterAClickIntoABoxAsExecuteRunsGoThere) {
   NEEDS_A_WINDOW_MANAGER();
-  keysAfterAClickIntoABoxAsExecuteRunsGoThere();
+  keysAfterAClickIntoABoxAsExecuteRunsGoThere(Sent::WhileStopped);
+}
+
+TEST_F(TypedAhead, RealTypedWithNoWindowManagerKeysAtAPersonsPaceAfterAClickIntoABoxAsExecuteRunsGoThere) {
+  keysAfterAClickIntoABoxAsExecuteRunsGoThere(Sent::Running);
+}
+
+TEST_F(TypedAhead, RealUnderWmKeysAtAPersonsPaceAfterAClickIntoABoxAsExecuteRunsGoThere) {
+  NEEDS_A_WINDOW_MANAGER();
+  keysAfterAClickIntoABoxAsExecuteRunsGoThere(Sent::Running);
 }
 
 // The program busy (stopped for half a second): "4" and "4" tapped on an

@@ -198,6 +198,10 @@ void setKeyListenerPace(const QString& pace) {
   file.rename(path);
 }
 
+bool listenersAnswer() {
+  return QTest::qWaitFor([] { return !kit::listenersSilent(); }, kDeadlineMs);
+}
+
 QStringList keysTheListenerHeard() {
   QFile log(qEnvironmentVariable("KARVELL_KEY_LISTENER_DIR") + QStringLiteral("/keys.log"));
   if (!log.open(QIODevice::ReadOnly)) return {};

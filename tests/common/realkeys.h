@@ -98,6 +98,11 @@ bool keyListenerAsked();
 // How the stand-in answers each key from now on (scripts/listen_keys.py):
 // "" at once, a number of milliseconds, or "stopped".
 void setKeyListenerPace(const QString& pace);
+// Waits until the screen reader's listeners answer again where the
+// accessibility registry gave up on one (a stopped stand-in let go): a
+// listener's "not taken" is its own again. False where that never comes
+// within the deadline.
+bool listenersAnswer();
 // The keys the stand-in was told of so far, a line each ("press\t4",
 // "release\tReturn"); it takes "*" (the keypad's multiply) for itself.
 QStringList keysTheListenerHeard();

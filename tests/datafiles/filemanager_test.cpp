@@ -362,7 +362,7 @@ TEST_F(FilemanagerTest, RealTypedNameAsTheFileManagerOpensIsSavedWhole) {
 // straight after it, 0 or 30 ms apart, before the File Manager has the
 // keyboard: the accent arrives on its letter, in its place, in the name box
 // ("t1\u00e9x", not "t1ex" nor "\u00e9t1x"), with a screen reader's
-// stand-in listening at once or past the bound a key waits for it, or none.
+// stand-in listening at once or slower than the keys come, or none.
 // Escape once it can be read closes the File Manager. Under an input method
 // (IBus) the keys held as the window opens go through the method as they
 // leave the hold, so it composes them on their letter there too, the
@@ -446,7 +446,7 @@ TEST_F(FilemanagerTest, RealUnderWmAnAccentTypedAsTheFileManagerOpensArrivesOnIt
 
 // Under IBus's keyboard engine (scripts/on-xvfb.sh with KARVELL_XVFB_IM=ibus)
 // with no listener, and with one answering at once, in 60 ms and in 150 ms
-// (past the bound a key waits for it).
+// (slower than the keys come).
 #define NEEDS_AN_INPUT_METHOD()                                                                            \
   if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString(); \
   if (qEnvironmentVariable("QT_IM_MODULE") != QLatin1String("ibus"))                                        \

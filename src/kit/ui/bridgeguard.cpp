@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/ui/freshkeys.h"
 #include "kit/ui/handlerwait.h"
 
 namespace kit {
@@ -653,7 +654,10 @@ std::optional<QDBusMessage> answeredBeforeTheBridge(const QDBusMessage& m) {
     const QString name = names.at(index);
     QTimer::singleShot(0, QCoreApplication::instance(), [id, name] {
       QAccessibleInterface* now = QAccessible::accessibleInterface(id);
-      if (now && now->isValid() && reachable(now)) QAccessibleBridgeUtils::performEffectiveAction(now, name);
+      if (!now || !now->isValid() || !reachable(now)) return;
+      // An input as a key's or a click's: a window it opens takes the
+      // keyboard as theirs does.
+      runAssistiveAction(now->object(), [now, name] { QAccessibleBridgeUtils::performEffectiveAction(now, name); });
     });
     return reply(m, {true});
   }

@@ -69,6 +69,11 @@ namespace kit {
 namespace {
 
 constexpr const char* kDialog = "kitTakesFreshKeysOnly";
+// The accessibility registry's device event controller, which offers a key
+// to the screen readers listening for keys.
+const QString kRegistry = QStringLiteral("org.a11y.atspi.Registry");
+const QString kDeviceEventController = QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller");
+const QString kDeviceEventInterface = QStringLiteral("org.a11y.atspi.DeviceEventController");
 
 std::function<quint64()>& testClock() {
   static std::function<quint64()> c;
@@ -591,10 +596,21 @@ quint64 heldKeyId(const HeldKey& h) {
 // machine may take some hundreds.
 constexpr int kHandOverMs = 1500;
 
-// How long a key waits for the screen reader's listeners (as Qt's bridge
-// waits), from its own offer: past it the key goes on as not taken. A
-// screen reader's command has no such bound (readerCommand).
-constexpr qint64 kListenerMs = 100;
+// The accessibility registry asks a reader's listener of one key at a time,
+// in the order offered, and gives up on a listener that has not answered a
+// key within 3 s of being asked (at-spi2-core's registry): it answers that
+// key "not taken", and every key after it at once, unasked, until the
+// listener answers it again. Such an answer is no reader's: a key answered
+// "not taken" this long after the registry took it up (its offer, or the
+// answer to the key before it, whichever came later) counts as unanswered,
+// and so does every key answered "not taken" until the listeners answer
+// again (listenersSilent). A little under the registry's bound: its clock
+// starts as it sends the answer before, a moment before that answer comes
+// here.
+constexpr qint64 kRegistryGivesUpMs = 2950;
+// The bus's own bound on a call (QtDBus's default, 25 s): a registry stuck
+// itself never answers.
+constexpr int kBusBoundMs = 25000;
 
 // How long a key given to an input method as it leaves the hold may take to
 // come back from it, before input that goes round the method (a click, a
@@ -606,6 +622,34 @@ constexpr int kInputMethodMs = 100;
 // Caps_Lock (its laptop layout), by the names the keys are offered under.
 bool isReaderModifier(const QString& name) {
   return name == QLatin1String("Insert") || name == QLatin1String("KP_Insert") || name == QLatin1String("Caps_Lock");
+}
+
+// A key a screen reader binds without a modifier: the keypad's keys with
+// NumLock off (Orca's desktop layout reviews the screen with them: KP_Home
+// the line before, KP_Subtract flat review, KP_Add say all, KP_Enter where
+// am I), by its X keysym.
+bool isKeypadReviewKey(quint32 keysym) {
+  switch (keysym) {
+    case XKB_KEY_KP_Home:
+    case XKB_KEY_KP_Left:
+    case XKB_KEY_KP_Up:
+    case XKB_KEY_KP_Right:
+    case XKB_KEY_KP_Down:
+    case XKB_KEY_KP_Prior:
+    case XKB_KEY_KP_Next:
+    case XKB_KEY_KP_End:
+    case XKB_KEY_KP_Begin:
+    case XKB_KEY_KP_Insert:
+    case XKB_KEY_KP_Delete:
+    case XKB_KEY_KP_Enter:
+    case XKB_KEY_KP_Add:
+    case XKB_KEY_KP_Subtract:
+    case XKB_KEY_KP_Multiply:
+    case XKB_KEY_KP_Divide:
+      return true;
+    default:
+      return false;
+  }
 }
 
 enum class Verdict { Pass, Drop };
@@ -626,8 +670,6 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       if (pointerStillHeldElsewhere()) return pointerBound_.start();
       endPointerHold();
     });
-    offerBound_.setSingleShot(true);
-    connect(&offerBound_, &QTimer::timeout, this, [this] { offersTimedOut(); });
     inputMethodBound_.setSingleShot(true);
     inputMethodBound_.setInterval(kInputMethodMs);
     connect(&inputMethodBound_, &QTimer::timeout, this, [this] {
@@ -673,6 +715,16 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       takesNoInputMethod(o, static_cast<QInputMethodQueryEvent*>(e));
       return true;
     }
+    // An animated click lands (a screen reader's press of a button, a
+    // button's shortcut): the click is an input of its own, and a window it
+    // opens takes the keyboard as one a key or a click opens.
+    if (t == QEvent::Timer && o->isWidgetType())
+      if (auto* b = qobject_cast<QAbstractButton*>(o); b && landsAnimatedClick(b, static_cast<QTimerEvent*>(e))) {
+        inputCame();
+        if (pressHold_.on && pressHold_.button == b && !pressHold_.key && pressHold_.mouse == Qt::NoButton &&
+            !pressHold_.release)
+          pressReleased();
+      }
     if (o->isWindowType()) {
       auto* window = static_cast<QWindow*>(o);
       if (t == QEvent::Expose) exposed(window);
@@ -827,6 +879,16 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
 
   QString takeCloseNote() { return std::exchange(closeNote_.text, QString()); }
 
+  // An assistive tool's action on `on`, made by `act`: an input. A push
+  // button it presses is down until its click lands (Qt animates the press):
+  // the keys typed meanwhile are rolled over the press, as over a person's.
+  void assistiveAction(QObject* on, const std::function<void()>& act) {
+    inputCame();
+    act();
+    auto* b = qobject_cast<QAbstractButton*>(on);
+    if (b && b->isDown() && !pressHold_.on) buttonPressed(b, 0, Qt::NoButton);
+  }
+
   // Answers that `o` takes no input method, the rest of what is asked as
   // `o` answers it.
   void takesNoInputMethod(QObject* o, QInputMethodQueryEvent* query) {
@@ -843,7 +905,8 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     query->setValue(Qt::ImEnabled, false);
   }
 
-  int boundsWaited() const { return boundsWaited_; }
+  int silences() const { return silences_; }
+  bool listenersSilent() const { return silence_.on; }
 
   // Input waits for the answer of a screen reader's listeners.
   bool waitsForListeners() const {
@@ -1337,12 +1400,28 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // window system): where it has the keyboard, the keyboard goes on first
   // (kit/ui/keyboardafterclose.h), so that a window manager never sees the
   // window with the keyboard go and hands the keyboard to another
-  // meanwhile.
+  // meanwhile. So too where the X server has given it the keyboard and the
+  // program has yet to read so (the program gave it, with no window
+  // manager, and the word waits behind keys a screen reader has yet to
+  // answer): the server would give the keyboard to no window as it goes.
   void windowVisibility(bool visible) {
     auto* window = qobject_cast<QWindow*>(sender());
     QWidget* w = window ? widgetShownIn(window) : nullptr;
-    if (visible || !w || QGuiApplication::focusWindow() != window) return;
-    moveKeyboardTo(w);
+    if (visible || !w) return;
+    const bool unread = QGuiApplication::focusWindow() != window && xFocusOn(window);
+    if (QGuiApplication::focusWindow() != window && !unread) return;
+    moveKeyboardTo(w, unread);
+  }
+
+  // The X server gives the keyboard to `window` now (one round trip).
+  static bool xFocusOn(const QWindow* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !window->handle()) return false;
+    xcb_connection_t* c = x11->connection();
+    xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool on = f && f->focus == xcb_window_t(window->winId());
+    free(f);
+    return on;
   }
 
   // A window opened takes the keys once it is active; a window closed hands
@@ -1350,7 +1429,27 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   void focusWent(QWindow* now) {
     if (!handOver_.on || !now) return;
     if (handOver_.to ? now != handOver_.to : now == handOver_.from || closerRuns()) return;
+    if (keyboardToClicked(now)) return;
     endHandOver();
+  }
+
+  // The pointer pressed into another of the program's windows while the
+  // keyboard passed on (HandOver::clicked), and the keyboard has gone
+  // elsewhere: to the window that opened, which a window manager gives it
+  // as it maps, or to the one a closing window handed it to. It goes on to
+  // the window pressed, raised as a press raises it, so that keys typed
+  // after the press, at any pace, go where the press put the cursor: the
+  // hand-over goes on until that window is active. True where it does.
+  bool keyboardToClicked(QWindow* now) {
+    QWindow* clicked = handOver_.clicked;
+    if (!clicked || clicked == now || !clicked->isVisible() || blockedByModal(clicked)) return false;
+    QWidget* w = widgetShownIn(clicked);
+    if (!w || !isPlainWindow(w)) return false;
+    handOver_.to = clicked;
+    handOverBound_.start();
+    w->raise();
+    clicked->requestActivate();
+    return true;
   }
 
   // A click held behind keys held (holdPointer) waits still.
@@ -1589,13 +1688,14 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // Where a screen reader listens for keys, each key of the window system's
   // is offered to its listeners as it comes (offer), and it, with every
   // input after it (keys, clicks, turns of the wheel, closes), waits until
-  // they answered: later keys are offered meanwhile, so a reader's answers
-  // overlap, and the input goes on in the order it came. A key a listener
-  // takes (the reader's own command) goes no further. A key that can be no
-  // command waits kListenerMs from its own offer at most, then goes on as
-  // not taken; a reader's command (readerCommand) waits for its answer
-  // however long, and the input after it with it. True where `e` waits (a
-  // copy of it is kept).
+  // they answered, however long that takes: later keys are offered
+  // meanwhile, so no key waits for an answer but its own and those of the
+  // keys before it, and the input goes on in the order it came, each key as
+  // its answer comes. A key a listener takes (the reader's own command) goes
+  // no further. A key whose answer never comes (the registry gave up on the
+  // listener, the bus's bound passed: unanswered) goes on as not taken
+  // where it can be no reader's command, and is dropped where it can be one
+  // (mayBeCommand). True where `e` waits (a copy of it is kept).
   bool behindOffers(QWindowSystemInterfacePrivate::WindowSystemEvent* e) {
     using Queue = QWindowSystemInterfacePrivate;
     const bool key = isWindowSystemKey(e);
@@ -1622,7 +1722,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
                         k.unicode, k.repeat, k.repeatCount);
     const QString name = keyNameForListeners(key);
     answers_.insert(id, Answer::Waiting);
-    pending_.insert(id, Pending{programTime(), readerCommand(key, name)});
+    pending_.insert(id, Pending{programTime(), mayBeCommand(key, name)});
     // AT-SPI's modifier bits: Shift 0, Shift Lock 1, Control 2, Alt 3, Meta 4.
     int modifiers = 0;
     if ((k.modifiers & Qt::ShiftModifier) && k.key != Qt::Key_Shift) modifiers |= 1 << 0;
@@ -1636,37 +1736,132 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     event << uint(k.keyType == QEvent::KeyPress ? 0 : 1) << int(k.nativeVirtualKey) << int(k.nativeScanCode)
           << modifiers << int(quint32(k.timestamp)) << name << text;
     event.endStructure();
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"),
-        QStringLiteral("org.a11y.atspi.DeviceEventController"), QStringLiteral("NotifyListenersSync"));
+    QDBusMessage call = QDBusMessage::createMethodCall(kRegistry, kDeviceEventController, kDeviceEventInterface,
+                                                       QStringLiteral("NotifyListenersSync"));
     call << QVariant::fromValue(event);
-    // The bus's own bound (25 s) is the only end of a reader's command's
-    // wait: past it the command goes on as not taken.
-    auto* watch = new QDBusPendingCallWatcher(QDBusConnection(QStringLiteral("a11y")).asyncCall(call, 25000), this);
-    connect(watch, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher* w) {
-      w->deleteLater();
-      const QDBusMessage answer = w->reply();
-      answered(id, answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool());
-    });
-    armOfferBound();
+    ask(call, [this, id](const QDBusMessage& answer) { answerCame(id, answer); });
     return id;
   }
 
-  void answered(quint64 id, bool taken) {
-    pending_.remove(id);
+  // Sends `call` on the accessibility bus without waiting; `then` has its
+  // answer, or the bus's word that none came within its bound.
+  void ask(const QDBusMessage& call, std::function<void(const QDBusMessage&)> then) {
+    const QDBusPendingCall pending = QDBusConnection(QStringLiteral("a11y")).asyncCall(call, kBusBoundMs);
+    auto* watch = new QDBusPendingCallWatcher(pending, this);
+    connect(watch, &QDBusPendingCallWatcher::finished, this, [then = std::move(then)](QDBusPendingCallWatcher* w) {
+      w->deleteLater();
+      then(w->reply());
+    });
+  }
+
+  // The registry's answer to the key offered under `id` (or the bus's word
+  // that none came in time), judged: a reader's, or none (kRegistryGivesUpMs).
+  void answerCame(quint64 id, const QDBusMessage& answer) {
+    const qint64 now = programTime();
+    const Pending p = pending_.take(id);
+    // The registry took the key up once it had answered the one before.
+    const qint64 askedFrom = std::max(p.at, lastAnswerAt_);
+    lastAnswerAt_ = now;
+    if (answer.type() != QDBusMessage::ReplyMessage) {
+      // The bus's bound passed (the registry never answered); any other
+      // error says no registry is there to give a key to a reader.
+      const bool bound = answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+                         answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout");
+      return bound ? unanswered(id, p.mayBeCommand) : decided(id, Answer::Free);
+    }
+    if (answer.arguments().value(0).toBool()) {
+      // Taken: a listener answers.
+      endSilence();
+      return decided(id, Answer::Taken);
+    }
+    if (now - askedFrom >= kRegistryGivesUpMs) {
+      beginSilence();
+      return unanswered(id, p.mayBeCommand);
+    }
+    if (silence_.on) return unanswered(id, p.mayBeCommand);
+    decided(id, Answer::Free);
+  }
+
+  // No reader answered the key: it goes on as not taken where it can be no
+  // reader's command, and goes no further where it can be one.
+  void unanswered(quint64 id, bool mayBeCommand) { decided(id, mayBeCommand ? Answer::Taken : Answer::Free); }
+
+  void decided(quint64 id, Answer answer) {
     const auto a = answers_.find(id);
-    if (a != answers_.end() && *a == Answer::Waiting) *a = taken ? Answer::Taken : Answer::Free;
-    armOfferBound();
+    if (a != answers_.end() && *a == Answer::Waiting) *a = answer;
     drainOffered();
     queueReplay();
   }
 
-  // A screen reader's command, as a reader tells one: its modifier
-  // (isReaderModifier) pressed or let go, a key pressed while one is down,
-  // and that key's release, whenever it comes. Keeps which are down. A
-  // reader (Orca) takes its commands so, and gives them no other sign: any
-  // of these may be its own, whatever the key.
-  bool readerCommand(const QKeyEvent& k, const QString& name) {
+  // The registry has given up on a listener: until every key listener the
+  // registry names answers again (a ping each, answered), or a listener
+  // takes a key, the registry's "not taken" is no reader's. Where the
+  // registry names none, its next answer is again the listeners'.
+  void beginSilence() {
+    if (silence_.on) return;
+    silence_ = Silence{true, silence_.round + 1, 0};
+    ++silences_;
+    const quint64 round = silence_.round;
+    const QDBusMessage call = QDBusMessage::createMethodCall(kRegistry, kDeviceEventController, kDeviceEventInterface,
+                                                             QStringLiteral("GetKeystrokeListeners"));
+    ask(call, [this, round](const QDBusMessage& answer) {
+      if (!silence_.on || silence_.round != round) return;
+      // Without the registry's list the silence lasts until a listener
+      // takes a key.
+      if (answer.type() != QDBusMessage::ReplyMessage) return;
+      const QSet<QString> listeners = keystrokeListeners(answer);
+      if (listeners.isEmpty()) return endSilence();
+      silence_.waiting = listeners.size();
+      for (const QString& listener : listeners) ping(listener, round);
+    });
+  }
+
+  // Asks `listener` whether it answers at all (any object answers a
+  // peer's ping); asked again where the bus's bound passed.
+  void ping(const QString& listener, quint64 round) {
+    const QDBusMessage call = QDBusMessage::createMethodCall(listener, QStringLiteral("/"),
+                                                             QStringLiteral("org.freedesktop.DBus.Peer"),
+                                                             QStringLiteral("Ping"));
+    ask(call, [this, listener, round](const QDBusMessage& answer) {
+      if (!silence_.on || silence_.round != round) return;
+      if (answer.type() != QDBusMessage::ReplyMessage &&
+          answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+        return ping(listener, round);
+      // Answered, or gone from the bus.
+      if (--silence_.waiting <= 0) endSilence();
+    });
+  }
+
+  void endSilence() { silence_.on = false; }
+
+  // The bus names of the key listeners in the registry's answer to
+  // GetKeystrokeListeners: an array of structures, each opening with the
+  // listener's bus name.
+  static QSet<QString> keystrokeListeners(const QDBusMessage& answer) {
+    QSet<QString> names;
+    const QVariant list = answer.arguments().value(0);
+    if (!list.canConvert<QDBusArgument>()) return names;
+    const QDBusArgument array = list.value<QDBusArgument>();
+    if (array.currentType() != QDBusArgument::ArrayType) return names;
+    array.beginArray();
+    while (!array.atEnd()) {
+      if (array.currentType() != QDBusArgument::StructureType) break;
+      array.beginStructure();
+      QString name;
+      array >> name;
+      array.endStructure();
+      if (!name.isEmpty()) names.insert(name);
+    }
+    array.endArray();
+    return names;
+  }
+
+  // A key a screen reader may take for its command, and gives no other sign
+  // of: its modifier (isReaderModifier) pressed or let go, a key pressed
+  // while one is down, and that key's release, whenever it comes; a keypad
+  // key it binds without a modifier (isKeypadReviewKey). Keeps which
+  // modifiers are down.
+  bool mayBeCommand(const QKeyEvent& k, const QString& name) {
     const quint64 id = keyId(&k);
     const bool press = k.type() == QEvent::KeyPress;
     if (isReaderModifier(name)) {
@@ -1678,36 +1873,8 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
       readerCommandKeys_.insert(id);
       return true;
     }
-    return !press && readerCommandKeys_.remove(id);
-  }
-
-  // The bound of the oldest key still waiting for its answer that has one.
-  void armOfferBound() {
-    qint64 oldest = -1;
-    for (auto p = pending_.cbegin(); p != pending_.cend(); ++p)
-      if (!p->command && answers_.value(p.key(), Answer::Free) == Answer::Waiting && (oldest < 0 || p->at < oldest))
-        oldest = p->at;
-    if (oldest < 0) return offerBound_.stop();
-    offerBound_.start(int(std::max<qint64>(0, oldest + kListenerMs - programTime())));
-  }
-
-  // The keys unanswered for kListenerMs since their own offer go on, not
-  // taken (a reader's command waits on). A bound that began while one
-  // counted ran (keys typed together, all unanswered) counts with it.
-  void offersTimedOut() {
-    const qint64 now = programTime();
-    for (auto p = pending_.cbegin(); p != pending_.cend(); ++p) {
-      const auto a = answers_.find(p.key());
-      if (p->command || a == answers_.end() || *a != Answer::Waiting || p->at + kListenerMs > now) continue;
-      *a = Answer::Free;
-      if (p->at >= boundEnded_) {
-        ++boundsWaited_;
-        boundEnded_ = now;
-      }
-    }
-    armOfferBound();
-    drainOffered();
-    queueReplay();
+    if (!press && readerCommandKeys_.remove(id)) return true;
+    return isKeypadReviewKey(k.nativeVirtualKey());
   }
 
   // The input waiting behind keys offered goes on, in order, up to the
@@ -1860,8 +2027,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
                                                                  [](const HeldKey& h) { return bool(h.pointer); });
         for (auto r = keys; r != release + 1; ++r) r->rolled = true;
       }
-      // A key offered to the listeners leaves once they answered (or the
-      // bound passed); one they took goes no further.
+      // A key offered to the listeners leaves once they answered (or no
+      // answer can come); one they took, or one that may be a reader's
+      // command and had no answer, goes no further.
       if (const quint64 id = held_.front().offer) {
         const Answer a = answers_.value(id, Answer::Free);
         if (a == Answer::Waiting) return;
@@ -2028,11 +2196,13 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   // hidden under another): keys typed meanwhile go to no window of the
   // program. It goes at once to the window the program's rule names
   // (kit/ui/keyboardafterclose.h).
-  static void moveKeyboardTo(const QWidget* closing) {
+  // `serverFocus`: the server gives `closing` the keyboard, whichever window
+  // the program has yet to read has it.
+  static void moveKeyboardTo(const QWidget* closing, bool serverFocus = false) {
     const QWidget* next = keyboardAfterClose(closing);
     QWindow* to = next ? next->windowHandle() : nullptr;
     if (!to || !to->isVisible() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    if (QGuiApplication::focusWindow() == to) return;
+    if (QGuiApplication::focusWindow() == to && !serverFocus) return;
     // With no window manager a window Qt has asked to map is on the screen
     // as the server takes the next request: the keyboard may go to it
     // before it is exposed (the start window closing on the main menu).
@@ -2062,18 +2232,26 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   std::deque<Offered> offered_;
   QHash<quint64, Answer> answers_;      // each key offered and not yet gone: the listeners' answer
   // Each offer not yet answered: when it was made (the program's time), and
-  // whether it is a screen reader's command, which waits with no bound.
+  // whether it may be a screen reader's command, dropped where no answer
+  // comes.
   struct Pending {
     qint64 at = 0;
-    bool command = false;
+    bool mayBeCommand = false;
   };
   QHash<quint64, Pending> pending_;
   quint64 offers_ = 0;
-  int boundsWaited_ = 0;                // whole bounds input waited out (offersTimedOut)
-  qint64 boundEnded_ = 0;               // when the last one counted ended
-  QTimer offerBound_;
+  qint64 lastAnswerAt_ = 0;  // when the registry's last answer came (the program's time)
+  // The registry gave up on a listener (beginSilence): its round, and the
+  // listeners' pings not yet answered.
+  struct Silence {
+    bool on = false;
+    quint64 round = 0;
+    int waiting = 0;
+  };
+  Silence silence_;
+  int silences_ = 0;  // times the registry gave up on a listener so far
   // The screen reader's modifiers down, and the keys pressed while one was
-  // whose release has yet to come (keyId): readerCommand.
+  // whose release has yet to come (keyId): mayBeCommand.
   QSet<quint64> readerModifiersDown_;
   QSet<quint64> readerCommandKeys_;
   Composer composer_;
@@ -2218,9 +2396,16 @@ bool takesKeysNow(const QWidget* window) {
 
 QString takeCloseNote() { return rule() ? rule()->takeCloseNote() : QString(); }
 
+void runAssistiveAction(QObject* on, const std::function<void()>& act) {
+  if (rule()) rule()->assistiveAction(on, act);
+  else act();
+}
+
 bool inputWaitsForListeners() { return rule() && rule()->waitsForListeners(); }
 
-int listenerBoundsWaited() { return rule() ? rule()->boundsWaited() : 0; }
+int listenerSilences() { return rule() ? rule()->silences() : 0; }
+
+bool listenersSilent() { return rule() && rule()->listenersSilent(); }
 
 void takesFreshKeysOnly(QWidget* window) {
   if (window) window->setProperty(kDialog, true);

@@ -9,11 +9,16 @@
 //   in that window, or is held or dropped as below. Where a screen reader
 //   listens for keys, each key is offered to its listeners as it comes, by
 //   its own name (one they take goes no further); it and what follows wait
-//   for its answer, later keys offered meanwhile, and go on in order. A
-//   reader's command (its modifier, Insert, KP_Insert or Caps_Lock, and a
-//   key pressed while one is down) waits however long its answer takes;
-//   any other key 100 ms from its own offer at most, then goes on as not
-//   taken. The bridge never makes a second, unstamped copy of a key.
+//   for its answer, however long it takes, later keys offered meanwhile,
+//   and go on in order, each as its answer comes. A key whose answer never
+//   comes (the accessibility registry gave up on the reader, about 3 s; the
+//   bus's 25 s bound) goes on as not taken where it can be no reader's
+//   command, and is dropped where it can be one: the reader's modifier
+//   (Insert, KP_Insert, Caps_Lock), a key pressed while one is down, a
+//   keypad key the reader binds alone (NumLock off: KP_Home ... KP_Next,
+//   KP_Begin, KP_Insert, KP_Delete, KP_Enter, KP_Add, KP_Subtract,
+//   KP_Multiply, KP_Divide). The bridge never makes a second, unstamped
+//   copy of a key.
 // - A question, warning or dialog (every QDialog, the kit's message boxes and
 //   Qt's own, every modal window, every message window, every kit::Form with
 //   dialog buttons) takes only the keys pressed after it was on the screen
@@ -65,11 +70,13 @@
 //   own time as above: text goes into its field, an answer typed ahead
 //   answers nothing. A key typed after the pointer pressed into another of
 //   the program's windows meanwhile (not the second press of a double
-//   click) goes to that window instead, where the press put the cursor.
+//   click) goes to that window instead, where the press put the cursor,
+//   and that window takes the keyboard once the one opened has had it.
 //   On an X server the keyboard goes to the window that
 //   takes it after a close (kit/ui/keyboardafterclose.h) before the closing
 //   window leaves the screen; where no window manager runs, the program
-//   gives the keyboard to a window a key or click opened, and to a window
+//   gives the keyboard to a window a key, a click or an assistive tool's
+//   action (runAssistiveAction) opened, and to a window
 //   it shows while no window has the keyboard (its first). Under an input
 //   method (IBus) a key held that the method never had (typed where no
 //   text is taken) goes through it as it leaves, in order, so what it
@@ -86,6 +93,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QObject;
 class QWidget;
 
 namespace kit {
@@ -102,6 +110,15 @@ void takesFreshKeysOnly(QWidget* window);
 // that close asks; "" where it took nothing. Given once, while that close is
 // handled.
 QString takeCloseNote();
+
+// Runs `act`, an assistive tool's action on the control `on` (a screen
+// reader's press of a button, through the accessibility interface), as an
+// input of its own, as a key or a click is: a window it opens takes the
+// keyboard as one they open, with or without a window manager, and a push
+// button it presses (which clicks 100 ms later, as Qt animates a press)
+// holds the keys typed meanwhile as a button a person holds down does, and
+// they go where its click sends them.
+void runAssistiveAction(QObject* on, const std::function<void()>& act);
 
 // A key reaching the program now counts in `window` (a window that asks
 // nothing takes every key): a dialog is so once painted and kReadingMs have
@@ -122,10 +139,13 @@ bool screenReaderListensForKeys();
 // A key, or input behind it, waits for the answer of a screen reader's
 // listeners it was offered to.
 bool inputWaitsForListeners();
-// How often input waited out the whole bound (100 ms, as Qt's bridge waits)
-// for a key the listeners left unanswered, so far: bounds that began while
-// a counted one ran (keys typed together) count with it.
-int listenerBoundsWaited();
+// How often the accessibility registry gave up waiting for a listener's
+// answer to a key, so far (the keys it answered "not taken" after that, until
+// the listeners answered again, count with it).
+int listenerSilences();
+// The registry has given up on a listener that has not answered since: a
+// key answered "not taken" now counts as unanswered.
+bool listenersSilent();
 
 // The name a key is offered to a screen reader's listeners under, as AT-SPI
 // names keys: the text it types where that is printable ("4", "*", "é"),

@@ -243,9 +243,8 @@ void beginModalWait(QWidget* window) {
 // dropped (the button let up, its timer stopped), never kept for later.
 // Whether a timer event is that landing, and drops it where it may not land.
 bool droppedLanding(QAbstractButton* b, const QTimerEvent* e) {
-  QBasicTimer& landing = static_cast<QAbstractButtonPrivate*>(QObjectPrivate::get(b))->animateTimer;
-  if (e->timerId() != landing.timerId() || takesAssistiveInput(b)) return false;
-  landing.stop();
+  if (!landsAnimatedClick(b, e) || takesAssistiveInput(b)) return false;
+  static_cast<QAbstractButtonPrivate*>(QObjectPrivate::get(b))->animateTimer.stop();
   b->setDown(false);
   return true;
 }
@@ -465,6 +464,10 @@ bool HandlerWait::covers(const QWidget* w) {
       return true;
   }
   return false;
+}
+
+bool landsAnimatedClick(QAbstractButton* b, const QTimerEvent* e) {
+  return b && e->timerId() == static_cast<QAbstractButtonPrivate*>(QObjectPrivate::get(b))->animateTimer.timerId();
 }
 
 bool takesAssistiveInput(const QWidget* w) {

@@ -1,6 +1,8 @@
 #pragma once
 
+class QAbstractButton;
 class QObject;
+class QTimerEvent;
 class QWidget;
 
 namespace kit {
@@ -58,6 +60,10 @@ class HandlerWait {
 // no longer be pressed then (greyed by an option chosen meanwhile, a message
 // shown) is dropped.
 bool takesAssistiveInput(const QWidget* w);
+
+// `e` is the landing of `b`'s animated click (a press action's, a button's
+// shortcut's): Qt clicks the button as it lands, 100 ms after the press.
+bool landsAnimatedClick(QAbstractButton* b, const QTimerEvent* e);
 
 // The window whose handlers a control runs: a drop-down list or menu runs
 // those of the window it drops from.
